@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// Date-time values as days since 1899-12-30 in a double, the fraction being the time of day (local time).
+double ToDays(const QDateTime &local);
+QDateTime FromDays(double days);
+double NowAsDays();
+
+// A duration in days as "h:nn:ss": rounded to whole milliseconds, whole days dropped, seconds truncated.
+QString FormatHms(double days);

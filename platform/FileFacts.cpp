@@ -1,0 +1,43 @@
+#include "platform/FileFacts.h"
+
+#include "platform/AppError.h"
+#include "platform/DayTime.h"
+
+#include <QDateTime>
+#include <QFile>
+
+#include <sys/stat.h>
+
+namespace {
+
+bool statPath(const QString &path, struct stat &info) {
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+} // namespace
+
+double GetFileDate(const QString &path) {
+    struct stat info {};
+    if (!statPath(path, info) || S_ISDIR(info.st_mode)) {
+        throw AppError(QStringLiteral("Invalid argument to date encode"));
+    }
+    // File-system dates have a two-second resolution.
+    const qint64 seconds = static_cast<qint64>(info.st_mtim.tv_sec) & ~qint64(1);
+    return ToDays(QDateTime::fromSecsSinceEpoch(seconds).toLocalTime());
+}
+
+int64_t GetFileSize(const QString &path) {
+    struct stat info {};
+    if (!statPath(path, info)) {
+        return -1;
+    }
+    return S_ISREG(info.st_mode) ? static_cast<int64_t>(info.st_size) : 0;
+}
+
+bool DeleteEmptyFile(const QString &path) {
+    struct stat info {};
+    if (!statPath(path, info) || !S_ISREG(info.st_mode) || info.st_size != 0) {
+        return false;
+    }
+    return QFile::remove(path);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// The file's last-modification time in local time, rounded down to an even second, as days since
+// 1899-12-30. Throws AppError "Invalid argument to date encode" for a missing path or a folder.
+double GetFileDate(const QString &path);
+
+// The size in bytes of whatever the path names (a folder counts 0), or -1 when nothing is there.
+// The path is taken literally and the size is the true 64-bit one.
+int64_t GetFileSize(const QString &path);
+
+// Deletes the file when it exists and holds 0 bytes; returns whether it was deleted.
+bool DeleteEmptyFile(const QString &path);

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds Tonewright with AddressSanitizer and UndefinedBehaviorSanitizer into build-test/ and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+echo "== format check"
+mapfile -t sources < <(git ls-files '*.cpp' '*.h' 2>/dev/null || find . -name '*.cpp' -o -name '*.h')
+if [ ${#sources[@]} -gt 0 ]; then
+    clang-format --dry-run --Werror "${sources[@]}"
+fi
+
+echo "== build"
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTONEWRIGHT_SANITIZE=ON >/dev/null
+cmake --build build-test
+
+echo "== tests"
+ctest --test-dir build-test --output-on-failure --timeout 900 -j2

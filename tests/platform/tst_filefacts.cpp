@@ -1,0 +1,127 @@
+#include "platform/AppError.h"
+#include "platform/DayTime.h"
+#include "platform/FileFacts.h"
+#include "platform/WaitCursor.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <sys/time.h>
+
+namespace {
+
+void writeFile(const QString &path, qint64 size) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    if (size > 0) {
+        QVERIFY(file.resize(size));
+    }
+}
+
+} // namespace
+
+class TestFileFacts : public QObject {
+    Q_OBJECT
+private slots:
+    void fileSize_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("empty") << qint64(0);
+        QTest::newRow("one byte") << qint64(1);
+        // Sparse files: sizes of 2 GiB and more must not wrap into negative numbers.
+        QTest::newRow("2 GiB") << qint64(2147483648LL);
+        QTest::newRow("5 GiB") << qint64(5368709120LL);
+    }
+
+    void fileSize() {
+        QFETCH(qint64, size);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.mp3");
+        writeFile(path, size);
+        QCOMPARE(GetFileSize(path), size);
+    }
+
+    void fileSizeTakesNamesLiterally() {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("a1.mp3"), 10);
+        QCOMPARE(GetFileSize(dir.filePath("a?.mp3")), -1);
+        QCOMPARE(GetFileSize(dir.filePath("*.mp3")), -1);
+        writeFile(dir.filePath("*.mp3"), 3);
+        QCOMPARE(GetFileSize(dir.filePath("*.mp3")), 3);
+        QCOMPARE(GetFileSize(dir.filePath("missing")), -1);
+        QCOMPARE(GetFileSize(QString()), -1);
+        QCOMPARE(GetFileSize(dir.path()), 0);
+    }
+
+    void deleteEmptyFile() {
+        QTemporaryDir dir;
+        const QString empty = dir.filePath("empty.wav");
+        const QString full = dir.filePath("full.wav");
+        writeFile(empty, 0);
+        writeFile(full, 1);
+        QVERIFY(DeleteEmptyFile(empty));
+        QVERIFY(!QFile::exists(empty));
+        QVERIFY(!DeleteEmptyFile(full));
+        QVERIFY(QFile::exists(full));
+        QVERIFY(!DeleteEmptyFile(dir.filePath("missing.wav")));
+        QVERIFY(!DeleteEmptyFile(dir.path()));
+    }
+
+    void fileDateIsLocalTimeRoundedToEvenSeconds() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.mp3");
+        writeFile(path, 1);
+        const QDateTime stamp(QDate(2024, 3, 5), QTime(14, 30, 7), Qt::LocalTime);
+        struct timeval times[2] = {{stamp.toSecsSinceEpoch(), 0}, {stamp.toSecsSinceEpoch(), 0}};
+        QCOMPARE(::utimes(QFile::encodeName(path).constData(), times), 0);
+        QCOMPARE(FromDays(GetFileDate(path)), QDateTime(QDate(2024, 3, 5), QTime(14, 30, 6), Qt::LocalTime));
+    }
+
+    void fileDateOfMissingFileRaises() {
+        QTemporaryDir dir;
+        QVERIFY_THROWS_EXCEPTION(AppError, GetFileDate(dir.filePath("missing")));
+        QVERIFY_THROWS_EXCEPTION(AppError, GetFileDate(dir.path()));
+    }
+
+    void formatHms_data() {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << 0.0 << "0:00:00";
+        QTest::newRow("3 min 7.6 s") << 187.6 << "0:03:07";
+        QTest::newRow("42 s") << 42.0 << "0:00:42";
+        QTest::newRow("25 hours drop the day") << 25 * 3600.0 << "1:00:00";
+        QTest::newRow("just below a second") << 0.9995 << "0:00:01";
+    }
+
+    void formatHms() {
+        QFETCH(double, seconds);
+        QTEST(FormatHms(seconds / 86400.0), "text");
+    }
+
+    void daysRoundTrip() {
+        const QDateTime when(QDate(2026, 12, 15), QTime(18, 20, 30, 250), Qt::LocalTime);
+        QCOMPARE(FromDays(ToDays(when)), when);
+        QCOMPARE(ToDays(QDateTime(QDate(1899, 12, 31), QTime(12, 0), Qt::LocalTime)), 1.5);
+    }
+
+    void waitCursorNests() {
+        int argc = 0;
+        QGuiApplication app(argc, nullptr);
+        BeginWaitCursor();
+        BeginWaitCursor();
+        EndWaitCursor();
+        QVERIFY(QGuiApplication::overrideCursor() != nullptr);
+        EndWaitCursor();
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        EndWaitCursor(); // unbalanced: ignored
+        QCOMPARE(WaitCursorDepth(), 0);
+        BeginWaitCursor();
+        QVERIFY(QGuiApplication::overrideCursor() != nullptr);
+        EndWaitCursor();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileFacts)
+#include "tst_filefacts.moc"

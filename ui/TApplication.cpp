@@ -1,0 +1,47 @@
+#include "ui/TApplication.h"
+
+#include "app/DialogCodes.h"
+#include "app/ErrorReport.h"
+#include "app/ResStr.h"
+#include "platform/AppError.h"
+#include "ui/MessageDialogs.h"
+
+TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+
+TApplication *TApplication::instance() {
+    return qobject_cast<TApplication *>(QCoreApplication::instance());
+}
+
+bool TApplication::notify(QObject *receiver, QEvent *event) {
+    bool handled = false;
+    Guarded([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}
+
+void TApplication::reportException(const QString &message) {
+    if (OnException) {
+        OnException(message);
+    } else {
+        ShowErrorReport(message);
+    }
+}
+
+void TApplication::ShowErrorReport(const QString &message) {
+    ShowMessageBox(ErrorReportText(message), QString::fromUtf8(ResStr::ErrorReportCaption),
+                   MB_OK | MB_ICONHAND);
+}
+
+void TApplication::Guarded(const std::function<void()> &work) {
+    QString message;
+    try {
+        work();
+        return;
+    } catch (const AppError &error) {
+        message = error.message();
+    } catch (const std::exception &error) {
+        message = QString::fromLocal8Bit(error.what());
+    }
+    if (TApplication *app = instance()) {
+        app->reportException(message);
+    }
+}
