@@ -21,4 +21,53 @@ inline constexpr char ErrorReportLine6[] = "Thank you.";
 // Settings store.
 inline constexpr char UnableToWrite[] = "Unable to write to %1";
 
+// Main window status line.
+inline constexpr char WaitingForBegin[] = "Waiting for begin:";
+inline constexpr char NoFilesToDecode[] = "No files to decode...";
+inline constexpr char OneFileToDecode[] = "One file to decode...";
+inline constexpr char FilesToDecode[] = "%1 files to decode...";
+
+// Help, until the help file is bound.
+inline constexpr char HelpNotAvailable[] = "Help is not available yet";
+
+// File list.
+inline constexpr char IsDecodingNow[] = "%1 is decoding now!";
+inline constexpr char CannotReadFile[] = "Cannot read the file \"%1\": %2";
+inline constexpr char NotARegularFile[] = "not a regular file";
+
+// Decoding batch.
+inline constexpr char DecoderNotFound[] = "The file \"%1\" couldn't be found.";
+inline constexpr char HintCaption[] = "Hint";
+inline constexpr char InputOutputSame[] = "Input file and output file must be different!";
+inline constexpr char InformationCaption[] = "Information";
+inline constexpr char SameOutputTwice[] =
+    "Two files of the list would be decoded to the same file \"%1\", and the second would replace the "
+    "first.\r\n\r\nRemove one of them from the list, or let each WAV file go beside its MP3 file.";
+inline constexpr char OutputDecodedEarlier[] =
+    "The output file \"%1\" was already written by this batch for another file; it is not replaced.";
+inline constexpr char FileExists[] = "File \"%1\" already exists.\r\n\r\nAre you sure overwrite it?";
+inline constexpr char OverwriteCaption[] = "Overwrite file?";
+inline constexpr char StopQuestion[] =
+    "Do you want to stop decoding now or stop Decoding when the currently processed file is done?";
+inline constexpr char QuestionCaption[] = "Question";
+inline constexpr char StopNow[] = "Stop now";
+inline constexpr char WhenDone[] = "When done";
+inline constexpr char AbortAndExit[] = "Would you want to abort decoding and exit?";
+inline constexpr char WarningCaption[] = "Warning";
+inline constexpr char ViewLogQuestion[] = "At least one error occurred. Do you want to view the log?";
+inline constexpr char ViewLogCaption[] = "warning";
+inline constexpr char Starting[] = "Starting...";
+inline constexpr char WorkingOnFile[] = "Working on file %1 of %2: \"%3\"";
+inline constexpr char TrayProgress[] = "Current file:%1, Percent: %2%";
+inline constexpr char DecodingFinished[] = "Decoding finished";
+inline constexpr char FinishedDecode[] = "Finished decode";
+inline constexpr char DecodeError[] = "An error occurred while trying to decode \"%1\"!";
+inline constexpr char CannotStart[] = "The decoder could not be started for \"%1\": %2";
+inline constexpr char DecodedOne[] = "Decoded one file in %1";
+inline constexpr char DecodedMany[] = "Decoded %1 files in %2";
+inline constexpr char OneFailed[] =
+    "One file couldn't be decoded,probably wrong format or using with other application.";
+inline constexpr char ManyFailed[] =
+    "%1 files couldn't be decoded,probably wrong format or using with other application.";
+
 } // namespace ResStr

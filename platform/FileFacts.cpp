@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -40,4 +42,12 @@ bool DeleteEmptyFile(const QString &path) {
         return false;
     }
     return QFile::remove(path);
+}
+
+void CreateFolder(const QString &path) {
+    if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0) {
+        const int error = errno;
+        throw AppError(QStringLiteral("Unable to create the folder \"%1\": %2")
+                           .arg(path, QString::fromLocal8Bit(std::strerror(error))));
+    }
 }

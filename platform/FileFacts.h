@@ -14,3 +14,6 @@ int64_t GetFileSize(const QString &path);
 
 // Deletes the file when it exists and holds 0 bytes; returns whether it was deleted.
 bool DeleteEmptyFile(const QString &path);
+
+// Creates one folder level (its parent must exist); throws AppError with the system's reason on failure.
+void CreateFolder(const QString &path);

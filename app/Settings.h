@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+// The settings file beside the program: the settings fields of GlobalVars, the folder of the add-files dialog
+// and window placements. Every routine opens the file afresh; nothing is cached.
+
+// Reads the settings fields of GlobalVars, taking their current values as defaults; creates the file from
+// them (SaveSettings) when it does not exist.
+void LoadSettings();
+
+// Writes every settings field of GlobalVars, one key at a time. Throws AppError "Unable to write to <path>".
+void SaveSettings();
+
+// Writes one value to the settings file. Throws AppError "Unable to write to <path>".
+void WriteIniString(const QString &section, const QString &key, const QString &value);
+
+// A window's position and size in pixels and whether it is maximized.
+struct TWindowPlacement {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool maximized = false;
+
+    bool operator==(const TWindowPlacement &) const = default;
+};
+
+// The placement stored in the section, with the current values for missing or unreadable keys (not
+// maximized when that key is missing), fitted to a screen of the given size. An empty or blank iniPath
+// means the settings file.
+TWindowPlacement ReadPlacement(const QString &section, const TWindowPlacement &current, QSize screen,
+                               const QString &iniPath);
+
+// Stores the placement in the section: position and size only while not maximized, so a maximized window
+// keeps the geometry it had when last closed normal. An empty or blank iniPath means the settings file.
+void WritePlacement(const QString &section, const TWindowPlacement &placement, const QString &iniPath);

@@ -1,0 +1,12 @@
+#include "platform/TextFile.h"
+
+#include "platform/ProfileStorage.h"
+
+void WriteLinesAtomically(const QString &path, const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines) {
+        bytes += line.toLocal8Bit() + "\r\n";
+    }
+    ReplaceProfileFileBytes(path, bytes);
+}

@@ -1,0 +1,310 @@
+#include "app/AppPaths.h"
+#include "app/Settings.h"
+#include "app/globals.h"
+#include "platform/AppError.h"
+#include "tests/platform/FileSizeLimit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The settings fields of GlobalVars, compared as one.
+struct SettingsFields {
+    QString outDir;
+    QString tmpOutDir;
+    QString lastOpenDir;
+    bool deleteSource = false;
+    bool exitWhenDone = false;
+    bool playSound = true; // the only setting that is on at start-up
+    bool stayOnTop = false;
+    bool autoOpen = false;
+
+    bool operator==(const SettingsFields &) const = default;
+
+    static SettingsFields fromGlobals() {
+        const TGlobalVars &g = GlobalVars;
+        return {g.OutDir,       g.TmpOutDir, g.LastOpenDir, g.DeleteSource,
+                g.ExitWhenDone, g.PlaySound, g.StayOnTop,   g.AutoOpen};
+    }
+    void toGlobals() const {
+        TGlobalVars &g = GlobalVars;
+        g.OutDir = outDir;
+        g.TmpOutDir = tmpOutDir;
+        g.LastOpenDir = lastOpenDir;
+        g.DeleteSource = deleteSource;
+        g.ExitWhenDone = exitWhenDone;
+        g.PlaySound = playSound;
+        g.StayOnTop = stayOnTop;
+        g.AutoOpen = autoOpen;
+    }
+};
+
+char *toString(const SettingsFields &f) {
+    return qstrdup(
+        QStringLiteral("OutDir \"%1\", TmpOutDir \"%2\", LastOpenDir \"%3\", Delete %4, ExitWhenDone %5, "
+                       "PlaySound %6, StayOnTop %7, AutoOpen %8")
+            .arg(f.outDir.left(40), f.tmpOutDir, f.lastOpenDir)
+            .arg(f.deleteSource)
+            .arg(f.exitWhenDone)
+            .arg(f.playSound)
+            .arg(f.stayOnTop)
+            .arg(f.autoOpen)
+            .toUtf8()
+            .constData());
+}
+
+const QByteArray FirstStartContent = "[General]\r\nOutDir=\r\ntmpOutDir=\r\nExitWhenDone=0\r\nPlaySound=1\r\n"
+                                     "Stayontop=0\r\nAutoOpen=0\r\nDelete=0\r\n[System]\r\nLastOpenDir=\r\n";
+
+const QByteArray NoFile;
+
+} // namespace
+
+char *toString(const TWindowPlacement &p) {
+    return qstrdup(QStringLiteral("x %1, y %2, width %3, height %4%5")
+                       .arg(p.x)
+                       .arg(p.y)
+                       .arg(p.width)
+                       .arg(p.height)
+                       .arg(p.maximized ? QStringLiteral(", maximized") : QString())
+                       .toUtf8()
+                       .constData());
+}
+
+Q_DECLARE_METATYPE(SettingsFields)
+Q_DECLARE_METATYPE(TWindowPlacement)
+
+class TestSettings : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+
+    QString settingsFile() const { return ProgramPaths().settingsFile(); }
+
+    void writeSettingsFile(const QByteArray &bytes) const {
+        QFile file(settingsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    QByteArray readFile(const QString &path) const {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : NoFile;
+    }
+
+private slots:
+    // A fresh program folder and the start-up values of the settings fields.
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        SetProgramPaths(dir_->filePath(QStringLiteral("tonewright")));
+        ResetGlobalVars();
+        SettingsFields().toGlobals();
+    }
+
+    void loadSettings_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<SettingsFields>("expected");
+
+        const SettingsFields defaults;
+        QTest::newRow("every key") << QByteArray(
+                                          "[General]\r\nOutDir=/out/\r\nDelete=1\r\ntmpOutDir=/typed/\r\n"
+                                          "ExitWhenDone=1\r\nPlaySound=0\r\nStayontop=1\r\nAutoOpen=1\r\n"
+                                          "[System]\r\nLastOpenDir=/music\r\n")
+                                   << SettingsFields{"/out/", "/typed/", "/music", true,
+                                                     true,    false,     true,     true};
+        QTest::newRow("names in any letter case")
+            << QByteArray("[GENERAL]\nOUTDIR=/out/\nTMPOUTDIR=/typed/\nstayontop=1\nDELETE=1\n[system]\n"
+                          "lastopendir=/music\n")
+            << SettingsFields{"/out/", "/typed/", "/music", true, false, true, true, false};
+        QTest::newRow("0x10 is a number") << QByteArray("[General]\r\nPlaySound=0x10\r\nAutoOpen=0X1\r\n")
+                                          << SettingsFields{"", "", "", false, false, true, false, true};
+        QTest::newRow("yes is no number")
+            << QByteArray("[General]\r\nDelete=yes\r\nPlaySound=no\r\n") << defaults;
+        QTest::newRow("empty values")
+            << QByteArray("[General]\r\nOutDir=\r\nDelete=\r\nPlaySound=\r\n") << defaults;
+        QTest::newRow("empty file") << QByteArray() << defaults;
+        QTest::newRow("keys of other sections")
+            << QByteArray("[Form]\r\nDelete=1\r\nLastOpenDir=/x\r\n") << defaults;
+        QTest::newRow("long value cut to 2047 characters")
+            << "[General]\r\nOutDir=/" + QByteArray(3000, 'a') + "\r\n"
+            << SettingsFields{"/" + QString(2046, u'a'), "", "", false, false, true, false, false};
+    }
+    void loadSettings() {
+        QFETCH(QByteArray, file);
+        QFETCH(SettingsFields, expected);
+        writeSettingsFile(file);
+        LoadSettings();
+        QCOMPARE(SettingsFields::fromGlobals(), expected);
+        QCOMPARE(readFile(settingsFile()), file);
+    }
+
+    void firstStartCreatesFile() {
+        LoadSettings();
+        QCOMPARE(readFile(settingsFile()), FirstStartContent);
+        QCOMPARE(SettingsFields::fromGlobals(), SettingsFields());
+    }
+
+    void firstStartInMissingFolder() {
+        SetProgramPaths(dir_->filePath(QStringLiteral("gone/tonewright")));
+        QString message;
+        try {
+            LoadSettings();
+        } catch (const AppError &error) {
+            message = error.message();
+        }
+        QCOMPARE(message, "Unable to write to " + dir_->filePath(QStringLiteral("gone/tonewright.ini")));
+    }
+
+    void saveSettings_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<SettingsFields>("fields");
+        QTest::addColumn<QByteArray>("after");
+
+        QTest::newRow("new file")
+            << NoFile << SettingsFields{"/out/", "/typed/", "/music", true, true, false, true, true}
+            << QByteArray(
+                   "[General]\r\nOutDir=/out/\r\ntmpOutDir=/typed/\r\nExitWhenDone=1\r\nPlaySound=0\r\n"
+                   "Stayontop=1\r\nAutoOpen=1\r\nDelete=1\r\n[System]\r\nLastOpenDir=/music\r\n");
+        QTest::newRow("other lines and spellings kept")
+            << QByteArray("; "
+                          "mine\r\n[Form]\r\nx=1\r\n[general]\r\ndelete=1\r\nOutDir=/old/\r\n[Files]\r\n1=/"
+                          "a.mp3\r\n")
+            << SettingsFields{"/out/", "", "", false, false, true, false, false}
+            << QByteArray(
+                   "; mine\r\n[Form]\r\nx=1\r\n[general]\r\ndelete=0\r\nOutDir=/out/\r\ntmpOutDir=\r\n"
+                   "ExitWhenDone=0\r\nPlaySound=1\r\nStayontop=0\r\nAutoOpen=0\r\n[Files]\r\n1=/a.mp3\r\n"
+                   "[System]\r\nLastOpenDir=\r\n");
+    }
+    void saveSettings() {
+        QFETCH(QByteArray, before);
+        QFETCH(SettingsFields, fields);
+        QFETCH(QByteArray, after);
+        if (!before.isNull()) {
+            writeSettingsFile(before);
+        }
+        fields.toGlobals();
+        SaveSettings();
+        QCOMPARE(readFile(settingsFile()), after);
+    }
+
+    // A settings file that cannot be written raises the error and keeps its old content whole.
+    void failedSaveKeepsFile() {
+        writeSettingsFile(FirstStartContent);
+        GlobalVars.OutDir = QStringLiteral("/somewhere/else/");
+        QString message;
+        try {
+            const FileSizeLimit limit(16);
+            SaveSettings();
+        } catch (const AppError &error) {
+            message = error.message();
+        }
+        QCOMPARE(message, "Unable to write to " + settingsFile());
+        QCOMPARE(readFile(settingsFile()), FirstStartContent);
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("tonewright.ini")});
+    }
+
+    void writeIniString() {
+        WriteIniString(QStringLiteral("System"), QStringLiteral("LastOpenDir"), QStringLiteral("/music/new"));
+        QCOMPARE(readFile(settingsFile()), QByteArray("[System]\r\nLastOpenDir=/music/new\r\n"));
+    }
+
+    void readPlacement_data() {
+        QTest::addColumn<QByteArray>("form");
+        QTest::addColumn<TWindowPlacement>("expected");
+
+        // The window's current placement is the default; the screen is 1024 x 768.
+        QTest::newRow("nothing stored") << QByteArray() << TWindowPlacement{196, 109, 460, 300, false};
+        QTest::newRow("stored") << QByteArray("x=10\r\ny=20\r\nheight=200\r\nwidth=400\r\n")
+                                << TWindowPlacement{10, 20, 400, 200, false};
+        QTest::newRow("maximized") << QByteArray("x=10\r\ny=20\r\nmaximized=1\r\n")
+                                   << TWindowPlacement{10, 20, 460, 300, true};
+        QTest::newRow("unreadable values keep the current ones")
+            << QByteArray("x=left\r\ny=\r\nwidth=0x190\r\nmaximized=yes\r\n")
+            << TWindowPlacement{196, 109, 400, 300, false};
+        QTest::newRow("width 3000") << QByteArray("x=100\r\nwidth=3000\r\n")
+                                    << TWindowPlacement{0, 109, 1024, 300, false};
+        QTest::newRow("height 2000") << QByteArray("y=100\r\nheight=2000\r\n")
+                                     << TWindowPlacement{196, 0, 460, 768, false};
+        QTest::newRow("x -50") << QByteArray("x=-50\r\n") << TWindowPlacement{0, 109, 460, 300, false};
+        QTest::newRow("y -50") << QByteArray("y=-50\r\n") << TWindowPlacement{196, 0, 460, 300, false};
+        QTest::newRow("on a second display to the right")
+            << QByteArray("x=1500\r\ny=100\r\n") << TWindowPlacement{564, 100, 460, 300, false};
+        QTest::newRow("below the screen")
+            << QByteArray("y=700\r\n") << TWindowPlacement{196, 468, 460, 300, false};
+        QTest::newRow("left of the screen and too wide")
+            << QByteArray("x=-50\r\nwidth=5000\r\n") << TWindowPlacement{0, 109, 1024, 300, false};
+        QTest::newRow("far beyond 32 bits")
+            << QByteArray("x=2147483647\r\ny=2147483647\r\n") << TWindowPlacement{564, 468, 460, 300, false};
+    }
+    void readPlacement() {
+        QFETCH(QByteArray, form);
+        QFETCH(TWindowPlacement, expected);
+        writeSettingsFile("[Form]\r\n" + form);
+        const TWindowPlacement current{196, 109, 460, 300, false};
+        QCOMPARE(ReadPlacement(QStringLiteral("Form"), current, QSize(1024, 768), QString()), expected);
+    }
+
+    void writePlacement_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<TWindowPlacement>("placement");
+        QTest::addColumn<QByteArray>("after");
+
+        QTest::newRow("normal window")
+            << NoFile << TWindowPlacement{10, 20, 400, 200, false}
+            << QByteArray("[Form]\r\nx=10\r\ny=20\r\nheight=200\r\nwidth=400\r\nmaximized=0\r\n");
+        QTest::newRow("maximized window keeps its normal placement")
+            << QByteArray("[Form]\r\nx=10\r\ny=20\r\nheight=200\r\nwidth=400\r\nmaximized=0\r\n")
+            << TWindowPlacement{0, 0, 1024, 768, true}
+            << QByteArray("[Form]\r\nx=10\r\ny=20\r\nheight=200\r\nwidth=400\r\nmaximized=1\r\n");
+        QTest::newRow("maximized at first close")
+            << NoFile << TWindowPlacement{0, 0, 1024, 768, true} << QByteArray("[Form]\r\nmaximized=1\r\n");
+    }
+    void writePlacement() {
+        QFETCH(QByteArray, before);
+        QFETCH(TWindowPlacement, placement);
+        QFETCH(QByteArray, after);
+        if (!before.isNull()) {
+            writeSettingsFile(before);
+        }
+        WritePlacement(QStringLiteral("Form"), placement, QString());
+        QCOMPARE(readFile(settingsFile()), after);
+    }
+
+    // Closing maximized and starting again: the window opens maximized over its last normal placement.
+    void maximizedRoundTrip() {
+        WritePlacement(QStringLiteral("Form"), {10, 20, 400, 200, false}, QString());
+        WritePlacement(QStringLiteral("Form"), {0, 0, 1024, 768, true}, QString());
+        QCOMPARE(
+            ReadPlacement(QStringLiteral("Form"), {196, 109, 460, 300, false}, QSize(1024, 768), QString()),
+            TWindowPlacement({10, 20, 400, 200, true}));
+    }
+
+    void placementFile_data() {
+        QTest::addColumn<QString>("iniPath");
+        QTest::addColumn<bool>("settingsFileUsed");
+        QTest::newRow("empty path") << "" << true;
+        QTest::newRow("blank path") << " \t " << true;
+        QTest::newRow("other file") << "other.ini" << false;
+    }
+    void placementFile() {
+        QFETCH(QString, iniPath);
+        QFETCH(bool, settingsFileUsed);
+        const QString path = iniPath.trimmed().isEmpty() ? iniPath : dir_->filePath(iniPath);
+        const QString written = settingsFileUsed ? settingsFile() : path;
+        WritePlacement(QStringLiteral("Main"), {1, 2, 3, 4, false}, path);
+        QCOMPARE(readFile(written),
+                 QByteArray("[Main]\r\nx=1\r\ny=2\r\nheight=4\r\nwidth=3\r\nmaximized=0\r\n"));
+        QCOMPARE(ReadPlacement(QStringLiteral("Main"), {}, QSize(1024, 768), path),
+                 TWindowPlacement({1, 2, 3, 4, false}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"
