@@ -27,9 +27,6 @@ inline constexpr char NoFilesToDecode[] = "No files to decode...";
 inline constexpr char OneFileToDecode[] = "One file to decode...";
 inline constexpr char FilesToDecode[] = "%1 files to decode...";
 
-// Help, until the help file is bound.
-inline constexpr char HelpNotAvailable[] = "Help is not available yet";
-
 // File list.
 inline constexpr char IsDecodingNow[] = "%1 is decoding now!";
 inline constexpr char CannotReadFile[] = "Cannot read the file \"%1\": %2";
@@ -69,5 +66,16 @@ inline constexpr char OneFailed[] =
     "One file couldn't be decoded,probably wrong format or using with other application.";
 inline constexpr char ManyFailed[] =
     "%1 files couldn't be decoded,probably wrong format or using with other application.";
+
+// Help: the viewer binding's messages and the help window.
+inline constexpr char HelpLibraryMissing[] = "HHCtrl.OCX not installed!\r HTMLHELP cannot displayed!";
+inline constexpr char HelpEntryPointMissing[] = "Function HTMLHELP cannot loaded!";
+inline constexpr char HelpWindowTitle[] = "Tonewright Help";
+inline constexpr char HelpFileUnreadable[] = "The help file \"%1\" cannot be opened.";
+inline constexpr char HelpTopicMissing[] = "The help file has no page \"%1\".";
+
+// About box.
+inline constexpr char AboutNotice1[] = "Copyright (c) The Tonewright developers";
+inline constexpr char AboutNotice2[] = "Free of charge. All rights reserved.";
 
 } // namespace ResStr

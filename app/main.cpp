@@ -5,7 +5,7 @@
 int main(int argc, char *argv[]) {
     TApplication app(argc, argv);
     SetProgramPaths(QCoreApplication::applicationFilePath());
+    // The window shows itself once the message loop runs, then restores the list.
     TFormMain form(QCoreApplication::arguments().mid(1));
-    form.show();
     return TApplication::exec();
 }

@@ -20,6 +20,8 @@ public:
     virtual int AskMessageBox(const QString &text, const QString &caption, uint32_t flags) = 0;
     virtual int AskMessageDialog(const QString &text, const QString &caption, TMsgDlgType type,
                                  const QStringList &buttonCaptions, TMsgDlgButtons buttons) = 0;
+    // The default system sound, for an end sound that cannot be played.
+    virtual void Beep() = 0;
     // Shows an error in the "Error Report" box.
     virtual void ReportError(const QString &message) = 0;
 

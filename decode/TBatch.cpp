@@ -1,12 +1,148 @@
 #include "decode/TBatch.h"
 
+#include "app/AppPaths.h"
+#include "app/ResStr.h"
+#include "app/globals.h"
+#include "decode/IBatchView.h"
+#include "filelist/FileQueue.h"
+#include "platform/AppError.h"
+#include "platform/DayTime.h"
+#include "platform/TextFile.h"
+#include "process/Redirect.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+namespace {
+const QString wavExtension = QStringLiteral(".wav");
+}
+
 TBatch::TBatch(TRedirector &redirector, TFileQueue &queue, IBatchView &view, QObject *parent)
     : QObject(parent), redirector_(redirector), queue_(queue), view_(view) {}
 
-void TBatch::ActionDecodeExecute() {}
+void TBatch::ActionDecodeExecute() {
+    // Between two files no decoder runs and Decode looks enabled for a moment; a batch never nests.
+    if (loopRunning_) {
+        return;
+    }
+    if (!CheckDecoder() || !CheckInputOutputDiffer(wavExtension) || !CheckDistinctOutputs(wavExtension) ||
+        !ConfirmOverwrite(wavExtension)) {
+        return;
+    }
+    RunBatch();
+}
 
-void TBatch::ActionCancelExecute() {}
+void TBatch::ResetForBatch() {
+    GlobalVars.ErrorsOccurred = false;
+    GlobalVars.StopWhenDone = false;
+    LogLines.clear();
+    const TFileListModel &model = queue_.model();
+    GlobalVars.TotalFiles = model.count();
+    GlobalVars.FilesDecoded = 0;
+    GlobalVars.FilesFailed = 0;
+    GlobalVars.TotalBytes = 0;
+    for (int row = 0; row < model.count(); ++row) {
+        GlobalVars.TotalBytes += model.item(row).FileSize;
+    }
+    GlobalVars.CurFileSize = 0;
+    GlobalVars.BytesCompleted = 0;
+    GlobalVars.BytesProcessed = 0;
+    GlobalVars.BatchStartTime = NowAsDays();
+    outputsWritten_.clear();
+}
+
+void TBatch::RunBatch() {
+    redirector_.SetInitialPriority(TProcessPriority::ppIdle);
+    redirector_.SetDefaultErrorMode(true);
+    redirector_.OnData = [this](TRedirector *, const char *data, int size) {
+        ParseDecoderOutput(data, size);
+    };
+    redirector_.OnErrorData = redirector_.OnData;
+    redirector_.OnTerminated = [this](TRedirector *) { FinishFile(); };
+    redirector_.SetTerminateOnDestroy(true);
+    view_.SetTrayTooltip(QString::fromUtf8(ResStr::Starting));
+    ResetForBatch();
+    GlobalVars.BatchState = bsRunning;
+    StartNextFile();
+    view_.UpdateActions();
+
+    loopRunning_ = true;
+    while (GlobalVars.BatchState != bsStopNow && GlobalVars.BatchState != bsFinished) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    loopRunning_ = false;
+
+    if (redirector_.Active()) {
+        redirector_.Terminate(0);
+    }
+    OfferOrWriteLog();
+}
+
+void TBatch::OfferOrWriteLog() {
+    if (GlobalVars.ErrorsOccurred) {
+        const int answer = view_.AskMessageBox(QString::fromUtf8(ResStr::ViewLogQuestion),
+                                               QString::fromUtf8(ResStr::ViewLogCaption),
+                                               MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+        if (answer == mrYes) {
+            view_.ShowLog(LogLines);
+            WriteLinesAtomically(ProgramPaths().logFile(), LogLines);
+        }
+        return;
+    }
+    WriteLinesAtomically(ProgramPaths().logFile(), LogLines);
+    if (view_.ExitWhenDoneChecked() && GlobalVars.BatchState == bsFinished) {
+        view_.CloseMainWindow();
+    }
+}
+
+void TBatch::WMNextFile() {
+    if (GlobalVars.BatchState != bsRunning && GlobalVars.BatchState != bsStopWhenDone) {
+        return;
+    }
+    const QString next = queue_.model().count() > 0 ? queue_.model().item(0).FullPath() : QString();
+    try {
+        if (!StartNextFile()) {
+            // The list ran empty while the last run ended: the batch is over.
+            EndBatch();
+        }
+    } catch (const AppError &error) {
+        // No decoder runs, so no end event can come: the batch ends here, the entry stays listed.
+        LogLines.append(QString::fromUtf8(ResStr::CannotStart).arg(next, error.message()));
+        GlobalVars.ErrorsOccurred = true;
+        GlobalVars.BatchState = bsStopNow;
+        view_.ReportError(error.message());
+    }
+}
+
+void TBatch::ActionCancelExecute() {
+    if (GlobalVars.BatchState != bsRunning && GlobalVars.BatchState != bsStopWhenDone) {
+        return;
+    }
+    const int answer = view_.AskMessageDialog(
+        QString::fromUtf8(ResStr::StopQuestion), QString::fromUtf8(ResStr::QuestionCaption), mtConfirmation,
+        {QString::fromUtf8(ResStr::StopNow), QString::fromUtf8(ResStr::WhenDone)}, mbYes | mbNo | mbCancel);
+    // The batch may have ended while the question was open; a late answer leaves it finished.
+    if (GlobalVars.BatchState != bsFinished) {
+        GlobalVars.BatchState = answer == mrCancel ? bsRunning : answer;
+    }
+    GlobalVars.StopWhenDone = answer == mrNo;
+}
 
 void TBatch::FormCloseQuery(bool &canClose) {
-    (void)canClose;
+    if (redirector_.Active()) {
+        const int answer =
+            view_.AskMessageDialog(QString::fromUtf8(ResStr::AbortAndExit),
+                                   QString::fromUtf8(ResStr::WarningCaption), mtWarning, {}, mbOK | mbCancel);
+        if (answer != mrOk) {
+            canClose = false;
+            return;
+        }
+        GlobalVars.BatchState = bsStopNow;
+        redirector_.Terminate(0);
+        return;
+    }
+    // Between two files no decoder runs and nothing would end the batch's loop: stop it here.
+    if (GlobalVars.BatchState == bsRunning || GlobalVars.BatchState == bsStopWhenDone) {
+        GlobalVars.BatchState = bsStopNow;
+    }
 }

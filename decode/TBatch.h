@@ -1,26 +1,70 @@
 #pragma once
 
+#include "decode/DecoderOutput.h"
+#include "decode/RunVerdict.h"
+
 #include <QObject>
+#include <QSet>
+#include <QString>
 
 class IBatchView;
 class TFileQueue;
 class TRedirector;
 
-// Runs the queue through the decoder one file at a time, always taking the first entry.
+// Runs the queue through the decoder one file at a time, always taking the first entry, and keeps the
+// window alive meanwhile. All of it runs on the main thread; the decoder's output and end arrive through
+// the runner's events.
 class TBatch : public QObject {
     Q_OBJECT
 public:
+    static constexpr int GaugeMax = 1000;
+
     TBatch(TRedirector &redirector, TFileQueue &queue, IBatchView &view, QObject *parent = nullptr);
 
     // Start checks, then the whole batch in its own event loop; returns when the batch is over.
     void ActionDecodeExecute();
     // The Cancel question.
     void ActionCancelExecute();
-    // The close query while a decoder may run; sets canClose to false to keep the window open.
+    // The close query; sets canClose to false to keep the window open.
     void FormCloseQuery(bool &canClose);
+    // A batch's own event loop is running (also between two files, when no decoder runs).
+    bool Running() const { return loopRunning_; }
+
+    // Start checks; each returns true to go on.
+    bool CheckDecoder();
+    bool CheckInputOutputDiffer(const QString &extension);
+    bool CheckDistinctOutputs(const QString &extension);
+    bool ConfirmOverwrite(const QString &extension);
+    // Starts the decoder on the first entry; false when the list is empty. Throws AppError when the output
+    // folder cannot be created or the decoder cannot be started.
+    bool StartNextFile();
+
+    // The runner's data events: one block of the decoder's console output.
+    void ParseDecoderOutput(const char *data, int size);
+    // The runner's end event.
+    void FinishFile();
 
 private:
+    void RunBatch();
+    void WMNextFile();
+    void EndBatch();
+    void OfferOrWriteLog();
+    void ParseLine(const QString &line);
+    void ReadProgressLine(const QString &line);
+    void NoteLastFrame(const TProgressNumbers &numbers);
+    void UpdateBatchDisplay(double elapsedDays, bool throttled);
+    void ShowWorkingOnFile();
+    void ResetForBatch();
+
     TRedirector &redirector_;
     TFileQueue &queue_;
     IBatchView &view_;
+
+    // Progress lines seen since the program started; the remaining time is shown on every 101st.
+    int remainingUpdateCount_ = 0;
+    TRunFacts run_;
+    QString curOutputPath_;
+    bool loopRunning_ = false;
+    // Outputs written by this batch, so that no later entry replaces one of them.
+    QSet<QString> outputsWritten_;
 };

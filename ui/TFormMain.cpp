@@ -1,9 +1,587 @@
 #include "ui/TFormMain.h"
 
+#include "app/AppPaths.h"
 #include "app/ResStr.h"
+#include "app/Settings.h"
+#include "app/globals.h"
+#include "decode/TBatch.h"
+#include "filelist/FileQueue.h"
+#include "filelist/FileTypes.h"
+#include "filelist/PathParts.h"
+#include "platform/WaitCursor.h"
+#include "process/Redirect.h"
+#include "ui/ActionRules.h"
+#include "ui/Artwork.h"
+#include "ui/GuardedSlot.h"
+#include "ui/MessageDialogs.h"
+#include "ui/Placement.h"
+#include "ui/StartupSwitches.h"
+#include "ui/TApplication.h"
+#include "ui/TFormLog.h"
+#include "ui/TFormOptions.h"
+#include "ui_TFormMain.h"
 
-TFormMain::TFormMain(const QStringList &arguments, QWidget *parent) : QWidget(parent) {
-    (void)arguments;
-    setWindowTitle(QString::fromUtf8(ResStr::AppTitle));
-    resize(452, 261);
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPropertyAnimation>
+#include <QTimer>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+// Private window messages, posted by the window to itself so that they run after the current handler.
+const QEvent::Type WM_SAVEFILELIST = static_cast<QEvent::Type>(QEvent::User + 1);
+const QEvent::Type WM_STARTUP = static_cast<QEvent::Type>(QEvent::User + 4);
+
+constexpr QSize designClientSize(452, 261);
+constexpr QPoint designPosition(196, 109);
+// Small enough to shrink the list, large enough that the two bands' controls never overlap.
+constexpr QSize minimumClientSize(380, 170);
+constexpr int hintHidePause = 10000;
+constexpr int fadeInDuration = 300;
+
+const QColor helpLabelHover(0, 0, 255);
+const QColor helpLabelNormal(0, 0, 0);
+
+QString text(const char *utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+// The local files and folders of a drop; anything that is not a local file is left out.
+QStringList droppedLocalFiles(const QMimeData &data) {
+    QStringList names;
+    for (const QUrl &url : data.urls()) {
+        if (url.isLocalFile()) {
+            names << url.toLocalFile();
+        }
+    }
+    return names;
+}
+
+void setTextColour(QWidget &control, const QColor &colour) {
+    QPalette colours = control.palette();
+    colours.setColor(QPalette::WindowText, colour);
+    control.setPalette(colours);
+}
+
+} // namespace
+
+TFormMain::TFormMain(const QStringList &arguments, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TFormMain>()), Arguments(arguments),
+      FileQueue(std::make_unique<TFileQueue>()) {
+    Q_INIT_RESOURCE(icons);
+    ui->setupUi(this);
+    DecoderActive = [this] { return Redirector != nullptr && Redirector->Active(); };
+    ImgOrg = QPixmap(QStringLiteral(":/icons/tray-normal.png"));
+    ImgMov = QPixmap(QStringLiteral(":/icons/tray-highlight.png"));
+    ui->ImgTray->setPixmap(ImgOrg);
+    InitArtwork();
+    setWindowIcon(QIcon(QStringLiteral(":/artwork/tray-32.png")));
+    ui->LabelWorking->setText(text(ResStr::WaitingForBegin));
+    ui->ListViewFiles->setFileModel(&FileQueue->model());
+    move(designPosition);
+    setMinimumSize(minimumClientSize);
+    RememberDesignLayout();
+
+    CreateActions();
+    CreateMenus();
+    ConnectControls();
+    FormCreate();
+}
+
+TFormMain::~TFormMain() {
+    FormDestroy();
+}
+
+void TFormMain::RememberDesignLayout() {
+    const std::pair<QWidget *, TAnchors> anchors[] = {
+        {ui->Image1, akLeft | akTop | akRight},
+        {ui->Image4, akLeft | akRight | akBottom},
+        {ui->btnAdd, akLeft | akTop},
+        {ui->btnRemove, akLeft | akTop},
+        {ui->btnClear, akLeft | akTop},
+        {ui->btnOptions, akLeft | akTop},
+        {ui->SeSkinButton1, akLeft | akTop},
+        {ui->Label1, akTop | akRight},
+        {ui->ListViewFiles, akLeft | akTop | akRight | akBottom},
+        {ui->LabelWorking, akLeft | akRight | akBottom},
+        {ui->LabelRemainingLabel, akLeft | akBottom},
+        {ui->LabelBatchRemaining, akLeft | akBottom},
+        {ui->ProgressBarBatch, akLeft | akRight | akBottom},
+        {ui->btnDecode, akRight | akBottom},
+        {ui->btnCancel, akRight | akBottom},
+        {ui->CheckBoxCloseApp, akLeft | akBottom},
+        {ui->ImgTray, akRight | akBottom},
+    };
+    for (const auto &[control, sides] : anchors) {
+        ControlPlaces.push_back({control, sides, control->geometry()});
+    }
+    // The desktop's font may be wider than the design's; the check box has free room to its right.
+    TControlPlace &checkBox =
+        *std::find_if(ControlPlaces.begin(), ControlPlaces.end(),
+                      [this](const TControlPlace &place) { return place.control == ui->CheckBoxCloseApp; });
+    checkBox.design.setWidth(std::max(checkBox.design.width(), ui->CheckBoxCloseApp->sizeHint().width()));
+    ui->CheckBoxCloseApp->setGeometry(checkBox.design);
+}
+
+QAction *TFormMain::CreateAction(const char *name, const char *category, const char *caption,
+                                 const QKeySequence &shortcut, Handler work) {
+    auto *action = new QAction(text(caption), this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setProperty("category", text(category));
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    connect(action, &QAction::triggered, this,
+            [this, action, work] { TApplication::Guarded([&] { ExecuteAction(action, work); }); });
+    return action;
+}
+
+void TFormMain::CreateActions() {
+    ActionAddFiles = CreateAction("ActionAddFiles", "File", "&Add", QKeySequence(Qt::CTRL | Qt::Key_O),
+                                  &TFormMain::ActionAddFilesExecute);
+    ActionRemove = CreateAction("ActionRemove", "Edit", "&Remove", QKeySequence(Qt::Key_Delete),
+                                &TFormMain::ActionRemoveExecute);
+    ActionClearList =
+        CreateAction("ActionClearList", "Edit", "&Clear", QKeySequence(Qt::CTRL | Qt::Key_Delete),
+                     &TFormMain::ActionClearListExecute);
+    ActionOptions =
+        CreateAction("ActionOptions", "Edit", "&Options", QKeySequence(), &TFormMain::ActionOptionsExecute);
+    ActionDecode = CreateAction("ActionDecode", "Actions", "&Decode", QKeySequence(Qt::CTRL | Qt::Key_D),
+                                &TFormMain::ActionDecodeExecute);
+    ActionCancel =
+        CreateAction("ActionCancel", "Actions", "&Cancel", QKeySequence(), &TFormMain::ActionCancelExecute);
+    ActionCancel->setEnabled(false);
+}
+
+void TFormMain::CreateMenus() {
+    // The items show the actions' shortcuts without owning them: the window's actions answer the keys.
+    const auto addItem = [this](const char *name, const char *caption, const QKeySequence &shortcut,
+                                Handler handler) {
+        QString label = text(caption);
+        if (!shortcut.isEmpty()) {
+            label += u'\t' + shortcut.toString(QKeySequence::NativeText);
+        }
+        QAction *item = PopupMenu1->addAction(label);
+        item->setObjectName(QString::fromLatin1(name));
+        connect(item, &QAction::triggered, this, GuardedSlot(this, handler));
+        return item;
+    };
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    addItem("mnuRemove", "&Remove", ActionRemove->shortcut(), &TFormMain::btnRemoveClick);
+    PopupMenu1->addSeparator();
+    addItem("mnuAdd", "&Add", ActionAddFiles->shortcut(), &TFormMain::btnAddClick);
+    addItem("mnuClear", "&Clear", ActionClearList->shortcut(), &TFormMain::btnClearClick);
+    PopupMenu1->addSeparator();
+    addItem("mnuOptions", "&Options", QKeySequence(), &TFormMain::btnOptionsClick);
+    PopupMenu1->addSeparator();
+    mnuStayontop = addItem("mnuStayontop", "Stay on &top", QKeySequence(), &TFormMain::mnuStayontopClick);
+    mnuStayontop->setCheckable(true);
+
+    ui->ListViewFiles->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->ListViewFiles, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
+        PopupMenu1->popup(ui->ListViewFiles->viewport()->mapToGlobal(position));
+    });
+
+    // The help entries come with the help file.
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    ui->Label1->setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+void TFormMain::ConnectControls() {
+    connect(ui->btnAdd, &QPushButton::clicked, this, GuardedSlot(this, &TFormMain::btnAddClick));
+    connect(ui->btnRemove, &QPushButton::clicked, this, GuardedSlot(this, &TFormMain::btnRemoveClick));
+    connect(ui->btnClear, &QPushButton::clicked, this, GuardedSlot(this, &TFormMain::btnClearClick));
+    connect(ui->btnOptions, &QPushButton::clicked, this, GuardedSlot(this, &TFormMain::btnOptionsClick));
+    connect(ui->btnDecode, &QPushButton::clicked, this, GuardedSlot(this, &TFormMain::btnDecodeClick));
+    connect(ui->btnCancel, &QPushButton::clicked, this, GuardedSlot(this, &TFormMain::btnCancelClick));
+    connect(ui->SeSkinButton1, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->CheckBoxCloseApp, &QCheckBox::toggled, this, &TFormMain::CheckBoxCloseAppClick);
+    connect(ui->ListViewFiles, &TFileListView::listClicked, this,
+            GuardedSlot(this, &TFormMain::ActionListUpdate));
+    connect(FileQueue.get(), &TFileQueue::saveRequested, this, &TFormMain::PostSaveFileList);
+
+    for (QWidget *hoverArea :
+         std::initializer_list<QWidget *>{ui->Label1, ui->Image1, ui->ImgTray, ui->Image4}) {
+        hoverArea->installEventFilter(this);
+    }
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, GuardedSlot(this, &TFormMain::ActionListUpdate));
+    Timer1->start();
+}
+
+void TFormMain::FormCreate() {
+    if (TApplication *application = TApplication::instance()) {
+        application->OnException = [this](const QString &message) { AppException(message); };
+    }
+    for (QWidget *control : findChildren<QWidget *>()) {
+        if (!control->toolTip().isEmpty()) {
+            control->setToolTipDuration(hintHidePause);
+        }
+    }
+    Redirector = std::make_unique<TRedirector>();
+    Batch = std::make_unique<TBatch>(*Redirector, *FileQueue, *this);
+    GlobalVars.DecoderPath = ProgramPaths().decoderFile();
+
+    GlobalVars.TotalFiles = 0;
+    GlobalVars.LastOpenDir.clear();
+    GlobalVars.OutDir.clear();
+    GlobalVars.DeleteSource = false;
+    GlobalVars.PlaySound = true;
+    GlobalVars.ExitWhenDone = false;
+    GlobalVars.StayOnTop = false;
+    // A settings file that cannot be created is reported; the window still opens and can be closed.
+    TApplication::Guarded(LoadSettings);
+
+    ui->CheckBoxCloseApp->setChecked(GlobalVars.ExitWhenDone);
+    mnuStayontop->setChecked(GlobalVars.StayOnTop);
+    ApplyStayOnTop(GlobalVars.StayOnTop);
+
+    InitFileTypes();
+    OpenDialogFilter = BuildOpenFilter(*GlobalVars.FileTypes);
+
+    PrepareWindow();
+    QCoreApplication::postEvent(this, new QEvent(WM_STARTUP));
+}
+
+void TFormMain::PrepareWindow() {
+    setAcceptDrops(true);
+    setWindowTitle(text(ResStr::AppTitle));
+    RestorePlacement(QStringLiteral("Form"), *this, QString());
+}
+
+void TFormMain::FormClose() {
+    SavePlacement(QStringLiteral("Form"), *this, QString());
+    SaveSettings();
+}
+
+void TFormMain::FormDestroy() {
+    Timer1->stop();
+    TApplication *application = TApplication::instance();
+    if (application != nullptr) {
+        application->OnException = nullptr;
+    }
+    // The batch refers to the runner; a decoder that still runs ends with the runner.
+    Batch.reset();
+    Redirector.reset();
+}
+
+void TFormMain::AppException(const QString &message) {
+    TApplication::ShowErrorReport(message);
+}
+
+void TFormMain::ActionListUpdate() {
+    const int count = FileQueue->model().count();
+    const TActionStates states = ComputeActionStates(
+        count, static_cast<int>(ui->ListViewFiles->selectedRows().size()), DecoderActive());
+    ActionClearList->setEnabled(states.ClearList);
+    ui->btnClear->setEnabled(states.ClearList);
+    ActionDecode->setEnabled(states.Decode);
+    ui->btnDecode->setEnabled(states.Decode);
+    ActionRemove->setEnabled(states.Remove);
+    ui->btnRemove->setEnabled(states.Remove);
+    ActionCancel->setEnabled(states.Cancel);
+    ui->btnCancel->setEnabled(states.Cancel);
+    if (!states.ShowIdleStatus) {
+        return;
+    }
+    ui->LabelWorking->setText(IdleStatusText(count));
+    ui->LabelBatchRemaining->clear();
+    ui->ProgressBarBatch->setValue(0);
+}
+
+void TFormMain::ExecuteAction(QAction *action, Handler work) {
+    ActionListUpdate();
+    if (action->isEnabled()) {
+        (this->*work)();
+    }
+}
+
+void TFormMain::ActionAddFilesExecute() {
+    QFileDialog dialog(this);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilter(OpenDialogFilter);
+    if (!OpenDialogFilterChoice.isEmpty()) {
+        dialog.selectNameFilter(OpenDialogFilterChoice);
+    }
+    dialog.setDirectory(GlobalVars.LastOpenDir);
+    dialog.selectFile(OpenDialogFileName);
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    OpenDialogFilterChoice = dialog.selectedNameFilter();
+    if (chosen) {
+        const QStringList files = dialog.selectedFiles();
+        const WaitCursorScope waitCursor;
+        FileQueue->AddFiles(files);
+        GlobalVars.LastOpenDir = ExtractFilePath(files.first());
+        // After several files the next opening starts with an empty name box.
+        OpenDialogFileName = files.size() > 1 ? QString() : ExtractFileName(files.first());
+        WriteIniString(QStringLiteral("System"), QStringLiteral("LastOpenDir"), GlobalVars.LastOpenDir);
+    }
+    FileQueue->ListChanged = true;
+}
+
+void TFormMain::ActionRemoveExecute() {
+    const TRemoveOutcome outcome =
+        FileQueue->RemoveSelected(ui->ListViewFiles->selectedRows(), DecoderActive());
+    ui->ListViewFiles->selectOnly(outcome.selectRow);
+    if (!outcome.message.isEmpty()) {
+        ShowMessageBox(outcome.message, text(ResStr::AppTitle), MB_OK);
+    }
+}
+
+void TFormMain::ActionClearListExecute() {
+    FileQueue->ClearList();
+}
+
+void TFormMain::ActionOptionsExecute() {
+    TFormOptions dialog(this);
+    PlaceCentredOver(dialog, *this);
+    dialog.LoadOptions(GlobalVars);
+    if (dialog.exec() == QDialog::Accepted) {
+        dialog.StoreOptions(GlobalVars);
+        SaveSettings();
+    }
+}
+
+void TFormMain::ActionDecodeExecute() {
+    Batch->ActionDecodeExecute();
+}
+
+void TFormMain::ActionCancelExecute() {
+    Batch->ActionCancelExecute();
+}
+
+void TFormMain::btnAddClick() {
+    ExecuteAction(ActionAddFiles, &TFormMain::ActionAddFilesExecute);
+    ActionListUpdate();
+}
+
+void TFormMain::btnRemoveClick() {
+    ExecuteAction(ActionRemove, &TFormMain::ActionRemoveExecute);
+    ActionListUpdate();
+}
+
+void TFormMain::btnClearClick() {
+    ExecuteAction(ActionClearList, &TFormMain::ActionClearListExecute);
+    ActionListUpdate();
+}
+
+void TFormMain::btnOptionsClick() {
+    ExecuteAction(ActionOptions, &TFormMain::ActionOptionsExecute);
+    ActionListUpdate();
+}
+
+void TFormMain::btnDecodeClick() {
+    ExecuteAction(ActionDecode, &TFormMain::ActionDecodeExecute);
+    ActionListUpdate();
+}
+
+void TFormMain::btnCancelClick() {
+    ExecuteAction(ActionCancel, &TFormMain::ActionCancelExecute);
+    ActionListUpdate();
+}
+
+void TFormMain::mnuStayontopClick() {
+    // The check item has inverted its mark already.
+    GlobalVars.StayOnTop = mnuStayontop->isChecked();
+    ApplyStayOnTop(GlobalVars.StayOnTop);
+}
+
+void TFormMain::ApplyStayOnTop(bool on) {
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) {
+        return;
+    }
+    // Changing a window flag hides a shown window.
+    const bool shown = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (shown) {
+        show();
+    }
+}
+
+void TFormMain::CheckBoxCloseAppClick() {
+    GlobalVars.ExitWhenDone = ui->CheckBoxCloseApp->isChecked();
+}
+
+bool TFormMain::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == ui->Label1) {
+            setTextColour(*ui->Label1, helpLabelHover);
+        } else if (watched == ui->Image1) {
+            setTextColour(*ui->Label1, helpLabelNormal);
+        } else if (watched == ui->ImgTray) {
+            ImgTrayMouseMove();
+        } else if (watched == ui->Image4) {
+            Image4MouseMove();
+        }
+    } else if (event->type() == QEvent::MouseButtonPress && watched == ui->Label1) {
+        Label1MouseDown(static_cast<QMouseEvent *>(event)->position().toPoint());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFormMain::Label1MouseDown(const QPoint &position) {
+    if (!PopupMenu2->isEmpty()) {
+        PopupMenu2->popup(ui->Label1->mapToGlobal(position));
+    }
+}
+
+void TFormMain::ImgTrayMouseMove() {
+    ui->ImgTray->setPixmap(ImgMov);
+    ImgTrayHighlighted = true;
+}
+
+void TFormMain::Image4MouseMove() {
+    if (ImgTrayHighlighted) {
+        ui->ImgTray->setPixmap(ImgOrg);
+        ImgTrayHighlighted = false;
+    }
+}
+
+void TFormMain::customEvent(QEvent *event) {
+    if (event->type() == WM_SAVEFILELIST) {
+        TApplication::Guarded([this] { WMSaveFileList(); });
+    } else if (event->type() == WM_STARTUP) {
+        TApplication::Guarded([this] { WMStartup(); });
+    }
+}
+
+void TFormMain::PostSaveFileList() {
+    // One save after the current operation covers every deletion requested before it runs.
+    if (!SaveFileListPosted) {
+        SaveFileListPosted = true;
+        QCoreApplication::postEvent(this, new QEvent(WM_SAVEFILELIST));
+    }
+}
+
+void TFormMain::WMSaveFileList() {
+    SaveFileListPosted = false;
+    FileQueue->SaveFileList();
+}
+
+void TFormMain::WMStartup() {
+    show();
+    raise();
+    activateWindow();
+    const TStartupSwitches switches = ParseStartupSwitches(Arguments);
+    FileQueue->LoadFileList(switches.ListFromClipboard,
+                            switches.ListFromClipboard ? QGuiApplication::clipboard()->text() : QString());
+    FileQueue->model().hideSortArrow();
+    if (switches.DecodeAtOnce) {
+        ExecuteAction(ActionDecode, &TFormMain::ActionDecodeExecute);
+    }
+    ActionListUpdate();
+}
+
+void TFormMain::closeEvent(QCloseEvent *event) {
+    bool canClose = true;
+    TApplication::Guarded([&] { Batch->FormCloseQuery(canClose); });
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    // A settings file that cannot be written is reported and the window closes all the same.
+    TApplication::Guarded([this] { FormClose(); });
+    event->accept();
+}
+
+void TFormMain::resizeEvent(QResizeEvent *event) {
+    for (const TControlPlace &place : ControlPlaces) {
+        place.control->setGeometry(AnchoredRect(place.design, place.anchors, designClientSize, size()));
+    }
+    QWidget::resizeEvent(event);
+}
+
+void TFormMain::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous()) {
+        return;
+    }
+    auto *fadeIn = new QPropertyAnimation(this, "windowOpacity", this);
+    fadeIn->setDuration(fadeInDuration);
+    fadeIn->setStartValue(0.0);
+    fadeIn->setEndValue(1.0);
+    fadeIn->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void TFormMain::dragEnterEvent(QDragEnterEvent *event) {
+    if (!droppedLocalFiles(*event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void TFormMain::dropEvent(QDropEvent *event) {
+    const QStringList names = droppedLocalFiles(*event->mimeData());
+    event->acceptProposedAction();
+    TApplication::Guarded([&] {
+        FileQueue->WMDropFiles(names);
+        ActionListUpdate();
+    });
+}
+
+void TFormMain::SetStatusText(const QString &statusText) {
+    ui->LabelWorking->setText(statusText);
+}
+
+void TFormMain::SetRemainingText(const QString &remainingText) {
+    ui->LabelBatchRemaining->setText(remainingText);
+}
+
+void TFormMain::SetGaugePosition(int position) {
+    ui->ProgressBarBatch->setValue(position);
+}
+
+void TFormMain::SetTrayTooltip(const QString &tooltip) {
+    TrayTooltipText = tooltip;
+}
+
+int TFormMain::AskMessageBox(const QString &message, const QString &caption, uint32_t flags) {
+    return ShowMessageBox(message, caption, flags);
+}
+
+int TFormMain::AskMessageDialog(const QString &message, const QString &caption, TMsgDlgType type,
+                                const QStringList &buttonCaptions, TMsgDlgButtons buttons) {
+    return ShowMessageDialog(message, caption, type, buttonCaptions, buttons);
+}
+
+void TFormMain::Beep() {
+    QApplication::beep();
+}
+
+void TFormMain::ReportError(const QString &message) {
+    AppException(message);
+}
+
+void TFormMain::ShowLog(const QStringList &lines) {
+    TFormLog log(this);
+    log.SetLines(lines);
+    log.ShowCentredOver(*this);
+}
+
+bool TFormMain::ExitWhenDoneChecked() const {
+    return ui->CheckBoxCloseApp->isChecked();
+}
+
+void TFormMain::CloseMainWindow() {
+    close();
+}
+
+void TFormMain::UpdateActions() {
+    ActionListUpdate();
 }

@@ -1,10 +1,147 @@
 #pragma once
 
+#include "decode/IBatchView.h"
+#include "ui/FormGeometry.h"
+
+#include <QPixmap>
+#include <QStringList>
 #include <QWidget>
 
-// The main window.
-class TFormMain : public QWidget {
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QTimer;
+class TBatch;
+class TFileQueue;
+class TRedirector;
+
+namespace Ui {
+class TFormMain;
+}
+
+// The main window: the queue, the command buttons, the batch's status line and gauge. It wires the controls
+// to the queue, the batch and the settings, and shows the batch's progress as its view.
+class TFormMain : public QWidget, public IBatchView {
     Q_OBJECT
 public:
+    // arguments: the command line without the program name; only the first one counts ("-C").
     explicit TFormMain(const QStringList &arguments, QWidget *parent = nullptr);
+    ~TFormMain() override;
+
+    // The enabling rules: enables the actions and their buttons from the queue and the decoder, and while
+    // no decoder runs shows the idle status line.
+    void ActionListUpdate();
+
+    TFileQueue &Queue() { return *FileQueue; }
+
+    // Whether a decoder process runs: Redirector's Active unless replaced (tests fake a running decoder).
+    std::function<bool()> DecoderActive;
+
+    // The tray icon's tooltip as the batch last set it.
+    const QString &TrayTooltip() const { return TrayTooltipText; }
+
+    // IBatchView
+    void SetStatusText(const QString &text) override;
+    void SetRemainingText(const QString &text) override;
+    void SetGaugePosition(int position) override;
+    void SetTrayTooltip(const QString &text) override;
+    int AskMessageBox(const QString &text, const QString &caption, uint32_t flags) override;
+    int AskMessageDialog(const QString &text, const QString &caption, TMsgDlgType type,
+                         const QStringList &buttonCaptions, TMsgDlgButtons buttons) override;
+    void Beep() override;
+    void ReportError(const QString &message) override;
+    void ShowLog(const QStringList &lines) override;
+    bool ExitWhenDoneChecked() const override;
+    void CloseMainWindow() override;
+    void UpdateActions() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void customEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    using Handler = void (TFormMain::*)();
+
+    void CreateActions();
+    QAction *CreateAction(const char *name, const char *category, const char *caption,
+                          const QKeySequence &shortcut, Handler work);
+    void CreateMenus();
+    void ConnectControls();
+    void RememberDesignLayout();
+
+    void FormCreate();
+    void PrepareWindow();
+    void FormClose();
+    void FormDestroy();
+    void AppException(const QString &message);
+
+    // Runs the enabling rules, then the action's work only if the action is enabled.
+    void ExecuteAction(QAction *action, Handler work);
+    void ActionAddFilesExecute();
+    void ActionRemoveExecute();
+    void ActionClearListExecute();
+    void ActionOptionsExecute();
+    void ActionDecodeExecute();
+    void ActionCancelExecute();
+
+    void btnAddClick();
+    void btnRemoveClick();
+    void btnClearClick();
+    void btnOptionsClick();
+    void btnDecodeClick();
+    void btnCancelClick();
+    void mnuStayontopClick();
+    void CheckBoxCloseAppClick();
+    void ApplyStayOnTop(bool on);
+
+    void Label1MouseDown(const QPoint &position);
+    void ImgTrayMouseMove();
+    void Image4MouseMove();
+
+    void PostSaveFileList();
+    void WMSaveFileList();
+    void WMStartup();
+
+    std::unique_ptr<Ui::TFormMain> ui;
+    QStringList Arguments;
+    std::unique_ptr<TFileQueue> FileQueue;
+    std::unique_ptr<TRedirector> Redirector;
+    std::unique_ptr<TBatch> Batch;
+
+    QAction *ActionAddFiles = nullptr;
+    QAction *ActionRemove = nullptr;
+    QAction *ActionClearList = nullptr;
+    QAction *ActionOptions = nullptr;
+    QAction *ActionDecode = nullptr;
+    QAction *ActionCancel = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QMenu *PopupMenu2 = nullptr;
+    QAction *mnuStayontop = nullptr;
+    QTimer *Timer1 = nullptr;
+
+    // What the add-files dialog keeps between uses: its filter, the filter last chosen, the name last chosen.
+    QString OpenDialogFilter;
+    QString OpenDialogFilterChoice;
+    QString OpenDialogFileName;
+
+    QPixmap ImgOrg;
+    QPixmap ImgMov;
+    bool ImgTrayHighlighted = false;
+    bool SaveFileListPosted = false;
+    QString TrayTooltipText;
+
+    struct TControlPlace {
+        QWidget *control;
+        TAnchors anchors;
+        QRect design;
+    };
+    std::vector<TControlPlace> ControlPlaces;
 };

@@ -1,3 +1,34 @@
-int main() {
-    return 1;
+#include "CommandLine.h"
+#include "ConsoleOutput.h"
+#include "DecodeConsole.h"
+#include "DecodeJob.h"
+
+#include <csignal>
+#include <mpg123.h>
+#include <unistd.h>
+
+int main(int argc, char *argv[]) {
+    // A closed console pipe or a file size limit then ends in a reported write error, not in a signal that
+    // kills the program halfway through a file.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    const CommandLine line = ParseCommandLine(argc, argv);
+    if (line.action == CommandLine::Action::Help) {
+        ConsoleOutput out(STDOUT_FILENO);
+        out.write(UsageText);
+        return 0;
+    }
+    ConsoleOutput err(STDERR_FILENO);
+    DecodeConsole console(err);
+    if (line.action == CommandLine::Action::UsageError) {
+        console.message("utils: " + line.problem);
+        err.write(UsageText);
+        return 1;
+    }
+    if (mpg123_init() != MPG123_OK) {
+        console.message("utils: the MPEG decoder library cannot be initialised");
+        return 1;
+    }
+    return DecodeFile(line.input, line.output, console);
 }

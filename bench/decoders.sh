@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Times MP3-to-WAV decoding of one corpus by our `utils --decode`, `lame --decode`, `mpg123 -w` and ffmpeg,
+# with hyperfine, and prints a table of the times and of each one's ratio to utils.
+#
+# Usage: bench/decoders.sh [utils binary]
+#   Without a binary, a Release build of utils is made in build-bench/.
+#   FILES (default 20) files of MINUTES (default 3) minutes each make the corpus; RUNS (default 5) timed runs.
+#   The corpus is generated once into BENCH_DIR (default build-bench/corpus-FILESxMINUTES) and reused.
+# Needs sox, lame, mpg123, ffmpeg and hyperfine.
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+files=${FILES:-20}
+minutes=${MINUTES:-3}
+runs=${RUNS:-5}
+corpus=${BENCH_DIR:-$repo/build-bench}/corpus-${files}x${minutes}
+
+utils=${1:-}
+if [ -z "$utils" ]; then
+    cmake -S "$repo" -B "$repo/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTONEWRIGHT_TESTS=OFF >/dev/null
+    cmake --build "$repo/build-bench" --target utils >/dev/null
+    utils=$repo/build-bench/bin/utils
+fi
+utils=$(realpath "$utils")
+
+# Stereo 44.1 kHz material: noise and tones, encoded alternately at constant and variable bit rates.
+if [ ! -f "$corpus/complete" ]; then
+    mkdir -p "$corpus"
+    seconds=$((minutes * 60))
+    sources=("whitenoise vol 0.3" "pinknoise vol 0.5" "sine 220 sine 330" "sine 100-8000 sine 8000-100"
+             "square 110 sine 440 vol 0.3" "brownnoise sine 1000 vol 0.5")
+    encodings=("-b 128" "-V 2" "-b 192" "-V 5" "-b 320" "--abr 160")
+    for ((i = 0; i < files; i++)); do
+        name=$(printf '%02d' "$i")
+        read -ra synth <<< "${sources[i % ${#sources[@]}]}"
+        read -ra encoding <<< "${encodings[i % ${#encodings[@]}]}"
+        sox -D -R -n -r 44100 -c 2 -b 16 "$corpus/$name.wav" synth "$seconds" "${synth[@]}"
+        lame --quiet "${encoding[@]}" "$corpus/$name.wav" "$corpus/$name.mp3"
+        rm "$corpus/$name.wav"
+    done
+    touch "$corpus/complete"
+fi
+
+# The WAV files go to memory (/dev/shm) where there is some, so that the times compare the decoders, not the disk.
+out=$(mktemp -d -p "$([ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")")
+trap 'rm -rf "$out"' EXIT
+each() { echo "for f in '$corpus'/*.mp3; do $1; done"; }
+hyperfine --style basic --warmup 1 --runs "$runs" --export-csv "$out/times.csv" \
+    -n utils "$(each "'$utils' --decode \"\$f\" '$out/out.wav'")" \
+    -n mpg123 "$(each "mpg123 -w '$out/out.wav' \"\$f\"")" \
+    -n lame "$(each "lame --decode \"\$f\" '$out/out.wav'")" \
+    -n ffmpeg "$(each "ffmpeg -nostdin -loglevel error -y -i \"\$f\" '$out/out.wav'")" >&2
+
+echo
+echo "Corpus: $files files of $minutes minutes (stereo 44.1 kHz, CBR and VBR); $runs runs each."
+echo "Wall: elapsed time for the whole corpus, mean ± standard deviation and best run. CPU: user + system time."
+echo
+echo "| Decoder | Wall (s) | ± (s) | Best (s) | CPU (s) | Wall / utils | Best / utils | CPU / utils |"
+echo "|---|---:|---:|---:|---:|---:|---:|---:|"
+awk -F, 'NR > 1 { name[NR] = $1; wall[NR] = $2; sd[NR] = $3; cpu[NR] = $5 + $6; best[NR] = $7; last = NR
+                  if ($1 == "utils") { baseWall = $2; baseCpu = $5 + $6; baseBest = $7 } }
+    END { for (i = 2; i <= last; i++)
+              printf "| %s | %.3f | %.3f | %.3f | %.3f | %.2f | %.2f | %.2f |\n", name[i], wall[i], sd[i], best[i],
+                     cpu[i], wall[i] / baseWall, best[i] / baseBest, cpu[i] / baseCpu }' "$out/times.csv"

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+// What is known about one decoder run when it has ended.
+struct TRunFacts {
+    bool progressStarted = false;  // the progress lines began
+    bool reachedLastFrame = false; // a progress line of this run reached its total
+    bool bitstreamProblem = false; // the decoder reported damage in the stream
+    bool exitedWithZero = false;   // the decoder ended by itself with exit status 0
+    int64_t outputSize = -1;       // size of the output file, -1 when there is none
+};
+
+// A run counts as decoded only when everything shows a complete decode: exit codes alone cannot be
+// trusted, since common decoders exit 0 on truncated or damaged input.
+bool IsDecodedRun(const TRunFacts &facts);

@@ -1,0 +1,88 @@
+// Reading the decoder's console output into the batch's progress.
+#include "app/ResStr.h"
+#include "app/globals.h"
+#include "decode/BatchProgress.h"
+#include "decode/DecoderOutput.h"
+#include "decode/IBatchView.h"
+#include "decode/TBatch.h"
+#include "filelist/FileQueue.h"
+#include "platform/DayTime.h"
+#include "process/Redirect.h"
+
+void TBatch::ParseDecoderOutput(const char *data, int size) {
+    const QStringList lines = SplitBlockIntoLines(data, size);
+    for (const QString &line : lines) {
+        if (!IsBlankLine(line)) {
+            ParseLine(line);
+        }
+    }
+}
+
+void TBatch::ParseLine(const QString &line) {
+    if (IsBitstreamProblemLine(line)) {
+        run_.bitstreamProblem = true;
+        if (redirector_.Active()) {
+            redirector_.Terminate(0);
+        }
+    }
+    if (GlobalVars.ProgressStarted) {
+        ReadProgressLine(line);
+    } else if (IsFirstProgressLine(line)) {
+        // The first progress line gives no percentage, but for a one-frame file it is also the last.
+        GlobalVars.ProgressStarted = true;
+        run_.progressStarted = true;
+        NoteLastFrame(ReadProgressNumbers(line));
+    } else if (IsInputLine(line)) {
+        ShowWorkingOnFile();
+    }
+}
+
+void TBatch::ReadProgressLine(const QString &line) {
+    const double elapsed = NowAsDays() - GlobalVars.BatchStartTime;
+    const TProgressNumbers numbers = ReadProgressNumbers(line);
+    NoteLastFrame(numbers);
+    if (const std::optional<int> percent = ProgressPercent(numbers)) {
+        GlobalVars.FilePercent = *percent;
+    }
+    GlobalVars.BytesProcessed =
+        GlobalVars.BytesCompleted + (GlobalVars.CurFileSize * GlobalVars.FilePercent) / 100;
+    UpdateBatchDisplay(elapsed, true);
+    view_.SetTrayTooltip(
+        QString::fromUtf8(ResStr::TrayProgress).arg(GlobalVars.CurFileName).arg(GlobalVars.BatchPercent));
+    if (queue_.ListChanged) {
+        ShowWorkingOnFile();
+        queue_.ListChanged = false;
+    }
+}
+
+void TBatch::NoteLastFrame(const TProgressNumbers &numbers) {
+    if (numbers.total > 0 && numbers.frame >= numbers.total) {
+        run_.reachedLastFrame = true;
+    }
+}
+
+void TBatch::ShowWorkingOnFile() {
+    view_.SetStatusText(QString::fromUtf8(ResStr::WorkingOnFile)
+                            .arg(GlobalVars.FilesDecoded + GlobalVars.FilesFailed + 1)
+                            .arg(GlobalVars.TotalFiles)
+                            .arg(GlobalVars.CurFileName));
+}
+
+void TBatch::UpdateBatchDisplay(double elapsedDays, bool throttled) {
+    GlobalVars.BatchPercent = BatchPercentOf(GlobalVars.BytesProcessed, GlobalVars.TotalBytes);
+    view_.SetGaugePosition(GaugePositionOf(GlobalVars.BatchPercent, GaugeMax));
+    const std::optional<double> remaining =
+        RemainingDaysOf(GlobalVars.BytesProcessed, GlobalVars.TotalBytes, elapsedDays);
+    if (!remaining) {
+        return;
+    }
+    if (!throttled) {
+        view_.SetRemainingText(FormatHms(*remaining));
+        return;
+    }
+    if (remainingUpdateCount_ > 100) {
+        view_.SetRemainingText(FormatHms(*remaining));
+        remainingUpdateCount_ = 0;
+    }
+    ++remainingUpdateCount_;
+}

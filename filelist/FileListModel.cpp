@@ -1,0 +1,280 @@
+#include "filelist/FileListModel.h"
+
+#include "filelist/EntryOrder.h"
+#include "filelist/EntryTexts.h"
+
+#include <QMimeData>
+#include <QRandomGenerator>
+
+#include <algorithm>
+
+namespace {
+
+const QString dragMimeType = QStringLiteral("application/x-tonewright-queue-entry");
+
+// Removing rows one contiguous range at a time keeps the view's scroll position and selection; past this
+// many ranges a single reset is cheaper than shifting the rows once per range.
+constexpr std::size_t maxRangesRemovedOneByOne = 64;
+
+struct RowRange {
+    int first;
+    int last;
+};
+
+std::vector<RowRange> contiguousRanges(const QList<int> &sortedRows) {
+    std::vector<RowRange> ranges;
+    for (const int row : sortedRows) {
+        if (!ranges.empty() && ranges.back().last + 1 == row) {
+            ranges.back().last = row;
+        } else {
+            ranges.push_back({row, row});
+        }
+    }
+    return ranges;
+}
+
+} // namespace
+
+TFileListModel::TFileListModel(QObject *parent)
+    : QAbstractTableModel(parent), dragToken_(QRandomGenerator::global()->generate64()) {}
+
+TFileListModel::~TFileListModel() = default;
+
+void TFileListModel::setLocale(const QLocale &locale) {
+    locale_ = locale;
+    if (!entries_.empty()) {
+        emit dataChanged(index(0, ColumnSize), index(count() - 1, ColumnDate), {Qt::DisplayRole});
+    }
+}
+
+int TFileListModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : count();
+}
+
+int TFileListModel::columnCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant TFileListModel::data(const QModelIndex &index, int role) const {
+    if (!index.isValid() || index.row() >= count()) {
+        return {};
+    }
+    if (role == Qt::TextAlignmentRole && index.column() == ColumnSize) {
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    const TFileItem &entry = item(index.row());
+    switch (index.column()) {
+    case ColumnFileName:
+        return entry.FileName;
+    case ColumnPath:
+        return entry.FilePath;
+    case ColumnSize:
+        return FileSizeText(entry.FileSize, locale_);
+    case ColumnDate:
+        return FileDateText(entry.FileDate, locale_);
+    default:
+        return {};
+    }
+}
+
+QVariant TFileListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    if (role == Qt::TextAlignmentRole && section == ColumnSize) {
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (role != Qt::DisplayRole) {
+        return {};
+    }
+    switch (section) {
+    case ColumnFileName:
+        return QStringLiteral("MP3 File");
+    case ColumnPath:
+        return QStringLiteral("Path");
+    case ColumnSize:
+        return QStringLiteral("Size");
+    case ColumnDate:
+        return QStringLiteral("Date");
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags TFileListModel::flags(const QModelIndex &index) const {
+    if (!index.isValid()) {
+        return Qt::ItemIsDropEnabled;
+    }
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemNeverHasChildren;
+}
+
+void TFileListModel::sort(int column, Qt::SortOrder order) {
+    if (column < 0 || column >= ColumnCount) {
+        return;
+    }
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const std::vector<int> oldRows = SortedRows(entries_, column, order, locale_);
+    std::vector<int> newRowOf(entries_.size());
+    std::vector<std::unique_ptr<TFileEntry>> sorted;
+    sorted.reserve(entries_.size());
+    for (const int oldRow : oldRows) {
+        newRowOf[std::size_t(oldRow)] = static_cast<int>(sorted.size());
+        sorted.push_back(std::move(entries_[std::size_t(oldRow)]));
+    }
+    entries_ = std::move(sorted);
+    rowsDirty_ = true;
+
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex &old : before) {
+        after.append(index(newRowOf[std::size_t(old.row())], old.column()));
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+
+    sortColumn_ = column;
+    sortOrder_ = order;
+    sortArrowVisible_ = true;
+    emit sortArrowChanged();
+}
+
+QStringList TFileListModel::mimeTypes() const {
+    return {dragMimeType};
+}
+
+QMimeData *TFileListModel::mimeData(const QModelIndexList &indexes) const {
+    if (indexes.isEmpty()) {
+        return nullptr;
+    }
+    auto *data = new QMimeData;
+    data->setData(dragMimeType, QByteArray::number(dragToken_));
+    return data;
+}
+
+bool TFileListModel::isOwnDrag(const QMimeData *data) const {
+    return data != nullptr && data->data(dragMimeType) == QByteArray::number(dragToken_);
+}
+
+int TFileListModel::FindFileEntry(const QString &name, const QString &folder) const {
+    const TFileEntry *entry = index_.find(name, folder);
+    if (entry == nullptr) {
+        return -1;
+    }
+    renumber();
+    return entry->row;
+}
+
+bool TFileListModel::append(TFileItem item) {
+    auto entry = std::make_unique<TFileEntry>();
+    entry->item = std::move(item);
+    entry->row = count();
+    if (!index_.insert(entry.get())) {
+        return false;
+    }
+    beginInsertRows(QModelIndex(), count(), count());
+    entries_.push_back(std::move(entry));
+    endInsertRows();
+    return true;
+}
+
+void TFileListModel::removeEntries(QList<int> rows) {
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    rows.removeIf([this](int row) { return row < 0 || row >= count(); });
+    if (rows.isEmpty()) {
+        return;
+    }
+    const std::vector<RowRange> ranges = contiguousRanges(rows);
+    if (ranges.size() <= maxRangesRemovedOneByOne) {
+        for (auto range = ranges.rbegin(); range != ranges.rend(); ++range) {
+            beginRemoveRows(QModelIndex(), range->first, range->last);
+            const auto first = entries_.begin() + range->first;
+            const auto end = entries_.begin() + range->last + 1;
+            std::for_each(first, end, [this](const auto &entry) { index_.erase(entry.get()); });
+            entries_.erase(first, end);
+            endRemoveRows();
+        }
+    } else {
+        beginResetModel();
+        for (const int row : rows) {
+            index_.erase(entries_[std::size_t(row)].get());
+            entries_[std::size_t(row)].reset();
+        }
+        std::erase(entries_, nullptr);
+        endResetModel();
+    }
+    rowsDirty_ = true;
+    emit entriesDeleted();
+}
+
+void TFileListModel::clear() {
+    if (entries_.empty()) {
+        return;
+    }
+    beginResetModel();
+    index_.clear();
+    entries_.clear();
+    rowsDirty_ = false;
+    endResetModel();
+    emit entriesDeleted();
+}
+
+void TFileListModel::moveRow(int from, int position) {
+    if (from < 0 || from >= count() || position < 0 || position > count() || position == from ||
+        position == from + 1) {
+        return;
+    }
+    beginMoveRows(QModelIndex(), from, from, QModelIndex(), position);
+    const auto source = entries_.begin() + from;
+    if (position > from) {
+        std::rotate(source, source + 1, entries_.begin() + position);
+    } else {
+        std::rotate(entries_.begin() + position, source, source + 1);
+    }
+    rowsDirty_ = true;
+    endMoveRows();
+}
+
+void TFileListModel::moveEntry(int from, int position) {
+    if (from < 0 || from >= count() || position < 0 || position > count()) {
+        return;
+    }
+    moveRow(from, position);
+    hideSortArrow();
+    emit entriesDeleted();
+}
+
+void TFileListModel::moveEntryToEnd(int row) {
+    if (row < 0 || row >= count()) {
+        return;
+    }
+    moveRow(row, count());
+    emit entriesDeleted();
+}
+
+void TFileListModel::renumber() const {
+    if (!rowsDirty_) {
+        return;
+    }
+    int row = 0;
+    for (const auto &entry : entries_) {
+        entry->row = row++;
+    }
+    rowsDirty_ = false;
+}
+
+void TFileListModel::ColumnClick(int column) {
+    const bool reverse = column == sortColumn_ && sortOrder_ == Qt::AscendingOrder;
+    sort(column, reverse ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void TFileListModel::hideSortArrow() {
+    if (sortArrowVisible_) {
+        sortArrowVisible_ = false;
+        emit sortArrowChanged();
+    }
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "filelist/FileEntry.h"
+#include "filelist/FileEntryIndex.h"
+#include "filelist/FileItem.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QLocale>
+
+#include <memory>
+#include <vector>
+
+class QMimeData;
+
+// The queue's entries in list order, one row each, with the columns "MP3 File", "Path", "Size" and "Date".
+// Also keeps the sort state that the list's header shows (column, direction, arrow shown or hidden).
+class TFileListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { ColumnFileName, ColumnPath, ColumnSize, ColumnDate, ColumnCount };
+
+    explicit TFileListModel(QObject *parent = nullptr);
+    ~TFileListModel() override;
+
+    // The locale of the size and date texts and of the sort order of names; the system's by default.
+    void setLocale(const QLocale &locale);
+    const QLocale &locale() const { return locale_; }
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // Sorts by the column's comparison and shows the sort arrow.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    QStringList mimeTypes() const override;
+    // Marks a drag as coming from this list; the dragged entry is the list's focused one.
+    QMimeData *mimeData(const QModelIndexList &indexes) const override;
+    Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
+
+    int count() const { return static_cast<int>(entries_.size()); }
+    const TFileItem &item(int row) const { return entries_[static_cast<std::size_t>(row)]->item; }
+    // The row of the entry whose name equals the name without regard to case and whose folder equals the
+    // folder exactly, or -1.
+    int FindFileEntry(const QString &name, const QString &folder) const;
+
+    // Appends an entry; returns false, changing nothing, when the file has an entry already.
+    bool append(TFileItem item);
+    // Removes the rows (any order, duplicates and rows out of range ignored).
+    void removeEntries(QList<int> rows);
+    void clear();
+    // A drop within the list: the entry at from goes to position (a row of the list before the move, or
+    // count() for the end); a position of from or from + 1 keeps the order. Hides the sort arrow.
+    void moveEntry(int from, int position);
+    void moveEntryToEnd(int row);
+    bool isOwnDrag(const QMimeData *data) const;
+
+    // A header click: the current sort column again reverses the direction, any other column sorts
+    // ascending.
+    void ColumnClick(int column);
+    int sortColumn() const { return sortColumn_; }
+    Qt::SortOrder sortOrder() const { return sortOrder_; }
+    bool sortArrowVisible() const { return sortArrowVisible_; }
+    // The list can no longer be taken as sorted; the column and direction are kept.
+    void hideSortArrow();
+
+signals:
+    void sortArrowChanged();
+    // Entries left the list (removed, cleared, moved or taken off after decoding): the saved list must be
+    // rewritten. Emitted once per operation.
+    void entriesDeleted();
+
+private:
+    void moveRow(int from, int position);
+    void renumber() const;
+
+    std::vector<std::unique_ptr<TFileEntry>> entries_;
+    TFileEntryIndex index_;
+    mutable bool rowsDirty_ = false;
+    QLocale locale_ = QLocale::system();
+    quint64 dragToken_;
+    int sortColumn_ = -1;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+    bool sortArrowVisible_ = false;
+};

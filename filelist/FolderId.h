@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+// What makes a folder the same folder whatever path reaches it: its device and inode number.
+struct TFolderId {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+
+    bool operator==(const TFolderId &) const = default;
+};
+
+// The folder's identity, following links; none when no folder is there.
+std::optional<TFolderId> FolderIdOf(const QString &folder);
+
+template <> struct std::hash<TFolderId> {
+    std::size_t operator()(const TFolderId &id) const noexcept {
+        return std::hash<uint64_t>()(id.device * 0x9E3779B97F4A7C15ULL ^ id.inode);
+    }
+};

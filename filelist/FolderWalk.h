@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Visits every name below the folder, depth first: a subfolder is finished before the next name of its
+// parent is taken. Names come in the order the file system lists them, hidden ones included; a name is a
+// folder when a folder exists at its full path (links to folders are followed). onFile gets the full path
+// of every name that is not a folder.
+//
+// A folder reached again through links (for example a link back to a parent) is not listed again, so the
+// walk ends on any tree. Folders are read whole and closed before their subfolders are opened, so the
+// walk holds no open folder handles and its depth is not bounded by the stack.
+void WalkFolder(const QString &folder, const std::function<void(const QString &)> &onFile);

@@ -1,0 +1,123 @@
+#include "filelist/Playlists.h"
+
+#include "filelist/PathParts.h"
+#include "filelist/TextLines.h"
+#include "platform/ProfileDocument.h"
+#include "platform/ProfileNumbers.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+enum class BackslashRoot { OnPlaylistDrive, InPlaylistFolder };
+
+bool isBlank(QChar c) {
+    return c.unicode() <= 32;
+}
+
+QStringView trimmedOfBlanks(QStringView text) {
+    while (!text.isEmpty() && isBlank(text.front())) {
+        text = text.sliced(1);
+    }
+    while (!text.isEmpty() && isBlank(text.back())) {
+        text.chop(1);
+    }
+    return text;
+}
+
+bool hasWindowsDrive(QStringView entry) {
+    return (entry.size() >= 2 && entry[1] == u':') || entry.startsWith(u"\\\\");
+}
+
+// The entry as written when it names a file, else its Windows reading with "/" separators if that does.
+QString withFoundSeparators(const QString &path) {
+    if (!path.contains(u'\\') || QFileInfo(path).isFile()) {
+        return path;
+    }
+    QString converted;
+    converted.reserve(path.size());
+    for (const QChar c : path) {
+        const QChar mapped = c == u'\\' ? QChar(u'/') : c;
+        // A folder followed by a rooted entry ("lists/" + "\music") would give a doubled separator.
+        if (mapped != u'/' || !converted.endsWith(u'/')) {
+            converted.append(mapped);
+        }
+    }
+    return QFileInfo(converted).isFile() ? converted : path;
+}
+
+QString resolveEntry(const QString &entry, const QString &folder, BackslashRoot backslashRoot) {
+    if (hasWindowsDrive(entry)) {
+        return entry;
+    }
+    const bool rooted = entry.startsWith(u'/') ||
+                        (backslashRoot == BackslashRoot::OnPlaylistDrive && entry.startsWith(u'\\'));
+    return withFoundSeparators(rooted ? entry : folder + entry);
+}
+
+// The number n of a key named "File" followed by n in decimal without leading zeros, or 0.
+int fileKeyNumber(const QString &key) {
+    static const QString prefix = QStringLiteral("File");
+    if (!key.startsWith(prefix, Qt::CaseInsensitive)) {
+        return 0;
+    }
+    const QString digits = key.mid(prefix.size());
+    bool ok = false;
+    const int number = digits.toInt(&ok);
+    return ok && number > 0 && QString::number(number) == digits ? number : 0;
+}
+
+} // namespace
+
+void ReadM3U(const QString &playlist, const std::function<void(const QString &)> &onPath) {
+    const QString folder = ExtractFilePath(playlist);
+    ReadTextLines(playlist, CtrlZ::EndsFile, [&](const QString &line) {
+        qsizetype start = 0;
+        while (start < line.size() && isBlank(line[start])) {
+            ++start;
+        }
+        const QStringView text = trimmedOfBlanks(line);
+        if (text.isEmpty() || text.startsWith(u'#')) {
+            return;
+        }
+        onPath(resolveEntry(line.mid(start), folder, BackslashRoot::OnPlaylistDrive));
+    });
+}
+
+QStringList ReadM3U(const QString &playlist) {
+    QStringList paths;
+    ReadM3U(playlist, [&](const QString &path) { paths.append(path); });
+    return paths;
+}
+
+QStringList ReadPLS(const QString &playlist) {
+    static const QString section = QStringLiteral("playlist");
+    const ProfileDocument document = ProfileDocument::load(playlist);
+    const int count = ReadProfileInteger(document, section, QStringLiteral("NumberOfEntries"), 0);
+    if (count <= 0) {
+        return {};
+    }
+    // Only keys present in the file can have values, so a huge count costs nothing.
+    std::vector<int> numbers;
+    for (const QString &key : document.keys(section)) {
+        const int number = fileKeyNumber(key);
+        if (number > 0 && number <= count) {
+            numbers.push_back(number);
+        }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+
+    const QString folder = ExtractFilePath(playlist);
+    QStringList paths;
+    for (const int number : numbers) {
+        const QString value = document.readString(section, QStringLiteral("File%1").arg(number), QString());
+        if (!trimmedOfBlanks(value).isEmpty()) {
+            paths.append(resolveEntry(value, folder, BackslashRoot::InPlaylistFolder));
+        }
+    }
+    return paths;
+}

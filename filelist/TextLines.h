@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+
+// Reading text one line at a time: lines end at CR LF, CR or LF; the text is UTF-8.
+
+enum class CtrlZ {
+    IsText,
+    EndsFile, // a character 26 ends the file, as in playlists made by DOS-era tools
+};
+
+// Lines longer than this cannot name a file (paths are at most 4096 bytes); they are skipped whole so a
+// damaged file cannot take unbounded memory.
+inline constexpr qsizetype MaxTextLineBytes = 64 * 1024;
+
+// Calls onLine with each line of the file, in order; a UTF-8 byte order mark at the start is skipped.
+// Throws AppError when the file cannot be opened or read.
+void ReadTextLines(const QString &path, CtrlZ ctrlZ, const std::function<void(const QString &)> &onLine);
+
+// Calls onLine with each line of the text.
+void ForEachLine(QStringView text, const std::function<void(QStringView)> &onLine);

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Makes the small MPEG audio files the decoder tests read, and reference-decodes.txt: for each file, the
+# sample count of its source signal ("-" where the decode is not meant to give it back), and the sample count
+# and SHA-256 of the sample data that `mpg123 -w` decodes from it.
+# Needs sox, lame, mpg123 and sha256sum; the same tool versions make the same files.
+set -euo pipefail
+cd "$(dirname "$0")"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# signal NAME RATE CHANNELS SECONDS: a sweep in the first channel, a tone in the second, at half scale.
+signal() {
+    local waves=(sine 200-4000)
+    [ "$3" -eq 2 ] && waves+=(sine 440)
+    sox -D -R -n -r "$2" -c "$3" -b 16 "$work/$1.wav" synth "$4" "${waves[@]}" vol 0.5
+}
+
+# Little-endian and big-endian 32-bit numbers, and ID3v2's 7-bit "syncsafe" one, as escapes for printf's %b.
+le32() { printf '\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)); }
+be32() { printf '\\x%02x' $(($1 >> 24 & 255)) $(($1 >> 16 & 255)) $(($1 >> 8 & 255)) $(($1 & 255)); }
+syncsafe32() { printf '\\x%02x' $(($1 >> 21 & 127)) $(($1 >> 14 & 127)) $(($1 >> 7 & 127)) $(($1 & 127)); }
+
+# id3v2 BODYFILE: an ID3v2.3 tag whose PRIV frame holds BODYFILE, then 4 KiB of padding.
+id3v2() {
+    local owner='tonewright-test'
+    local frameSize=$(($(stat -c %s "$1") + ${#owner} + 1))
+    local tagSize=$((10 + frameSize + 4096))
+    printf 'ID3\x03\x00\x00%b' "$(syncsafe32 $tagSize)"
+    printf 'PRIV%b\x00\x00%s\x00' "$(be32 $frameSize)" "$owner"
+    cat "$1"
+    head -c 4096 /dev/zero
+}
+
+# apev2: an APEv2 tag with a header, one text item and a footer.
+apev2() {
+    local key='Title' value='Tonewright fixture'
+    local itemSize=$((8 + ${#key} + 1 + ${#value}))
+    local size=$((itemSize + 32))
+    local reserved='\x00\x00\x00\x00\x00\x00\x00\x00'
+    printf 'APETAGEX%b%b%b%b%b' "$(le32 2000)" "$(le32 $size)" "$(le32 1)" "$(le32 0xA0000000)" "$reserved"
+    printf '%b%b%s\x00%s' "$(le32 ${#value})" "$(le32 0)" "$key" "$value"
+    printf 'APETAGEX%b%b%b%b%b' "$(le32 2000)" "$(le32 $size)" "$(le32 1)" "$(le32 0x80000000)" "$reserved"
+}
+
+# id3v1: a 128-byte ID3v1 tag.
+id3v1() {
+    printf 'TAG%-30s%-30s%-30s%-4s%-30s\xff' 'Tonewright fixture' 'Tonewright' 'Tests' '2024' ''
+}
+
+signal stereo44 44100 2 2
+lame --quiet -b 128 "$work/stereo44.wav" stereo-44k-cbr128.mp3
+
+signal mono22 22050 1 2
+lame --quiet -V 4 "$work/mono22.wav" mono-22k-vbr.mp3
+
+# 32 kbit/s: a frame large enough for the LAME tag, which makes the decode sample-exact.
+signal mono8 8000 1 1.5
+lame --quiet -b 32 "$work/mono8.wav" mono-8k-mpeg25.mp3
+
+# The ID3v2 tag holds a whole MP3 stream, which must be skipped, not decoded.
+signal stereo48 48000 2 1
+lame --quiet --abr 96 -m s --resample 48 "$work/stereo48.wav" "$work/stereo48.mp3"
+{ id3v2 mono-8k-mpeg25.mp3; cat "$work/stereo48.mp3"; apev2; id3v1; } > stereo-48k-abr-tagged.mp3
+
+signal layer2 44100 2 1
+sox -D -R "$work/layer2.wav" -C 192 stereo-44k-layer2.mp2
+
+signal damaged 44100 2 3
+lame --quiet -b 128 "$work/damaged.wav" damaged.mp3
+dd if=/dev/zero of=damaged.mp3 bs=1 seek=$(($(stat -c %s damaged.mp3) / 2)) count=1000 conv=notrunc status=none
+
+signal truncated 44100 2 1
+lame --quiet -b 128 "$work/truncated.wav" "$work/truncated.mp3"
+head -c $(($(stat -c %s "$work/truncated.mp3") - 150)) "$work/truncated.mp3" > truncated-last-frame.mp3
+
+# reference FILE SOURCE: one line of reference-decodes.txt.
+reference() {
+    mpg123 -q -w "$work/reference.wav" "$1"
+    [ "$(head -c 40 "$work/reference.wav" | tail -c 4)" = data ] || { echo "unexpected WAV header from mpg123" >&2; exit 1; }
+    local channels samples checksum
+    channels=$(soxi -c "$work/reference.wav")
+    samples=$(( ($(stat -c %s "$work/reference.wav") - 44) / (2 * channels) ))
+    checksum=$(tail -c +45 "$work/reference.wav" | sha256sum | cut -d' ' -f1)
+    if [ "$2" != - ] && [ "$2" != "$samples" ]; then
+        echo "$1: mpg123 decodes $samples samples, the source has $2" >&2
+        exit 1
+    fi
+    echo "$1 $2 $samples $checksum"
+}
+
+{
+    echo "# file source-samples reference-samples reference-sha256 (of mpg123 -w's sample data)"
+    reference stereo-44k-cbr128.mp3 "$(soxi -s "$work/stereo44.wav")"
+    reference mono-22k-vbr.mp3 "$(soxi -s "$work/mono22.wav")"
+    reference mono-8k-mpeg25.mp3 "$(soxi -s "$work/mono8.wav")"
+    reference stereo-48k-abr-tagged.mp3 "$(soxi -s "$work/stereo48.wav")"
+    reference stereo-44k-layer2.mp2 -
+    reference truncated-last-frame.mp3 -
+} > reference-decodes.txt

@@ -1,0 +1,83 @@
+// A stand-in for the decoder in tests: "fake_decoder --decode INPUT OUTPUT" runs the script found in INPUT,
+// one command per line:
+//   progress N      the decoder's header lines, then progress lines for frames 1..N (CR-ended), then LF
+//   out TEXT        TEXT on standard output; err TEXT on standard error (\r and \n are turned into CR, LF)
+//   wav BYTES       writes an output file of BYTES bytes
+//   sleep MS        waits MS milliseconds
+//   hang            waits until killed
+//   exit CODE       ends with CODE
+// An empty input behaves like "progress 10", "wav 1000", "exit 0".
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::string unescape(const std::string &text) {
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == 'r' || text[i + 1] == 'n')) {
+            result += text[i + 1] == 'r' ? '\r' : '\n';
+            ++i;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
+void progress(int total, const std::string &input) {
+    std::fprintf(stderr, "input:  %s  (44.1 kHz, 2 channels, MPEG-1 Layer III)\n", input.c_str());
+    std::fprintf(stderr, "output: out.wav  (16 bit, Microsoft WAVE)\n");
+    for (int frame = 1; frame <= total; ++frame) {
+        std::fprintf(stderr, "Frame#%6d/%-6d 128 kbps\r", frame, total);
+        std::fflush(stderr);
+    }
+    std::fprintf(stderr, "\n");
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 4 || std::string(argv[1]) != "--decode") {
+        std::fprintf(stderr, "usage: utils --decode INPUT OUTPUT\n");
+        return 2;
+    }
+    std::ifstream input(argv[2]);
+    std::stringstream script;
+    script << input.rdbuf();
+    std::string text = script.str();
+    if (text.empty()) {
+        text = "progress 10\nwav 1000\nexit 0\n";
+    }
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::size_t space = line.find(' ');
+        const std::string command = line.substr(0, space);
+        const std::string argument = space == std::string::npos ? std::string() : line.substr(space + 1);
+        if (command == "progress") {
+            progress(std::stoi(argument), argv[2]);
+        } else if (command == "out") {
+            std::fputs(unescape(argument).c_str(), stdout);
+            std::fflush(stdout);
+        } else if (command == "err") {
+            std::fputs(unescape(argument).c_str(), stderr);
+            std::fflush(stderr);
+        } else if (command == "wav") {
+            std::ofstream output(argv[3], std::ios::binary | std::ios::trunc);
+            output << std::string(std::stoul(argument), 'w');
+        } else if (command == "sleep") {
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(argument)));
+        } else if (command == "hang") {
+            std::this_thread::sleep_for(std::chrono::hours(1));
+        } else if (command == "exit") {
+            return std::stoi(argument);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,480 @@
+#include "app/AppPaths.h"
+#include "app/globals.h"
+#include "decode/IBatchView.h"
+#include "decode/TBatch.h"
+#include "filelist/FileQueue.h"
+#include "filelist/FileTypes.h"
+#include "process/Redirect.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+
+namespace {
+
+// Records what the batch shows and answers its questions from a script.
+class RecordingView : public IBatchView {
+public:
+    QStringList statusTexts;
+    QStringList remainingTexts;
+    QList<int> gauge;
+    QStringList tooltips;
+    QStringList questions; // captions of the questions asked, in order
+    QStringList questionTexts;
+    QStringList errors;
+    QStringList shownLog;
+    std::deque<int> answers; // answers to the questions, in order; mrCancel when none is left
+    // Runs while a question is open (a modal dialog keeps serving events); may give the answer late.
+    std::function<void()> whileAsking;
+    bool exitWhenDone = false;
+    int closeRequests = 0;
+    int updates = 0;
+    int beeps = 0;
+    std::function<void(const QString &)> onStatus;
+
+    void SetStatusText(const QString &text) override {
+        statusTexts << text;
+        // A copy runs, so that the handler may replace itself.
+        if (const auto handler = onStatus) {
+            handler(text);
+        }
+    }
+    void SetRemainingText(const QString &text) override { remainingTexts << text; }
+    void SetGaugePosition(int position) override { gauge << position; }
+    void SetTrayTooltip(const QString &text) override { tooltips << text; }
+    int AskMessageBox(const QString &text, const QString &caption, uint32_t) override {
+        return ask(text, caption);
+    }
+    int AskMessageDialog(const QString &text, const QString &caption, TMsgDlgType, const QStringList &,
+                         TMsgDlgButtons) override {
+        return ask(text, caption);
+    }
+    void Beep() override { ++beeps; }
+    void ReportError(const QString &message) override { errors << message; }
+    void ShowLog(const QStringList &lines) override { shownLog = lines; }
+    bool ExitWhenDoneChecked() const override { return exitWhenDone; }
+    void CloseMainWindow() override { ++closeRequests; }
+    void UpdateActions() override { ++updates; }
+
+private:
+    int ask(const QString &text, const QString &caption) {
+        questions << caption;
+        questionTexts << text;
+        if (whileAsking) {
+            auto work = std::exchange(whileAsking, nullptr);
+            work();
+        }
+        if (answers.empty()) {
+            return mrCancel;
+        }
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+const QString defaultScript = QStringLiteral("progress 10\nwav 1000\nexit 0\n");
+
+} // namespace
+
+class TestBatch : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<TRedirector> redirector_;
+    std::unique_ptr<TFileQueue> queue_;
+    std::unique_ptr<RecordingView> view_;
+    std::unique_ptr<TBatch> batch_;
+
+    QString musicDir() const { return dir_->path() + "/music/"; }
+
+    // A queue entry whose file holds the script the fake decoder follows.
+    QString addSong(const QString &name, const QString &script = defaultScript) {
+        const QString path = musicDir() + name;
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) {
+            qFatal("cannot write %s", qPrintable(path));
+        }
+        file.write(script.toUtf8());
+        file.close();
+        queue_->AddFile(path);
+        return path;
+    }
+
+    // Runs action once, the first time the status line starts with prefix.
+    void whenStatusFirstStarts(const QString &prefix, std::function<void()> action) {
+        view_->onStatus = [this, prefix, action](const QString &text) {
+            if (text.startsWith(prefix)) {
+                view_->onStatus = nullptr;
+                action();
+            }
+        };
+    }
+
+    QStringList listed() const {
+        QStringList names;
+        for (int row = 0; row < queue_->model().count(); ++row) {
+            names << queue_->model().item(row).FileName;
+        }
+        return names;
+    }
+
+    QStringList logFileLines() const {
+        QFile file(ProgramPaths().logFile());
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {"<no log file>"};
+        }
+        QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n");
+        lines.removeLast();
+        return lines;
+    }
+
+    // The log after a batch, with the duration of the summary line replaced by "T".
+    static QStringList withoutDuration(QStringList lines) {
+        for (QString &line : lines) {
+            line.replace(QRegularExpression(" in \\d+:\\d\\d:\\d\\d$"), " in T");
+        }
+        return lines;
+    }
+
+private slots:
+    void init() {
+        ResetGlobalVars();
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir().mkpath(musicDir()));
+        SetProgramPaths(dir_->path() + "/tonewright");
+        QVERIFY(QFile::copy(TW_BIN_DIR "/tw_fake_decoder", ProgramPaths().decoderFile()));
+        GlobalVars.DecoderPath = ProgramPaths().decoderFile();
+        InitFileTypes();
+        redirector_ = std::make_unique<TRedirector>();
+        queue_ = std::make_unique<TFileQueue>();
+        view_ = std::make_unique<RecordingView>();
+        batch_ = std::make_unique<TBatch>(*redirector_, *queue_, *view_);
+    }
+
+    void cleanup() {
+        batch_.reset();
+        redirector_.reset();
+        queue_.reset();
+        view_.reset();
+        dir_.reset();
+    }
+
+    void allFilesDecoded() {
+        addSong("a.mp3");
+        addSong("b.mp3");
+        addSong("c.mp3");
+        view_->exitWhenDone = true;
+        batch_->ActionDecodeExecute();
+        QCOMPARE(GlobalVars.BatchState, int(bsFinished));
+        QCOMPARE(GlobalVars.FilesDecoded, 3);
+        QCOMPARE(listed(), QStringList());
+        for (const char *name : {"a.wav", "b.wav", "c.wav"}) {
+            QCOMPARE(QFileInfo(musicDir() + name).size(), 1000);
+        }
+        const QStringList expected{"", "", "", "Decoded 3 files in T"};
+        QCOMPARE(withoutDuration(LogLines), expected);
+        QCOMPARE(withoutDuration(logFileLines()), expected);
+        QCOMPARE(QFileInfo(ProgramPaths().listFile()).size(), 0);
+        QCOMPARE(view_->closeRequests, 1);
+        QVERIFY(view_->statusTexts.contains("Working on file 1 of 3: \"a.mp3\""));
+        QVERIFY(view_->statusTexts.contains("Working on file 3 of 3: \"c.mp3\""));
+        QCOMPARE(view_->tooltips.first(), "Starting...");
+        QCOMPARE(view_->tooltips.last(), "Finished decode");
+        QVERIFY(view_->tooltips.contains("Current file:b.mp3, Percent: 66%"));
+        QCOMPARE(view_->remainingTexts.last(), "Decoding finished");
+        QCOMPARE(view_->gauge.last(), 0);
+        QVERIFY(view_->questions.isEmpty());
+    }
+
+    void listFileFollowsEachFile() {
+        addSong("a.mp3");
+        addSong("b.mp3", "progress 5\nwav 1000\nsleep 300\nexit 0\n");
+        QStringList saved;
+        whenStatusFirstStarts("Working on file 2", [&] {
+            QFile file(ProgramPaths().listFile());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            saved = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+        });
+        batch_->ActionDecodeExecute();
+        QCOMPARE(saved, QStringList{musicDir() + "b.mp3"});
+    }
+
+    void oneFrameFileIsDecoded() {
+        addSong("a.mp3", "progress 1\nwav 1000\nexit 0\n");
+        batch_->ActionDecodeExecute();
+        QCOMPARE(GlobalVars.FilesDecoded, 1);
+    }
+
+    void oneFileSummaryAndDeleteSource() {
+        const QString source = addSong("a.mp3");
+        GlobalVars.DeleteSource = true;
+        batch_->ActionDecodeExecute();
+        QCOMPARE(withoutDuration(LogLines), (QStringList{"", "Decoded one file in T"}));
+        QVERIFY(!QFile::exists(source));
+        QVERIFY(QFile::exists(musicDir() + "a.wav"));
+    }
+
+    void failedRuns_data() {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("non-zero exit") << "progress 10\nwav 1000\nexit 1\n";
+        QTest::newRow("bitstream problem")
+            << "progress 4\nerr bitstream problem: resyncing...\\n\nwav 1000\nexit 0\n";
+        QTest::newRow("progress never began") << "err input:  x.mp3\\n\nwav 1000\nexit 0\n";
+        QTest::newRow("stopped before the last frame")
+            << "err Frame#     1/10     \\rFrame#     5/10     \\r\nwav 1000\nexit 0\n";
+        QTest::newRow("header only") << "progress 10\nwav 44\nexit 0\n";
+        QTest::newRow("no output") << "progress 10\nexit 0\n";
+        QTest::newRow("not a decoder at all") << "exit 0\n";
+    }
+
+    void failedRuns() {
+        QFETCH(QString, script);
+        const QString bad = addSong("bad.mp3", script);
+        addSong("good.mp3");
+        GlobalVars.DeleteSource = true;
+        view_->answers = {mrYes}; // view the log
+        batch_->ActionDecodeExecute();
+        QCOMPARE(GlobalVars.BatchState, int(bsFinished));
+        QCOMPARE(GlobalVars.FilesFailed, 1);
+        QCOMPARE(GlobalVars.FilesDecoded, 1);
+        QCOMPARE(listed(), QStringList{"bad.mp3"});
+        QVERIFY(QFile::exists(bad));
+        // An output without audio is removed.
+        QVERIFY(!QFile::exists(musicDir() + "bad.wav") || QFileInfo(musicDir() + "bad.wav").size() > 44);
+        const QStringList expected{
+            "An error occurred while trying to decode \"" + bad + "\"!", "", "", "Decoded one file in T",
+            "One file couldn't be decoded,probably wrong format or using with other application."};
+        QCOMPARE(withoutDuration(LogLines), expected);
+        QCOMPARE(view_->questions, QStringList{"warning"});
+        QCOMPARE(view_->shownLog, LogLines);
+        QCOMPARE(withoutDuration(logFileLines()), expected);
+        QCOMPARE(view_->closeRequests, 0);
+    }
+
+    void noToLogQuestionWritesNothingAndStaysOpen() {
+        addSong("bad.mp3", "exit 3\n");
+        addSong("bad2.mp3", "exit 3\n");
+        view_->exitWhenDone = true;
+        view_->answers = {mrNo};
+        batch_->ActionDecodeExecute();
+        QCOMPARE(withoutDuration(LogLines).last(),
+                 "2 files couldn't be decoded,probably wrong format or using with other application.");
+        QVERIFY(!QFile::exists(ProgramPaths().logFile()));
+        QCOMPARE(view_->closeRequests, 0);
+        QCOMPARE(listed(), (QStringList{"bad.mp3", "bad2.mp3"}));
+    }
+
+    void whenDoneDuringSecondOfFive() {
+        for (const char *name : {"1.mp3", "2.mp3", "3.mp3", "4.mp3", "5.mp3"}) {
+            addSong(name, "progress 10\nwav 1000\nsleep 200\nexit 0\n");
+        }
+        view_->exitWhenDone = true;
+        whenStatusFirstStarts("Working on file 2 of 5", [&] {
+            view_->answers = {mrNo};
+            QTimer::singleShot(0, batch_.get(), [this] { batch_->ActionCancelExecute(); });
+        });
+        batch_->ActionDecodeExecute();
+        QCOMPARE(GlobalVars.BatchState, int(bsFinished));
+        QCOMPARE(listed(), (QStringList{"3.mp3", "4.mp3", "5.mp3"}));
+        QCOMPARE(withoutDuration(LogLines).last(), "Decoded 2 files in T");
+        QCOMPARE(view_->questions, QStringList{"Question"});
+        QCOMPARE(view_->closeRequests, 1);
+    }
+
+    void whenDoneWithdrawnByCancel() {
+        for (const char *name : {"1.mp3", "2.mp3", "3.mp3"}) {
+            addSong(name, "progress 10\nwav 1000\nsleep 200\nexit 0\n");
+        }
+        whenStatusFirstStarts("Working on file 1 of 3", [&] {
+            view_->answers = {mrNo, mrCancel};
+            QTimer::singleShot(0, batch_.get(), [this] {
+                batch_->ActionCancelExecute();
+                batch_->ActionCancelExecute();
+            });
+        });
+        batch_->ActionDecodeExecute();
+        QCOMPARE(GlobalVars.FilesDecoded, 3);
+        QVERIFY(!GlobalVars.StopWhenDone);
+    }
+
+    void stopNowDuringFirst() {
+        addSong("1.mp3", "progress 10\nhang\n");
+        addSong("2.mp3");
+        view_->exitWhenDone = true;
+        whenStatusFirstStarts("Working on file 1", [&] {
+            view_->answers = {mrYes};
+            QTimer::singleShot(0, batch_.get(), [this] { batch_->ActionCancelExecute(); });
+        });
+        batch_->ActionDecodeExecute();
+        QCOMPARE(GlobalVars.BatchState, int(bsStopNow));
+        QCOMPARE(listed(), (QStringList{"1.mp3", "2.mp3"}));
+        QCOMPARE(LogLines, QStringList());
+        QVERIFY(QFile::exists(ProgramPaths().logFile()));
+        QCOMPARE(view_->closeRequests, 0);
+        QTRY_VERIFY(!redirector_->Active());
+    }
+
+    void lateAnswerLeavesTheBatchFinished() {
+        addSong("1.mp3", "progress 10\nwav 1000\nsleep 300\nexit 0\n");
+        whenStatusFirstStarts("Working on file 1", [&] {
+            view_->answers = {mrYes};
+            // The question stays open until the batch has ended.
+            view_->whileAsking = [] {
+                QTRY_COMPARE_WITH_TIMEOUT(GlobalVars.BatchState, int(bsFinished), 10000);
+            };
+            QTimer::singleShot(0, batch_.get(), [this] { batch_->ActionCancelExecute(); });
+        });
+        batch_->ActionDecodeExecute();
+        QCOMPARE(GlobalVars.BatchState, int(bsFinished));
+        QCOMPARE(GlobalVars.FilesDecoded, 1);
+    }
+
+    void closeDuringDecode_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("ok") << int(mrOk) << true;
+        QTest::newRow("cancel") << int(mrCancel) << false;
+    }
+
+    void closeDuringDecode() {
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        addSong("1.mp3", "progress 10\nwav 1000\nsleep 400\nexit 0\n");
+        bool canClose = true;
+        whenStatusFirstStarts("Working on file 1", [&] {
+            view_->answers = {answer};
+            QTimer::singleShot(0, batch_.get(), [&] { batch_->FormCloseQuery(canClose); });
+        });
+        batch_->ActionDecodeExecute();
+        QCOMPARE(canClose, closes);
+        QCOMPARE(view_->questions.first(), "Warning");
+        QCOMPARE(GlobalVars.BatchState, int(closes ? bsStopNow : bsFinished));
+        QCOMPARE(listed().size(), closes ? 1 : 0);
+    }
+
+    void fileAddedDuringBatchIsDecoded() {
+        addSong("1.mp3", "progress 10\nwav 1000\nsleep 200\nexit 0\n");
+        whenStatusFirstStarts("Working on file 1 of 1", [&] { addSong("2.mp3"); });
+        batch_->ActionDecodeExecute();
+        QCOMPARE(GlobalVars.TotalFiles, 2);
+        QCOMPARE(GlobalVars.FilesDecoded, 2);
+        QVERIFY(QFile::exists(musicDir() + "2.wav"));
+    }
+
+    void decodeDuringBatchDoesNotNest() {
+        addSong("1.mp3", "progress 10\nwav 1000\nsleep 200\nexit 0\n");
+        addSong("2.mp3");
+        whenStatusFirstStarts("Working on file 1", [&] {
+            QTimer::singleShot(0, batch_.get(), [this] { batch_->ActionDecodeExecute(); });
+        });
+        batch_->ActionDecodeExecute();
+        QCOMPARE(GlobalVars.FilesDecoded, 2);
+        QCOMPARE(GlobalVars.TotalFiles, 2);
+        QVERIFY(!batch_->Running());
+    }
+
+    void nextFileThatCannotStartEndsTheBatch() {
+        addSong("1.mp3", "progress 10\nwav 1000\nexit 0\n");
+        const QString second = addSong("2.mp3");
+        whenStatusFirstStarts("Working on file 1", [&] { QFile::remove(GlobalVars.DecoderPath); });
+        view_->answers = {mrNo};
+        batch_->ActionDecodeExecute();
+        QCOMPARE(GlobalVars.BatchState, int(bsStopNow));
+        QCOMPARE(view_->errors, QStringList{"Error creating process : 2"});
+        QCOMPARE(listed(), QStringList{"2.mp3"});
+        QCOMPARE(LogLines.last(),
+                 "The decoder could not be started for \"" + second + "\": Error creating process : 2");
+        QVERIFY(!redirector_->Active());
+    }
+
+    void startChecksRefuse_data() {
+        QTest::addColumn<QString>("outDir");
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("yes then yes to all")
+            << QString() << QStringList{"a.wav", "b.wav", "c.wav"} << QList<int>{mrYes, mrYesToAll}
+            << QStringList{"Overwrite file?", "Overwrite file?"} << true;
+        QTest::newRow("no at the second refuses all")
+            << QString() << QStringList{"a.wav", "b.wav"} << QList<int>{mrYes, mrNo}
+            << QStringList{"Overwrite file?", "Overwrite file?"} << false;
+        QTest::newRow("closing the question refuses")
+            << QString() << QStringList{"a.wav"} << QList<int>{mrCancel} << QStringList{"Overwrite file?"}
+            << false;
+        // Until the chosen folder exists, the checks look beside the inputs.
+        QTest::newRow("missing output folder asks beside the inputs")
+            << "out/" << QStringList{"a.wav"} << QList<int>{mrYes} << QStringList{"Overwrite file?"} << true;
+    }
+
+    void startChecksRefuse() {
+        QFETCH(QString, outDir);
+        QFETCH(QStringList, existing);
+        QFETCH(QList<int>, answers);
+        addSong("a.mp3");
+        addSong("b.mp3");
+        addSong("c.mp3");
+        for (const QString &name : existing) {
+            QFile file(musicDir() + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        if (!outDir.isEmpty()) {
+            GlobalVars.OutDir = dir_->path() + "/" + outDir;
+        }
+        view_->answers.assign(answers.begin(), answers.end());
+        batch_->ActionDecodeExecute();
+        QTEST(view_->questions, "questions");
+        QFETCH(bool, starts);
+        QCOMPARE(GlobalVars.BatchState, int(starts ? bsFinished : bsIdle));
+        if (!outDir.isEmpty()) {
+            QVERIFY(QFile::exists(GlobalVars.OutDir + "a.wav"));
+        }
+    }
+
+    void missingDecoderAndSameOutputsRefuse() {
+        addSong("a.mp3");
+        QVERIFY(QDir().mkpath(dir_->path() + "/other"));
+        QVERIFY(QFile::copy(musicDir() + "a.mp3", dir_->path() + "/other/a.mp3"));
+        queue_->AddFile(dir_->path() + "/other/a.mp3");
+        GlobalVars.OutDir = dir_->path() + "/out/";
+        batch_->ActionDecodeExecute();
+        QCOMPARE(view_->questions, QStringList{"Information"});
+        QVERIFY(view_->questionTexts.first().contains(GlobalVars.OutDir + "a.wav"));
+        QCOMPARE(GlobalVars.BatchState, int(bsIdle));
+
+        QFile::remove(GlobalVars.DecoderPath);
+        batch_->ActionDecodeExecute();
+        QCOMPARE(view_->questions.last(), "Hint");
+        QCOMPARE(view_->questionTexts.last(),
+                 "The file \"" + GlobalVars.DecoderPath + "\" couldn't be found.");
+    }
+
+    void namesReachTheDecoderUnchanged() {
+        const QString name = "a \"quoted\" $(touch pwned) `x`; \\ name.mp3";
+        addSong(name);
+        QDir::setCurrent(dir_->path());
+        batch_->ActionDecodeExecute();
+        QCOMPARE(GlobalVars.FilesDecoded, 1);
+        QVERIFY(QFile::exists(musicDir() + "a \"quoted\" $(touch pwned) `x`; \\ name.wav"));
+        QVERIFY(!QFile::exists(dir_->path() + "/pwned"));
+    }
+
+    void endSoundFallsBackToBeep() {
+        addSong("a.mp3");
+        GlobalVars.PlaySound = true;
+        QFile::remove(ProgramPaths().soundFile());
+        batch_->ActionDecodeExecute();
+        QCOMPARE(view_->beeps, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBatch)
+#include "tst_batch.moc"

@@ -1,0 +1,76 @@
+#include "decode/DecoderOutput.h"
+
+#include <QTest>
+
+using Numbers = QList<int>;
+
+// Reading the decoder's console output: blocks into lines, line forms, frame numbers and percentages.
+class TestDecoderOutput : public QObject {
+    Q_OBJECT
+private slots:
+    void splitsBlocks_data() {
+        QTest::addColumn<QByteArray>("block");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+        QTest::newRow("cr rewrites") << QByteArray("Frame#     1/10  \rFrame#     2/10  \r")
+                                     << QStringList{"Frame#     1/10  ", "Frame#     2/10  "};
+        QTest::newRow("lone lf") << QByteArray("a\nb") << QStringList{"a", "b"};
+        QTest::newRow("lf cr gives empty line") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
+        QTest::newRow("cut tail") << QByteArray("abc") << QStringList{"abc"};
+        QTest::newRow("zero byte ends block") << QByteArray("ab\0cd\nef", 8) << QStringList{"ab"};
+        QTest::newRow("empty") << QByteArray() << QStringList{};
+        QTest::newRow("invalid utf-8")
+            << QByteArray("\xff\xfe\r\n") << QStringList{QString::fromUtf8("\xff\xfe")};
+    }
+
+    void splitsBlocks() {
+        QFETCH(QByteArray, block);
+        QTEST(SplitBlockIntoLines(block.constData(), int(block.size())), "lines");
+    }
+
+    void lineForms() {
+        QVERIFY(IsBitstreamProblemLine("bitstream problem: resyncing..."));
+        QVERIFY(!IsBitstreamProblemLine(" bitstream problem: resyncing..."));
+        QVERIFY(!IsBitstreamProblemLine("Bitstream problem:"));
+        QVERIFY(IsInputLine("input:  song.mp3  (44.1 kHz, 2 channels, MPEG-1 Layer III)"));
+        QVERIFY(!IsInputLine("input:song"));
+        QVERIFY(IsFirstProgressLine("Frame#     1/1000  128 kbps"));
+        QVERIFY(!IsFirstProgressLine("Frame#123456/1000"));
+        QVERIFY(IsBlankLine(QString(" \t\x01 ")));
+        QVERIFY(!IsBlankLine(" x "));
+    }
+
+    void readsProgressNumbers_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<Numbers>("numbers");
+        QTest::addColumn<int>("percent"); // -1: unchanged
+        QTest::newRow("slash form half") << "Frame#   500/1000   128 kbps" << Numbers{500, 1000} << 50;
+        QTest::newRow("bracket form") << "Frame#  1234 [ 5678]" << Numbers{1234, 5678} << 22;
+        QTest::newRow("last frame") << "Frame#  1000/1000   128 kbps" << Numbers{1000, 1000} << 100;
+        QTest::newRow("zero frame") << "Frame#     0/1000   128 kbps" << Numbers{0, 1000} << -1;
+        QTest::newRow("zero total") << "Frame#    10/0        " << Numbers{10, 0} << -1;
+        QTest::newRow("total runs into bit rate") << "Frame#    99/99   128 kbps" << Numbers{99, 0} << -1;
+        QTest::newRow("cut head, total incomplete") << "Frame#   500/10" << Numbers{500, 10} << -1;
+        QTest::newRow("cut tail") << "00   128 kbps" << Numbers{0, 0} << -1;
+        QTest::newRow("no slash: first seven characters") << "1234567 rest" << Numbers{0, 1234567} << -1;
+        QTest::newRow("bracket without close") << "Frame#  12 [ 34" << Numbers{12, 0} << -1;
+        QTest::newRow("frame beyond total") << "Frame#  1001/1000  " << Numbers{1001, 1000} << -1;
+        QTest::newRow("half rounds to even") << "Frame#     1/8      " << Numbers{1, 8} << 12;
+        QTest::newRow("large numbers do not wrap")
+            << "Frame#  99999999 [ 100000000]" << Numbers{99999999, 100000000} << 100;
+        QTest::newRow("garbage") << QString(300000, QChar(u'/')) << Numbers{0, 0} << -1;
+    }
+
+    void readsProgressNumbers() {
+        QFETCH(QString, line);
+        QFETCH(Numbers, numbers);
+        QFETCH(int, percent);
+        const TProgressNumbers read = ReadProgressNumbers(line);
+        QCOMPARE(read.frame, numbers[0]);
+        QCOMPARE(read.total, numbers[1]);
+        QCOMPARE(ProgressPercent(read).value_or(-1), percent);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDecoderOutput)
+#include "tst_decoderoutput.moc"

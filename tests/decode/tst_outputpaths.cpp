@@ -1,0 +1,109 @@
+#include "decode/BatchProgress.h"
+#include "decode/OutputPaths.h"
+#include "decode/RunVerdict.h"
+#include "platform/AppError.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Output names and folders, batch progress arithmetic and the verdict on a finished run.
+class TestOutputPaths : public QObject {
+    Q_OBJECT
+private slots:
+    void outputNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("mp3") << "song.mp3"
+                             << "song.wav";
+        QTest::newRow("two dots") << "a.b.mp3"
+                                  << "a.b.wav";
+        QTest::newRow("no extension") << "track"
+                                      << "track.wav";
+        QTest::newRow("upper case") << "SONG.MP3"
+                                    << "SONG.wav";
+        QTest::newRow("leading dot") << ".hidden"
+                                     << ".wav";
+    }
+
+    void outputNames() {
+        QFETCH(QString, name);
+        QTEST(OutputName(name, ".wav"), "output");
+    }
+
+    void folderRules() {
+        QTemporaryDir dir;
+        const QString beside = dir.path() + "/music/";
+        const QString chosen = dir.path() + "/out/";
+        // Until the chosen folder exists the checks look beside the inputs; the start creates it.
+        QCOMPARE(CheckRuleFolder(chosen, beside), beside);
+        QCOMPARE(CheckRuleFolder(" \t", beside), beside);
+        QCOMPARE(StartRuleFolder(chosen, beside), chosen);
+        QVERIFY(QDir(chosen).exists());
+        QCOMPARE(CheckRuleFolder(chosen, beside), chosen);
+        QCOMPARE(CheckRuleOutputPath(chosen, beside, "a.mp3", ".wav"), chosen + "a.wav");
+        QCOMPARE(StartRuleFolder("", beside), beside);
+        // One level only.
+        QVERIFY_THROWS_EXCEPTION(AppError, StartRuleFolder(dir.path() + "/new/deep/", beside));
+        QVERIFY(!QDir(dir.path() + "/new").exists());
+    }
+
+    void batchProgress_data() {
+        QTest::addColumn<qint64>("processed");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("gauge");
+        QTest::newRow("a third") << qint64(333) << qint64(1000) << 33 << 330;
+        QTest::newRow("all") << qint64(1000) << qint64(1000) << 100 << 1000;
+        QTest::newRow("nothing yet") << qint64(0) << qint64(1000) << 0 << 0;
+        QTest::newRow("empty batch") << qint64(0) << qint64(0) << 0 << 0;
+        QTest::newRow("unreadable sizes") << qint64(500) << qint64(-1) << 0 << 0;
+        QTest::newRow("queue shrank below processed") << qint64(2000) << qint64(1000) << 200 << 1000;
+        QTest::newRow("huge") << qint64(INT64_MAX / 2) << qint64(INT64_MAX) << 49 << 490;
+    }
+
+    void batchProgress() {
+        QFETCH(qint64, processed);
+        QFETCH(qint64, total);
+        const int32_t percent = BatchPercentOf(processed, total);
+        QTEST(int(percent), "percent");
+        QTEST(GaugePositionOf(percent, 1000), "gauge");
+    }
+
+    void remainingTime() {
+        QVERIFY(!RemainingDaysOf(0, 1000, 0.1).has_value());
+        QVERIFY(!RemainingDaysOf(10, 0, 0.1).has_value());
+        QCOMPARE(RemainingDaysOf(250, 1000, 1.0).value(), 3.0);
+        QCOMPARE(RemainingDaysOf(2000, 1000, 1.0).value(), 0.0);
+    }
+
+    void runVerdict_data() {
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<bool>("lastFrame");
+        QTest::addColumn<bool>("bitstream");
+        QTest::addColumn<bool>("exitZero");
+        QTest::addColumn<qint64>("outputSize");
+        QTest::addColumn<bool>("decoded");
+        QTest::newRow("complete") << true << true << false << true << qint64(100000) << true;
+        QTest::newRow("progress never began") << false << false << false << true << qint64(100000) << false;
+        QTest::newRow("stopped before the last frame")
+            << true << false << false << true << qint64(100000) << false;
+        QTest::newRow("damaged stream") << true << true << true << true << qint64(100000) << false;
+        QTest::newRow("non-zero exit") << true << true << false << false << qint64(100000) << false;
+        QTest::newRow("header only") << true << true << false << true << qint64(44) << false;
+        QTest::newRow("no output") << true << true << false << true << qint64(-1) << false;
+    }
+
+    void runVerdict() {
+        QFETCH(bool, started);
+        QFETCH(bool, lastFrame);
+        QFETCH(bool, bitstream);
+        QFETCH(bool, exitZero);
+        QFETCH(qint64, outputSize);
+        const TRunFacts facts{started, lastFrame, bitstream, exitZero, outputSize};
+        QTEST(IsDecodedRun(facts), "decoded");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOutputPaths)
+#include "tst_outputpaths.moc"

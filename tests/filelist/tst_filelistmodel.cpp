@@ -1,0 +1,338 @@
+#include "filelist/FileListModel.h"
+#include "platform/DayTime.h"
+
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+TFileItem item(const QString &name, const QString &folder = QStringLiteral("/m/"), int64_t size = 0,
+               double date = 0) {
+    return TFileItem{name, folder, size, date};
+}
+
+// The entries as "folder+name" texts, in list order.
+QStringList paths(const TFileListModel &model) {
+    QStringList result;
+    for (int row = 0; row < model.count(); ++row) {
+        result.append(model.item(row).FullPath());
+    }
+    return result;
+}
+
+QStringList names(const TFileListModel &model) {
+    QStringList result;
+    for (int row = 0; row < model.count(); ++row) {
+        result.append(model.item(row).FileName);
+    }
+    return result;
+}
+
+void fill(TFileListModel &model, int count) {
+    for (int i = 0; i < count; ++i) {
+        QVERIFY(model.append(item(QString::number(i))));
+    }
+}
+
+} // namespace
+
+class TestFileListModel : public QObject {
+    Q_OBJECT
+private slots:
+    void columns();
+    void findFileEntry_data();
+    void findFileEntry();
+    void appendRefusesAListedFile();
+    void findAfterRowsMoved();
+    void sortOrder_data();
+    void sortOrder();
+    void columnClickDirection();
+    void sortKeepsSelectionWithItsEntries();
+    void removeEntries_data();
+    void removeEntries();
+    void clearEmptiesAndRequestsOneSave();
+    void moveEntry_data();
+    void moveEntry();
+    void moveEntryToEndKeepsArrow();
+    void dragMimeIsOwn();
+};
+
+void TestFileListModel::columns() {
+    TFileListModel model;
+    model.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(model.append(item("a.mp3", "/m/", 4567890, ToDays(QDateTime(QDate(2024, 3, 7), QTime(9, 30))))));
+    QCOMPARE(model.columnCount(), 4);
+    const QStringList captions = {"MP3 File", "Path", "Size", "Date"};
+    for (int column = 0; column < 4; ++column) {
+        QCOMPARE(model.headerData(column, Qt::Horizontal).toString(), captions[column]);
+    }
+    QCOMPARE(model.data(model.index(0, 0)).toString(), "a.mp3");
+    QCOMPARE(model.data(model.index(0, 1)).toString(), "/m/");
+    QCOMPARE(model.data(model.index(0, 2)).toString(), "4.57M");
+    QVERIFY(model.data(model.index(0, 3)).toString().startsWith("3/7/24"));
+    const auto right = QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    QCOMPARE(model.data(model.index(0, 2), Qt::TextAlignmentRole), right);
+    QCOMPARE(model.headerData(2, Qt::Horizontal, Qt::TextAlignmentRole), right);
+    QVERIFY(!(model.flags(model.index(0, 0)) & Qt::ItemIsEditable));
+}
+
+void TestFileListModel::findFileEntry_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("row");
+
+    QTest::newRow("exact") << "a.mp3"
+                           << "/Music/" << 0;
+    QTest::newRow("name in other case") << "A.MP3"
+                                        << "/Music/" << 0;
+    QTest::newRow("folder in other case") << "a.mp3"
+                                          << "/music/" << 2;
+    QTest::newRow("folder in a third case") << "a.mp3"
+                                            << "/MUSIC/" << -1;
+    QTest::newRow("same name, other folder") << "a.mp3"
+                                             << "/other/" << 1;
+    QTest::newRow("non-ASCII name in other case") << QString::fromUtf8("ÄRGER.mp3") << "/Music/" << 3;
+    QTest::newRow("folder without separator") << "a.mp3"
+                                              << "/Music" << -1;
+    QTest::newRow("missing") << "b.mp3"
+                             << "/Music/" << -1;
+}
+
+void TestFileListModel::findFileEntry() {
+    QFETCH(QString, name);
+    QFETCH(QString, folder);
+    QFETCH(int, row);
+    TFileListModel model;
+    QVERIFY(model.append(item("a.mp3", "/Music/")));
+    QVERIFY(model.append(item("a.mp3", "/other/")));
+    QVERIFY(model.append(item("A.mp3", "/music/")));
+    QVERIFY(model.append(item(QString::fromUtf8("ärger.mp3"), "/Music/")));
+    QCOMPARE(model.FindFileEntry(name, folder), row);
+}
+
+void TestFileListModel::appendRefusesAListedFile() {
+    TFileListModel model;
+    QVERIFY(model.append(item("a.mp3", "/Music/")));
+    QVERIFY(!model.append(item("A.MP3", "/Music/")));
+    QVERIFY(model.append(item("A.MP3", "/MUSIC/")));
+    QCOMPARE(model.count(), 2);
+}
+
+void TestFileListModel::findAfterRowsMoved() {
+    TFileListModel model;
+    fill(model, 6);
+    model.removeEntries({1});
+    model.moveEntry(0, 5); // 0 goes behind the last
+    model.sort(TFileListModel::ColumnFileName, Qt::DescendingOrder);
+    QCOMPARE(names(model), QStringList({"5", "4", "3", "2", "0"}));
+    for (int row = 0; row < model.count(); ++row) {
+        QCOMPARE(model.FindFileEntry(model.item(row).FileName, "/m/"), row);
+    }
+    QCOMPARE(model.FindFileEntry("1", "/m/"), -1);
+}
+
+void TestFileListModel::sortOrder_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList byNameUp = {"/x/a.mp3", "/y/A.mp3", "/x/b.mp3", "/y/B.mp3", "/x/c.mp3"};
+    QStringList byNameDown = byNameUp;
+    std::reverse(byNameDown.begin(), byNameDown.end());
+    QTest::newRow("name ascending, locale collation with case") << 0 << int(Qt::AscendingOrder) << byNameUp;
+    QTest::newRow("name descending") << 0 << int(Qt::DescendingOrder) << byNameDown;
+    QTest::newRow("path groups folders, names within")
+        << 1 << int(Qt::AscendingOrder)
+        << QStringList({"/x/a.mp3", "/x/b.mp3", "/x/c.mp3", "/y/A.mp3", "/y/B.mp3"});
+    QTest::newRow("path descending reverses both")
+        << 1 << int(Qt::DescendingOrder)
+        << QStringList({"/y/B.mp3", "/y/A.mp3", "/x/c.mp3", "/x/b.mp3", "/x/a.mp3"});
+    QTest::newRow("size by value, not by text")
+        << 2 << int(Qt::AscendingOrder)
+        << QStringList({"/y/B.mp3", "/x/c.mp3", "/x/a.mp3", "/y/A.mp3", "/x/b.mp3"});
+    QTest::newRow("size descending") << 2 << int(Qt::DescendingOrder)
+                                     << QStringList(
+                                            {"/x/b.mp3", "/y/A.mp3", "/x/a.mp3", "/x/c.mp3", "/y/B.mp3"});
+    // c and a lie in the same minute and keep their list order in both directions.
+    QTest::newRow("date to the minute")
+        << 3 << int(Qt::AscendingOrder)
+        << QStringList({"/x/b.mp3", "/x/c.mp3", "/x/a.mp3", "/y/B.mp3", "/y/A.mp3"});
+    QTest::newRow("date descending") << 3 << int(Qt::DescendingOrder)
+                                     << QStringList(
+                                            {"/y/A.mp3", "/y/B.mp3", "/x/c.mp3", "/x/a.mp3", "/x/b.mp3"});
+}
+
+void TestFileListModel::sortOrder() {
+    QFETCH(int, column);
+    QFETCH(int, order);
+    QFETCH(QStringList, expected);
+
+    const QDate day(2024, 3, 7);
+    const auto at = [&](int h, int m, int s) { return ToDays(QDateTime(day, QTime(h, m, s))); };
+    TFileListModel model;
+    model.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(model.append(item("c.mp3", "/x/", 999, at(10, 0, 50))));
+    QVERIFY(model.append(item("B.mp3", "/y/", -1, at(11, 0, 0))));
+    QVERIFY(model.append(item("a.mp3", "/x/", 1001, at(10, 0, 10))));
+    QVERIFY(model.append(item("b.mp3", "/x/", 4567890, at(9, 0, 0))));
+    QVERIFY(model.append(item("A.mp3", "/y/", 1002, at(12, 0, 0))));
+
+    model.sort(column, Qt::SortOrder(order));
+    QCOMPARE(paths(model), expected);
+    QVERIFY(model.sortArrowVisible());
+    QCOMPARE(model.sortColumn(), column);
+    QCOMPARE(int(model.sortOrder()), order);
+}
+
+void TestFileListModel::columnClickDirection() {
+    TFileListModel model;
+    QSignalSpy arrow(&model, &TFileListModel::sortArrowChanged);
+    fill(model, 3);
+    QCOMPARE(model.sortColumn(), -1);
+
+    model.ColumnClick(0);
+    QCOMPARE(model.sortOrder(), Qt::AscendingOrder);
+    model.ColumnClick(0);
+    QCOMPARE(model.sortOrder(), Qt::DescendingOrder);
+    model.ColumnClick(0);
+    QCOMPARE(model.sortOrder(), Qt::AscendingOrder);
+    model.ColumnClick(2);
+    QCOMPARE(model.sortColumn(), 2);
+    QCOMPARE(model.sortOrder(), Qt::AscendingOrder);
+
+    // A hidden arrow keeps the column and direction: the next click on it reverses.
+    model.hideSortArrow();
+    QVERIFY(!model.sortArrowVisible());
+    QVERIFY(arrow.count() > 0);
+    model.ColumnClick(2);
+    QCOMPARE(model.sortOrder(), Qt::DescendingOrder);
+    QVERIFY(model.sortArrowVisible());
+}
+
+void TestFileListModel::sortKeepsSelectionWithItsEntries() {
+    TFileListModel model;
+    fill(model, 4);
+    const QPersistentModelIndex second(model.index(1, 2));
+    model.sort(0, Qt::DescendingOrder);
+    QCOMPARE(second.row(), 2);
+    QCOMPARE(second.column(), 2);
+    QCOMPARE(model.item(second.row()).FileName, "1");
+}
+
+void TestFileListModel::removeEntries_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<int>>("rows");
+
+    QTest::newRow("one") << 10 << QList<int>{3};
+    QTest::newRow("two ranges, any order, duplicates") << 10 << QList<int>{5, 3, 4, 8, 3};
+    QTest::newRow("rows out of range are ignored") << 5 << QList<int>{-1, 2, 5, 99};
+    QList<int> alternate;
+    for (int row = 0; row < 300; row += 2) {
+        alternate.append(row);
+    }
+    QTest::newRow("many ranges") << 300 << alternate;
+    QTest::newRow("nothing") << 3 << QList<int>{};
+}
+
+void TestFileListModel::removeEntries() {
+    QFETCH(int, count);
+    QFETCH(QList<int>, rows);
+    TFileListModel model;
+    fill(model, count);
+    QSignalSpy deleted(&model, &TFileListModel::entriesDeleted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+
+    QStringList expected;
+    for (int row = 0; row < count; ++row) {
+        if (!rows.contains(row)) {
+            expected.append(QString::number(row));
+        }
+    }
+    model.removeEntries(rows);
+
+    QCOMPARE(names(model), expected);
+    QCOMPARE(deleted.count(), expected.size() < count ? 1 : 0);
+    QCOMPARE(model.rowCount(), expected.size());
+    for (int row = 0; row < model.count(); ++row) {
+        QCOMPARE(model.FindFileEntry(expected[row], "/m/"), row);
+    }
+    for (const int row : rows) {
+        if (row >= 0 && row < count) {
+            QCOMPARE(model.FindFileEntry(QString::number(row), "/m/"), -1);
+        }
+    }
+    // Every change is announced: removed ranges, or one reset.
+    QVERIFY(expected.size() == count || removed.count() > 0 || reset.count() == 1);
+}
+
+void TestFileListModel::clearEmptiesAndRequestsOneSave() {
+    TFileListModel model;
+    fill(model, 5);
+    QSignalSpy deleted(&model, &TFileListModel::entriesDeleted);
+    model.clear();
+    QCOMPARE(model.count(), 0);
+    QCOMPARE(model.FindFileEntry("1", "/m/"), -1);
+    QCOMPARE(deleted.count(), 1);
+    model.clear();
+    QCOMPARE(deleted.count(), 1);
+    QVERIFY(model.append(item("1")));
+}
+
+void TestFileListModel::moveEntry_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("order");
+
+    QTest::newRow("onto the first entry goes to the top") << 3 << 0 << "30124";
+    QTest::newRow("below the last entry goes to the end") << 1 << 5 << "02341";
+    QTest::newRow("onto itself") << 2 << 2 << "01234";
+    QTest::newRow("onto the next entry") << 2 << 3 << "01234";
+    QTest::newRow("down lands before the target") << 0 << 3 << "12034";
+    QTest::newRow("up lands before the target") << 4 << 1 << "04123";
+}
+
+void TestFileListModel::moveEntry() {
+    QFETCH(int, from);
+    QFETCH(int, position);
+    QFETCH(QString, order);
+    TFileListModel model;
+    fill(model, 5);
+    model.sort(0, Qt::AscendingOrder);
+    QSignalSpy deleted(&model, &TFileListModel::entriesDeleted);
+
+    model.moveEntry(from, position);
+    QCOMPARE(names(model).join(QString()), order);
+    // Like any drag within the list: the arrow goes and the list is saved.
+    QVERIFY(!model.sortArrowVisible());
+    QCOMPARE(deleted.count(), 1);
+    for (int row = 0; row < model.count(); ++row) {
+        QCOMPARE(model.FindFileEntry(model.item(row).FileName, "/m/"), row);
+    }
+}
+
+void TestFileListModel::moveEntryToEndKeepsArrow() {
+    TFileListModel model;
+    fill(model, 3);
+    model.sort(0, Qt::AscendingOrder);
+    model.moveEntryToEnd(0);
+    QCOMPARE(names(model), QStringList({"1", "2", "0"}));
+    QVERIFY(model.sortArrowVisible());
+}
+
+void TestFileListModel::dragMimeIsOwn() {
+    TFileListModel model;
+    TFileListModel other;
+    fill(model, 2);
+    std::unique_ptr<QMimeData> data(model.mimeData({model.index(1, 0)}));
+    QVERIFY(model.isOwnDrag(data.get()));
+    QVERIFY(!other.isOwnDrag(data.get()));
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile("/m/0")});
+    QVERIFY(!model.isOwnDrag(&files));
+    QCOMPARE(model.supportedDropActions(), Qt::MoveAction);
+}
+
+QTEST_GUILESS_MAIN(TestFileListModel)
+#include "tst_filelistmodel.moc"

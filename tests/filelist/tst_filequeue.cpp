@@ -1,0 +1,352 @@
+#include "TestFiles.h"
+#include "filelist/FileQueue.h"
+#include "platform/AppError.h"
+#include "platform/ProfileFile.h"
+#include "tests/platform/FileSizeLimit.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QStringList listed(const TFileQueue &queue) {
+    QStringList paths;
+    for (int row = 0; row < queue.model().count(); ++row) {
+        paths.append(queue.model().item(row).FullPath());
+    }
+    return paths;
+}
+
+QByteArray asListFile(const QStringList &paths) {
+    QByteArray bytes;
+    for (const QString &path : paths) {
+        bytes += path.toUtf8() + "\r\n";
+    }
+    return bytes;
+}
+
+} // namespace
+
+class TestFileQueue : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+
+    void addFileRules();
+    void addFileKeepsTotalsAndHidesArrow();
+    void addFileTakesRelativePathsFromCurrentFolder();
+    void removeSelected_data();
+    void removeSelected();
+    void clearKeepsTotals();
+    void finishedEntryLeavesAndIsSaved();
+    void failedEntryMovesToEnd();
+
+    void addFilesExpandsPlaylistsInPlaceAndSavesOnce();
+    void addFilesStopsAtAnUnreadablePlaylist();
+    void dropAddsFoldersAndFiles();
+
+    void saveWritesPathsAndErasesSection();
+    void saveLeavesOutNamesWithLineBreaks();
+    void failedSaveKeepsTheOldList();
+    void loadTakesSectionThenListFile();
+    void loadCountsKeysWithValues();
+    void loadFromClipboardReadsNothingElse();
+    void loadWithoutFilesGivesEmptyList();
+    void unreadableListFileThrowsAfterTheSection();
+
+private:
+    QString file(const QString &relative) const { return dir_->filePath(relative); }
+    QString makeFile(const QString &relative, const QByteArray &bytes = "x") {
+        writeFile(file(relative), bytes);
+        return file(relative);
+    }
+    QStringList makeFiles(int count) {
+        QStringList paths;
+        for (int i = 0; i < count; ++i) {
+            paths.append(makeFile(QStringLiteral("m/%1.mp3").arg(i)));
+        }
+        return paths;
+    }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void TestFileQueue::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    startProgramIn(dir_->path());
+}
+
+void TestFileQueue::addFileRules() {
+    TFileQueue queue;
+    const QString song = makeFile("Music/a.mp3", "12345");
+    makeFile("music/a.mp3");
+    queue.AddFile(song);
+    queue.AddFile(file("Music/A.MP3"));   // listed already: same folder, name in other case
+    queue.AddFile(file("music/a.mp3"));   // folder differs in case: another file
+    queue.AddFile(makeFile("notes.txt")); // extension not accepted
+    queue.AddFile(makeFile("song"));      // no extension
+    queue.AddFile(file("missing.mp3"));   // no such file
+    queue.AddFile(file("Music"));         // a folder
+    queue.AddFile(QString());
+    queue.AddFile(makeFile("list.pls")); // playlists are entries of their own here
+    QCOMPARE(listed(queue), QStringList({song, file("music/a.mp3"), file("list.pls")}));
+
+    const TFileItem &entry = queue.model().item(0);
+    QCOMPARE(entry.FileName, "a.mp3");
+    QCOMPARE(entry.FilePath, file("Music/"));
+    QCOMPARE(entry.FileSize, 5);
+    QVERIFY(entry.FileDate > 0);
+}
+
+void TestFileQueue::addFileKeepsTotalsAndHidesArrow() {
+    TFileQueue queue;
+    queue.AddFile(makeFile("b.mp3", "123"));
+    queue.model().sort(0, Qt::AscendingOrder);
+    queue.ListChanged = false;
+    GlobalVars.TotalFiles = 10;
+    GlobalVars.TotalBytes = 100;
+
+    queue.AddFile(makeFile("a.mp3", "1234567"));
+    QCOMPARE(GlobalVars.TotalFiles, 11);
+    QCOMPARE(GlobalVars.TotalBytes, 107);
+    QVERIFY(queue.ListChanged);
+    QVERIFY(!queue.model().sortArrowVisible());
+    QCOMPARE(queue.model().item(1).FileName, "a.mp3"); // appended, not sorted in
+
+    // A refused file changes nothing.
+    queue.ListChanged = false;
+    queue.model().sort(0, Qt::AscendingOrder);
+    queue.AddFile(file("a.mp3"));
+    QCOMPARE(GlobalVars.TotalFiles, 11);
+    QVERIFY(!queue.ListChanged);
+    QVERIFY(queue.model().sortArrowVisible());
+}
+
+void TestFileQueue::addFileTakesRelativePathsFromCurrentFolder() {
+    makeFile("here/a.mp3");
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(file("here")));
+    TFileQueue queue;
+    queue.AddFile("a.mp3");
+    QDir::setCurrent(previous);
+    QCOMPARE(listed(queue), QStringList({QFileInfo(file("here")).absoluteFilePath() + "/a.mp3"}));
+}
+
+void TestFileQueue::removeSelected_data() {
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<bool>("decoding");
+    QTest::addColumn<QString>("remaining"); // entry numbers left, in order
+    QTest::addColumn<int>("selectRow");
+    QTest::addColumn<bool>("message");
+
+    QTest::newRow("3 and 5 of ten: the entry moved into 3 is selected")
+        << QList<int>{3, 5} << false << "01246789" << 3 << false;
+    QTest::newRow("the last entry: the new last is selected")
+        << QList<int>{9} << false << "012345678" << 8 << false;
+    QTest::newRow("all while idle") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << false << "" << -1 << false;
+    QTest::newRow("all while decoding: the first stays")
+        << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << true << "0" << 0 << true;
+    QTest::newRow("only the first while decoding") << QList<int>{0} << true << "0123456789" << 0 << true;
+    QTest::newRow("the first while idle") << QList<int>{0} << false << "123456789" << 0 << false;
+    QTest::newRow("first and another while decoding") << QList<int>{0, 4} << true << "012356789" << 0 << true;
+    QTest::newRow("nothing selected") << QList<int>{} << false << "0123456789" << -1 << false;
+}
+
+void TestFileQueue::removeSelected() {
+    QFETCH(QList<int>, selected);
+    QFETCH(bool, decoding);
+    QFETCH(QString, remaining);
+    QFETCH(int, selectRow);
+    QFETCH(bool, message);
+
+    TFileQueue queue;
+    for (int i = 0; i < 10; ++i) {
+        queue.AddFile(makeFile(QStringLiteral("%1.mp3").arg(i), QByteArray(i + 1, 'x')));
+    }
+    queue.ListChanged = false;
+    QSignalSpy saves(&queue, &TFileQueue::saveRequested);
+    const int64_t bytesBefore = GlobalVars.TotalBytes;
+
+    const TRemoveOutcome outcome = queue.RemoveSelected(selected, decoding);
+
+    QString left;
+    int64_t bytesLeft = 0;
+    for (int row = 0; row < queue.model().count(); ++row) {
+        left += queue.model().item(row).FileName.chopped(4);
+        bytesLeft += queue.model().item(row).FileSize;
+    }
+    QCOMPARE(left, remaining);
+    QCOMPARE(outcome.selectRow, selectRow);
+    QCOMPARE(outcome.message, message ? QStringLiteral("0.mp3 is decoding now!") : QString());
+    const bool removedAny = remaining.size() < 10;
+    QCOMPARE(GlobalVars.TotalFiles, remaining.size());
+    QCOMPARE(GlobalVars.TotalBytes, bytesBefore - (55 - bytesLeft));
+    QCOMPARE(queue.ListChanged, removedAny);
+    QCOMPARE(saves.count(), removedAny ? 1 : 0);
+}
+
+void TestFileQueue::clearKeepsTotals() {
+    TFileQueue queue;
+    for (const QString &path : makeFiles(3)) {
+        queue.AddFile(path);
+    }
+    QSignalSpy saves(&queue, &TFileQueue::saveRequested);
+    queue.ClearList();
+    QCOMPARE(queue.model().count(), 0);
+    QCOMPARE(GlobalVars.TotalFiles, 3);
+    QCOMPARE(saves.count(), 1);
+    queue.SaveFileList();
+    QCOMPARE(readFile(ProgramPaths().listFile()), QByteArray());
+}
+
+void TestFileQueue::finishedEntryLeavesAndIsSaved() {
+    TFileQueue queue;
+    const QStringList paths = makeFiles(3);
+    for (const QString &path : paths) {
+        queue.AddFile(path);
+    }
+    queue.model().sort(0, Qt::DescendingOrder); // the user may sort while a file decodes
+    queue.RemoveFinishedEntry(file("m/0.MP3")); // names match without regard to case
+    QCOMPARE(listed(queue), QStringList({paths[2], paths[1]}));
+    QCOMPARE(readFile(ProgramPaths().listFile()), asListFile({paths[2], paths[1]}));
+    QCOMPARE(GlobalVars.TotalFiles, 3); // the batch counts finished files itself
+
+    queue.RemoveFinishedEntry(file("M/1.mp3")); // folders must match exactly
+    QCOMPARE(queue.model().count(), 2);
+}
+
+void TestFileQueue::failedEntryMovesToEnd() {
+    TFileQueue queue;
+    const QStringList paths = makeFiles(3);
+    for (const QString &path : paths) {
+        queue.AddFile(path);
+    }
+    queue.MoveEntryToEnd(paths[0]);
+    const QStringList expected = {paths[1], paths[2], paths[0]};
+    QCOMPARE(listed(queue), expected);
+    QCOMPARE(readFile(ProgramPaths().listFile()), asListFile(expected));
+    QCOMPARE(GlobalVars.TotalFiles, 3);
+}
+
+void TestFileQueue::addFilesExpandsPlaylistsInPlaceAndSavesOnce() {
+    const QStringList songs = makeFiles(4);
+    const QString playlist = makeFile("m/list.m3u", "#EXTM3U\r\n2.mp3\r\n0.mp3\r\n");
+    const QString pls = makeFile("m/list.pls", "[playlist]\r\nNumberOfEntries=1\r\nFile1=3.mp3\r\n");
+    TFileQueue queue;
+    queue.AddFiles({songs[1], playlist, pls, songs[0]});
+    QCOMPARE(listed(queue), QStringList({songs[1], songs[2], songs[0], songs[3]}));
+    QCOMPARE(readFile(ProgramPaths().listFile()), asListFile(listed(queue)));
+}
+
+void TestFileQueue::addFilesStopsAtAnUnreadablePlaylist() {
+    const QStringList songs = makeFiles(2);
+    TFileQueue queue;
+    QVERIFY_THROWS_EXCEPTION(AppError, queue.AddFiles({songs[0], file("gone.m3u"), songs[1]}));
+    QCOMPARE(listed(queue), QStringList({songs[0]}));
+    QVERIFY(!QFileInfo::exists(ProgramPaths().listFile()));
+}
+
+void TestFileQueue::dropAddsFoldersAndFiles() {
+    makeFile("drop/one.mp3");
+    makeFile("drop/sub/two.mp3");
+    makeFile("drop/sub/skip.txt");
+    const QString single = makeFile("single.pls");
+    TFileQueue queue;
+    queue.WMDropFiles({file("drop"), single, file("missing.mp3")});
+    QStringList got = listed(queue);
+    got.sort();
+    QCOMPARE(got, QStringList({file("drop/one.mp3"), file("drop/sub/two.mp3"), single}));
+    QCOMPARE(readFile(ProgramPaths().listFile()), asListFile(listed(queue)));
+}
+
+void TestFileQueue::saveWritesPathsAndErasesSection() {
+    const QString settings = ProgramPaths().settingsFile();
+    writeFile(settings, "[General]\r\nOutDir=/out/\r\n[Files]\r\n1=/nowhere/a.mp3\r\n");
+    TFileQueue queue;
+    const QStringList paths = makeFiles(2);
+    queue.AddFile(paths[1]);
+    queue.AddFile(paths[0]);
+    queue.SaveFileList();
+    QCOMPARE(readFile(ProgramPaths().listFile()), asListFile({paths[1], paths[0]}));
+    QCOMPARE(readFile(settings), QByteArray("[General]\r\nOutDir=/out/\r\n"));
+}
+
+void TestFileQueue::saveLeavesOutNamesWithLineBreaks() {
+    TFileQueue queue;
+    const QString plain = makeFile("a.mp3");
+    queue.AddFile(makeFile("two\nlines.mp3"));
+    queue.AddFile(plain);
+    QCOMPARE(queue.model().count(), 2);
+    queue.SaveFileList();
+    QCOMPARE(readFile(ProgramPaths().listFile()), asListFile({plain}));
+}
+
+void TestFileQueue::failedSaveKeepsTheOldList() {
+    const QByteArray old = "/old/list.mp3\r\n";
+    writeFile(ProgramPaths().listFile(), old);
+    TFileQueue queue;
+    for (const QString &path : makeFiles(20)) {
+        queue.AddFile(path);
+    }
+    {
+        const FileSizeLimit fullDisk(old.size() + 1);
+        QVERIFY_THROWS_EXCEPTION(AppError, queue.SaveFileList());
+    }
+    QCOMPARE(readFile(ProgramPaths().listFile()), old);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden).size(), 1); // no temporary file left
+}
+
+void TestFileQueue::loadTakesSectionThenListFile() {
+    const QStringList songs = makeFiles(3);
+    writeFile(ProgramPaths().settingsFile(),
+              ("[Files]\r\n2=" + songs[1] + "\r\n1=" + songs[0] + "\r\n").toUtf8());
+    writeFile(ProgramPaths().listFile(), asListFile({songs[1], file("gone.mp3"), songs[2]}));
+    TFileQueue queue;
+    queue.LoadFileList(false, QString());
+    QCOMPARE(listed(queue), songs);
+    // Loading does not save; the next save drops the section and the missing file.
+    QCOMPARE(readFile(ProgramPaths().listFile()), asListFile({songs[1], file("gone.mp3"), songs[2]}));
+    queue.SaveFileList();
+    QCOMPARE(readFile(ProgramPaths().listFile()), asListFile(songs));
+    QCOMPARE(ReadProfileString(ProgramPaths().settingsFile(), "Files", "1", "none"), "none");
+}
+
+void TestFileQueue::loadCountsKeysWithValues() {
+    const QStringList songs = makeFiles(3);
+    // Two keys have values, so keys 1 and 2 are read: 3 is not, and the missing 2 gives nothing.
+    writeFile(ProgramPaths().settingsFile(),
+              ("[Files]\r\n1=" + songs[0] + "\r\n3=" + songs[2] + "\r\n4=\r\n").toUtf8());
+    TFileQueue queue;
+    queue.LoadFileList(false, QString());
+    QCOMPARE(listed(queue), QStringList({songs[0]}));
+}
+
+void TestFileQueue::loadFromClipboardReadsNothingElse() {
+    const QStringList songs = makeFiles(4);
+    writeFile(ProgramPaths().settingsFile(), ("[Files]\r\n1=" + songs[3] + "\r\n").toUtf8());
+    writeFile(ProgramPaths().listFile(), asListFile({songs[3]}));
+    TFileQueue queue;
+    queue.LoadFileList(true, songs[2] + "\r\n" + songs[0] + "\n\n" + songs[1] + "\r" + file("m/list.m3u"));
+    QCOMPARE(listed(queue), QStringList({songs[2], songs[0], songs[1]}));
+}
+
+void TestFileQueue::loadWithoutFilesGivesEmptyList() {
+    TFileQueue queue;
+    queue.LoadFileList(false, QString());
+    QCOMPARE(queue.model().count(), 0);
+    QVERIFY(!QFileInfo::exists(ProgramPaths().listFile()));
+}
+
+void TestFileQueue::unreadableListFileThrowsAfterTheSection() {
+    const QStringList songs = makeFiles(1);
+    writeFile(ProgramPaths().settingsFile(), ("[Files]\r\n1=" + songs[0] + "\r\n").toUtf8());
+    QVERIFY(QDir().mkpath(ProgramPaths().listFile()));
+    TFileQueue queue;
+    QVERIFY_THROWS_EXCEPTION(AppError, queue.LoadFileList(false, QString()));
+    QCOMPARE(listed(queue), songs);
+}
+
+QTEST_MAIN(TestFileQueue)
+#include "tst_filequeue.moc"

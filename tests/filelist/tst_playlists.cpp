@@ -1,0 +1,154 @@
+#include "TestFiles.h"
+#include "filelist/Playlists.h"
+#include "platform/AppError.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+// Playlist texts name files with placeholders: {dir} is the test folder, {bsdir} the same with "\".
+class TestPlaylists : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void m3u_data();
+    void m3u();
+    void m3uThatCannotBeReadThrows();
+    void pls_data();
+    void pls();
+    void plsThatIsMissingGivesNothing();
+
+private:
+    QByteArray expand(QByteArray text) const {
+        QString backslashed = dir_->path();
+        backslashed.replace(u'/', u'\\');
+        return text.replace("{dir}", dir_->path().toUtf8()).replace("{bsdir}", backslashed.toUtf8());
+    }
+    QStringList expand(const QStringList &paths) const {
+        QStringList result;
+        for (const QString &path : paths) {
+            result.append(QString::fromUtf8(expand(path.toUtf8())));
+        }
+        return result;
+    }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void TestPlaylists::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    startProgramIn(dir_->path());
+    for (const char *name : {"lists/a.mp3", "lists/b.mp3", "lists/sub/b.mp3", "c.mp3", "lists/music/a.mp3"}) {
+        writeFile(dir_->filePath(name));
+    }
+}
+
+void TestPlaylists::m3u_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("paths");
+
+    QTest::newRow("absolute") << QByteArray("{dir}/c.mp3\r\n") << QStringList{"{dir}/c.mp3"};
+    QTest::newRow("relative") << QByteArray("sub/b.mp3\r\n") << QStringList{"{dir}/lists/sub/b.mp3"};
+    QTest::newRow("relative, Windows separators")
+        << QByteArray("sub\\b.mp3\r\n") << QStringList{"{dir}/lists/sub/b.mp3"};
+    QTest::newRow("relative, Windows separators, no such file")
+        << QByteArray("sub\\x.mp3\r\n") << QStringList{"{dir}/lists/sub\\x.mp3"};
+    QTest::newRow("rooted, Windows separators")
+        << QByteArray("{bsdir}\\c.mp3\r\n") << QStringList{"{dir}/c.mp3"};
+    QTest::newRow("drive is used unchanged") << QByteArray("C:\\a.mp3\r\n") << QStringList{"C:\\a.mp3"};
+    QTest::newRow("network path is used unchanged")
+        << QByteArray("\\\\server\\share\\a.mp3\r\n") << QStringList{"\\\\server\\share\\a.mp3"};
+    QTest::newRow("comments, directives and blank lines")
+        << QByteArray("#EXTM3U\r\n\r\n#EXTINF:123,Title\r\n  \t \r\na.mp3\r\n\r\n")
+        << QStringList{"{dir}/lists/a.mp3"};
+    QTest::newRow("leading blanks go, trailing blanks stay")
+        << QByteArray("   a.mp3  \r\n\tb.mp3") << QStringList{"{dir}/lists/a.mp3  ", "{dir}/lists/b.mp3"};
+    QTest::newRow("comment after blanks") << QByteArray("   #a.mp3\r\n") << QStringList{};
+    QTest::newRow("byte order mark before a directive")
+        << QByteArray("\xEF\xBB\xBF#EXTM3U\r\na.mp3\r\n") << QStringList{"{dir}/lists/a.mp3"};
+    QTest::newRow("byte order mark before a path") << QByteArray("\xEF\xBB\xBF"
+                                                                 "a.mp3\r\n")
+                                                   << QStringList{"{dir}/lists/a.mp3"};
+    QTest::newRow("lone line feeds end lines") << QByteArray("#EXTM3U\na.mp3\nsub/b.mp3\n")
+                                               << QStringList{"{dir}/lists/a.mp3", "{dir}/lists/sub/b.mp3"};
+    QTest::newRow("lone carriage returns end lines")
+        << QByteArray("a.mp3\rb.mp3\r") << QStringList{"{dir}/lists/a.mp3", "{dir}/lists/b.mp3"};
+    QTest::newRow("Ctrl+Z ends the file")
+        << QByteArray("a.mp3\x1A\r\nb.mp3\r\n") << QStringList{"{dir}/lists/a.mp3"};
+    QTest::newRow("UTF-8 names") << QByteArray("\xC3\xA4.mp3\r\n")
+                                 << QStringList{QString::fromUtf8("{dir}/lists/ä.mp3")};
+    QTest::newRow("overlong line is skipped")
+        << QByteArray(100000, 'a') + "\r\nb.mp3" << QStringList{"{dir}/lists/b.mp3"};
+    QTest::newRow("empty") << QByteArray() << QStringList{};
+}
+
+void TestPlaylists::m3u() {
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, paths);
+    const QString playlist = dir_->filePath("lists/list.m3u");
+    writeFile(playlist, expand(text));
+    QCOMPARE(ReadM3U(playlist), expand(paths));
+}
+
+void TestPlaylists::m3uThatCannotBeReadThrows() {
+    try {
+        ReadM3U(dir_->filePath("missing.m3u"));
+        QFAIL("no error");
+    } catch (const AppError &error) {
+        QVERIFY(
+            error.message().startsWith("Cannot read the file \"" + dir_->filePath("missing.m3u") + "\": "));
+    }
+    QVERIFY(QDir().mkpath(dir_->filePath("folder.m3u")));
+    QVERIFY_THROWS_EXCEPTION(AppError, ReadM3U(dir_->filePath("folder.m3u")));
+}
+
+void TestPlaylists::pls_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("paths");
+
+    QTest::newRow("missing entries are skipped")
+        << QByteArray("[playlist]\r\nNumberOfEntries=3\r\nFile1=a.mp3\r\nFile3=b.mp3\r\n")
+        << QStringList{"{dir}/lists/a.mp3", "{dir}/lists/b.mp3"};
+    QTest::newRow("hexadecimal count")
+        << QByteArray("[playlist]\r\nNumberOfEntries=0x2\r\nFile1=a.mp3\r\nFile2=b.mp3\r\nFile3=c.mp3\r\n")
+        << QStringList{"{dir}/lists/a.mp3", "{dir}/lists/b.mp3"};
+    QTest::newRow("entries in key order, not file order")
+        << QByteArray("[playlist]\r\nFile2=b.mp3\r\nfile1=a.mp3\r\nNumberOfEntries=2\r\n")
+        << QStringList{"{dir}/lists/a.mp3", "{dir}/lists/b.mp3"};
+    QTest::newRow("no count") << QByteArray("[playlist]\r\nFile1=a.mp3\r\n") << QStringList{};
+    QTest::newRow("unreadable count")
+        << QByteArray("[playlist]\r\nNumberOfEntries=two\r\nFile1=a.mp3\r\n") << QStringList{};
+    QTest::newRow("negative count") << QByteArray("[playlist]\r\nNumberOfEntries=-1\r\nFile1=a.mp3\r\n")
+                                    << QStringList{};
+    QTest::newRow("huge count costs nothing")
+        << QByteArray("[playlist]\r\nNumberOfEntries=2147483647\r\nFile1=a.mp3\r\nFile2147483647=b.mp3\r\n")
+        << QStringList{"{dir}/lists/a.mp3", "{dir}/lists/b.mp3"};
+    QTest::newRow("leading zeros name another key")
+        << QByteArray("[playlist]\r\nNumberOfEntries=1\r\nFile01=a.mp3\r\n") << QStringList{};
+    QTest::newRow("blank values are skipped")
+        << QByteArray("[playlist]\r\nNumberOfEntries=2\r\nFile1=\r\nFile2=\"\"\r\n") << QStringList{};
+    QTest::newRow("absolute value") << QByteArray("[playlist]\r\nNumberOfEntries=1\r\nFile1={dir}/c.mp3\r\n")
+                                    << QStringList{"{dir}/c.mp3"};
+    QTest::newRow("a rooted Windows value lies in the playlist's folder")
+        << QByteArray("[playlist]\r\nNumberOfEntries=1\r\nFile1=\\music\\a.mp3\r\n")
+        << QStringList{"{dir}/lists/music/a.mp3"};
+    QTest::newRow("drive value unchanged")
+        << QByteArray("[playlist]\r\nNumberOfEntries=1\r\nFile1=D:\\a.mp3\r\n") << QStringList{"D:\\a.mp3"};
+    QTest::newRow("other sections are not read")
+        << QByteArray("[other]\r\nNumberOfEntries=1\r\nFile1=a.mp3\r\n") << QStringList{};
+}
+
+void TestPlaylists::pls() {
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, paths);
+    const QString playlist = dir_->filePath("lists/list.pls");
+    writeFile(playlist, expand(text));
+    QCOMPARE(ReadPLS(playlist), expand(paths));
+}
+
+void TestPlaylists::plsThatIsMissingGivesNothing() {
+    QCOMPARE(ReadPLS(dir_->filePath("missing.pls")), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestPlaylists)
+#include "tst_playlists.moc"

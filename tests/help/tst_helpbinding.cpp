@@ -1,0 +1,253 @@
+#include "app/AppPaths.h"
+#include "platform/AppError.h"
+#include "ui/HTMLHelp_Decl.h"
+#include "ui/HelpMenu.h"
+#include "ui/HelpTopics.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPixmap>
+#include <QPointer>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+namespace {
+
+const QString helpFile = QStringLiteral(TW_BIN_DIR "/tonewright.chm");
+
+QString topicAddress(const QString &topic) {
+    return helpFile + QStringLiteral("::/") + topic;
+}
+
+QTextBrowser *showTopic(const QString &topic, QWidget *owner = nullptr) {
+    return qobject_cast<QTextBrowser *>(HtmlHelp(owner, topicAddress(topic), 1, 0));
+}
+
+// The help windows that are open.
+QList<QTextBrowser *> helpWindows() {
+    QList<QTextBrowser *> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *browser = qobject_cast<QTextBrowser *>(widget);
+            browser != nullptr && browser->isVisible()) {
+            windows.append(browser);
+        }
+    }
+    return windows;
+}
+
+// The colour of the first heading of a level on the shown page, as the page's style sheet sets it.
+QColor headingColour(const QTextDocument &document, int level) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == level) {
+            return block.begin().fragment().charFormat().foreground().color();
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+// Records the addresses handed to the desktop instead of opening them.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+// The run-time binding of the help viewer and the help window it shows. The binding stays once it has worked,
+// so the failures come first: Qt Test runs the functions in the order they are declared.
+class TestHelpBinding : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(QFileInfo::exists(helpFile), "the help file is built with the target help_file");
+        for (const char *scheme : {"http", "https", "mailto", "file"}) {
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "open");
+        }
+    }
+
+    void init() { catcher.urls.clear(); }
+
+    void cleanup() { qDeleteAll(helpWindows()); }
+
+    void cleanupTestCase() {
+        for (const char *scheme : {"http", "https", "mailto", "file"}) {
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        }
+    }
+
+    void bindingFailuresGiveTheirMessageEveryTime_data() {
+        QTest::addColumn<QString>("library");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("library missing")
+            << QStringLiteral("libtonewright-no-such-library.so.1")
+            << QStringLiteral("HHCtrl.OCX not installed!\r HTMLHELP cannot displayed!");
+        QTest::newRow("entry points missing")
+            << QStringLiteral("libm.so.6") << QStringLiteral("Function HTMLHELP cannot loaded!");
+    }
+    void bindingFailuresGiveTheirMessageEveryTime() {
+        QFETCH(QString, library);
+        QFETCH(QString, message);
+        SetHelpLibraryName(library);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                HtmlHelp(nullptr, topicAddress(QStringLiteral("Options.htm")), 1, 0);
+                QFAIL("the binding did not fail");
+            } catch (const AppError &error) {
+                QCOMPARE(error.message(), message);
+            }
+        }
+        QVERIFY(helpWindows().isEmpty());
+    }
+
+    void helpMenuDiscardsBindingFailures() {
+        SetHelpLibraryName(QStringLiteral("libtonewright-no-such-library.so.1"));
+        SetProgramPaths(QStringLiteral(TW_BIN_DIR "/tonewright"));
+        QWidget owner;
+        int aboutCalls = 0;
+        QMenu *menu = BuildHelpMenu(&owner, [&aboutCalls] { ++aboutCalls; });
+        QCOMPARE(menu->parent(), &owner);
+
+        QStringList captions;
+        for (QAction *action : menu->actions()) {
+            captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+        }
+        QCOMPARE(captions, QStringList({"Contents...", "-", "Frequently Asked Questions (FAQ)", "-",
+                                        "Technical Support", "example.org on the web", "About..."}));
+
+        menu->actions().at(0)->trigger();
+        QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(helpFile)});
+        catcher.urls.clear();
+        menu->actions().at(2)->trigger();
+        menu->actions().at(2)->trigger();
+        QVERIFY(helpWindows().isEmpty());
+        menu->actions().at(4)->trigger();
+        menu->actions().at(5)->trigger();
+        QCOMPARE(catcher.urls,
+                 QList<QUrl>({QUrl(QStringLiteral("https://www.example.org/Tonewright/support.htm")),
+                              QUrl(QStringLiteral("https://www.example.org/"))}));
+        menu->actions().at(6)->trigger();
+        QCOMPARE(aboutCalls, 1);
+    }
+
+    void bindsOnceTheLibraryIsThere() {
+        SetHelpLibraryName(QStringLiteral("libchm.so.1"));
+        QTextBrowser *window = showTopic(QStringLiteral("Options.htm"));
+        QVERIFY(window != nullptr);
+        QVERIFY(window->isVisible());
+        QVERIFY(window->isWindow());
+        QCOMPARE(window->documentTitle(), QStringLiteral("Options"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Options - Tonewright Help"));
+        QVERIFY(window->toPlainText().contains(QStringLiteral("Same as input file folder")));
+
+        // The next request shows its topic in the same window.
+        QCOMPARE(showTopic(QStringLiteral("Frequently Asked Questions.htm")), window);
+        QCOMPARE(window->documentTitle(), QStringLiteral("Frequently Asked Questions"));
+        QCOMPARE(helpWindows().size(), 1);
+    }
+
+    void pagesBringTheirPicturesAndStyleSheet() {
+        QTextBrowser *window = showTopic(QStringLiteral("Frequently Asked Questions.htm"));
+        QCOMPARE(headingColour(*window->document(), 1), QColor(0x16, 0x32, 0x5c));
+        const QVariant banner = window->document()->resource(QTextDocument::ImageResource,
+                                                             QUrl(QStringLiteral("images/banner.png")));
+        QCOMPARE(banner.value<QPixmap>().size(), QSize(560, 48));
+    }
+
+    void linksInsideTheFileAreFollowed() {
+        QTextBrowser *window = showTopic(QStringLiteral("Frequently Asked Questions.htm"));
+        emit window->anchorClicked(QUrl(QStringLiteral("#failed")));
+        QCOMPARE(window->source().fragment(), QStringLiteral("failed"));
+        QCOMPARE(window->documentTitle(), QStringLiteral("Frequently Asked Questions"));
+
+        emit window->anchorClicked(QUrl(QStringLiteral("Options.htm")));
+        QCOMPARE(window->documentTitle(), QStringLiteral("Options"));
+        QVERIFY(catcher.urls.isEmpty());
+
+        window->backward();
+        QCOMPARE(window->documentTitle(), QStringLiteral("Frequently Asked Questions"));
+    }
+
+    void onlyWebAndMailLinksLeaveTheHelp_data() {
+        QTest::addColumn<QUrl>("link");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("web") << QUrl(QStringLiteral("https://www.example.org/Tonewright/")) << true;
+        QTest::newRow("mail") << QUrl(QStringLiteral("mailto:support@example.org")) << true;
+        QTest::newRow("local file") << QUrl(QStringLiteral("file:///bin/sh")) << false;
+    }
+    void onlyWebAndMailLinksLeaveTheHelp() {
+        QFETCH(QUrl, link);
+        QFETCH(bool, opened);
+        QTextBrowser *window = showTopic(QStringLiteral("Options.htm"));
+        emit window->anchorClicked(link);
+        QCOMPARE(catcher.urls, opened ? QList<QUrl>{link} : QList<QUrl>{});
+        QCOMPARE(window->documentTitle(), QStringLiteral("Options"));
+    }
+
+    void missingPagesAreNamed_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("topic missing") << topicAddress(QStringLiteral("Nothing.htm"))
+                                       << QStringLiteral("The help file has no page \"Nothing.htm\".");
+        QTest::newRow("folder of the file") << topicAddress(QStringLiteral("images/"))
+                                            << QStringLiteral("The help file has no page \"images/\".");
+        QTest::newRow("help file missing")
+            << QStringLiteral("/nonexistent/tonewright.chm::/Options.htm")
+            << QStringLiteral("The help file \"/nonexistent/tonewright.chm\" cannot be opened.");
+        QTest::newRow("not a help file")
+            << QStringLiteral(TW_BIN_DIR "/complete.wav::/Options.htm")
+            << QStringLiteral("The help file \"" TW_BIN_DIR "/complete.wav\" cannot be opened.");
+    }
+    void missingPagesAreNamed() {
+        QFETCH(QString, address);
+        QFETCH(QString, text);
+        auto *window = qobject_cast<QTextBrowser *>(HtmlHelp(nullptr, address, 1, 0));
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->toPlainText().trimmed(), text);
+    }
+
+    void helpWindowBelongsToItsOwner() {
+        auto *owner = new QWidget;
+        owner->show();
+        QPointer<QTextBrowser> window = showTopic(QStringLiteral("Options.htm"), owner);
+        QCOMPARE(window->parentWidget(), owner);
+        QVERIFY(window->isWindow());
+        delete owner;
+        QVERIFY(window.isNull());
+
+        // A request from another window replaces the help window with one of its own.
+        QWidget first;
+        QWidget second;
+        window = showTopic(QStringLiteral("Options.htm"), &first);
+        QTextBrowser *secondWindow = showTopic(QStringLiteral("Options.htm"), &second);
+        QCOMPARE(secondWindow->parentWidget(), &second);
+        QVERIFY(window.isNull());
+    }
+
+    void showHelpTopicOpensTheProgramsHelpFile() {
+        SetProgramPaths(QStringLiteral(TW_BIN_DIR "/tonewright"));
+        ShowHelpTopic(QStringLiteral("Options.htm"));
+        const QList<QTextBrowser *> windows = helpWindows();
+        QCOMPARE(windows.size(), 1);
+        QCOMPARE(windows.first()->documentTitle(), QStringLiteral("Options"));
+    }
+
+    void otherCommandsShowNothing() {
+        QCOMPARE(HtmlHelp(nullptr, topicAddress(QStringLiteral("Options.htm")), 28, 0), nullptr);
+        QVERIFY(helpWindows().isEmpty());
+    }
+
+private:
+    UrlCatcher catcher;
+};
+
+QTEST_MAIN(TestHelpBinding)
+#include "tst_helpbinding.moc"

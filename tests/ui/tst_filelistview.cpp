@@ -1,0 +1,209 @@
+#include "filelist/FileListModel.h"
+#include "ui/FileListView.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QString order(const TFileListModel &model) {
+    QString names;
+    for (int row = 0; row < model.count(); ++row) {
+        names += model.item(row).FileName;
+    }
+    return names;
+}
+
+} // namespace
+
+class TestFileListView : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void settings();
+    void headerClicksSortAndShowTheArrow();
+    void arrowHidesWhenTheModelSaysSo();
+    void selectionHelpers();
+    void clickIsForwarded();
+    void dragMovesTheFocusedEntry_data();
+    void dragMovesTheFocusedEntry();
+    void dropWithoutTargetDoesNothing();
+    void filesFromOutsideAreLeftToTheWindow();
+
+private:
+    QPoint rowCentre(int row) const { return view_->visualRect(model_->index(row, 0)).center(); }
+    QPoint belowLastRow() const {
+        const QRect last = view_->visualRect(model_->index(model_->count() - 1, 0));
+        return {last.center().x(), last.bottom() + 20};
+    }
+    void clickHeader(int column) {
+        QHeaderView *header = view_->header();
+        const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                            header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
+    }
+
+    std::unique_ptr<TFileListModel> model_;
+    std::unique_ptr<TFileListView> view_;
+};
+
+void TestFileListView::init() {
+    model_ = std::make_unique<TFileListModel>();
+    model_->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    for (const char *name : {"c", "a", "e", "b", "d"}) {
+        QVERIFY(model_->append(TFileItem{name, "/m/", 0, 0}));
+    }
+    view_ = std::make_unique<TFileListView>();
+    view_->setFileModel(model_.get());
+    view_->resize(500, 300);
+    view_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view_.get()));
+}
+
+void TestFileListView::cleanup() {
+    view_.reset();
+    model_.reset();
+}
+
+void TestFileListView::settings() {
+    const QList<int> widths = {150, 150, 75, 100};
+    for (int column = 0; column < 4; ++column) {
+        QCOMPARE(view_->header()->sectionSize(column), widths[column]);
+    }
+    QCOMPARE(view_->selectionMode(), QAbstractItemView::ExtendedSelection);
+    QCOMPARE(view_->selectionBehavior(), QAbstractItemView::SelectRows);
+    QCOMPARE(view_->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(view_->palette().color(QPalette::Inactive, QPalette::Highlight),
+             view_->palette().color(QPalette::Active, QPalette::Highlight));
+    QVERIFY(!view_->header()->isSortIndicatorShown());
+}
+
+void TestFileListView::headerClicksSortAndShowTheArrow() {
+    clickHeader(0);
+    QCOMPARE(order(*model_), "abcde");
+    QVERIFY(view_->header()->isSortIndicatorShown());
+    QCOMPARE(view_->header()->sortIndicatorSection(), 0);
+    QCOMPARE(view_->header()->sortIndicatorOrder(), Qt::AscendingOrder);
+
+    clickHeader(0);
+    QCOMPARE(order(*model_), "edcba");
+    QCOMPARE(view_->header()->sortIndicatorOrder(), Qt::DescendingOrder);
+
+    clickHeader(1); // another column sorts ascending
+    QCOMPARE(view_->header()->sortIndicatorSection(), 1);
+    QCOMPARE(view_->header()->sortIndicatorOrder(), Qt::AscendingOrder);
+    QCOMPARE(order(*model_), "abcde");
+}
+
+void TestFileListView::arrowHidesWhenTheModelSaysSo() {
+    clickHeader(2);
+    model_->hideSortArrow();
+    QVERIFY(!view_->header()->isSortIndicatorShown());
+    clickHeader(2); // the column is remembered: the next click reverses
+    QVERIFY(view_->header()->isSortIndicatorShown());
+    QCOMPARE(view_->header()->sortIndicatorOrder(), Qt::DescendingOrder);
+}
+
+void TestFileListView::selectionHelpers() {
+    view_->selectionModel()->select(model_->index(3, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    view_->selectionModel()->select(model_->index(1, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QCOMPARE(view_->selectedRows(), QList<int>({1, 3}));
+    view_->selectOnly(4);
+    QCOMPARE(view_->selectedRows(), QList<int>({4}));
+    QCOMPARE(view_->currentIndex().row(), 4);
+}
+
+void TestFileListView::clickIsForwarded() {
+    QSignalSpy clicked(view_.get(), &TFileListView::listClicked);
+    QTest::mouseClick(view_->viewport(), Qt::LeftButton, {}, rowCentre(2));
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(view_->selectedRows(), QList<int>({2}));
+    QTest::mouseClick(view_->viewport(), Qt::LeftButton, {}, belowLastRow());
+    QCOMPARE(clicked.count(), 2);
+}
+
+void TestFileListView::dragMovesTheFocusedEntry_data() {
+    QTest::addColumn<int>("focused");
+    QTest::addColumn<int>("target"); // row passed over last
+    QTest::addColumn<bool>("belowTheRows");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("onto the first entry") << 3 << 0 << false << "bcaed";
+    QTest::newRow("below the last entry") << 1 << 4 << true << "cebda";
+    QTest::newRow("onto itself") << 2 << 2 << false << "caebd";
+    QTest::newRow("down onto an entry") << 0 << 3 << false << "aecbd";
+}
+
+void TestFileListView::dragMovesTheFocusedEntry() {
+    QFETCH(int, focused);
+    QFETCH(int, target);
+    QFETCH(bool, belowTheRows);
+    QFETCH(QString, expected);
+
+    model_->sort(2, Qt::AscendingOrder); // equal sizes keep their order, and the arrow shows
+    QCOMPARE(order(*model_), "caebd");
+    // Several entries selected; only the focused one moves.
+    view_->selectionModel()->select(model_->index(4, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    view_->selectionModel()->setCurrentIndex(model_->index(focused, 0),
+                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QSignalSpy saves(model_.get(), &TFileListModel::entriesDeleted);
+    const QString movedName = model_->item(focused).FileName;
+
+    std::unique_ptr<QMimeData> data(model_->mimeData({model_->index(focused, 0)}));
+    QDragEnterEvent enter(rowCentre(focused), Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(view_->viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent overTarget(rowCentre(target), Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(view_->viewport(), &overTarget);
+    QVERIFY(overTarget.isAccepted());
+    const QPoint dropPoint = belowTheRows ? belowLastRow() : rowCentre(target);
+    QDragMoveEvent overDrop(dropPoint, Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(view_->viewport(), &overDrop);
+    QDropEvent drop(dropPoint, Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(view_->viewport(), &drop);
+
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(order(*model_), expected);
+    QCOMPARE(saves.count(), 1);
+    QVERIFY(!view_->header()->isSortIndicatorShown());
+    const int movedRow = model_->FindFileEntry(movedName, "/m/");
+    QVERIFY(!view_->selectionModel()->isRowSelected(movedRow));
+}
+
+void TestFileListView::dropWithoutTargetDoesNothing() {
+    view_->setCurrentIndex(model_->index(1, 0));
+    std::unique_ptr<QMimeData> data(model_->mimeData({model_->index(1, 0)}));
+    QDragEnterEvent enter(belowLastRow(), Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(view_->viewport(), &enter);
+    QDragMoveEvent move(belowLastRow(), Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(view_->viewport(), &move);
+    QDropEvent drop(belowLastRow(), Qt::MoveAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(view_->viewport(), &drop);
+    QCOMPARE(order(*model_), "caebd");
+}
+
+void TestFileListView::filesFromOutsideAreLeftToTheWindow() {
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile("/music/a.mp3")});
+    QDragEnterEvent enter(rowCentre(0), Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton, {});
+    QApplication::sendEvent(view_->viewport(), &enter);
+    QVERIFY(!enter.isAccepted());
+
+    // Another list's entries are no entries of this one.
+    TFileListModel other;
+    QVERIFY(other.append(TFileItem{"x", "/m/", 0, 0}));
+    std::unique_ptr<QMimeData> foreign(other.mimeData({other.index(0, 0)}));
+    QDragEnterEvent foreignEnter(rowCentre(0), Qt::MoveAction, foreign.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(view_->viewport(), &foreignEnter);
+    QVERIFY(!foreignEnter.isAccepted());
+}
+
+QTEST_MAIN(TestFileListView)
+#include "tst_filelistview.moc"

@@ -1,0 +1,562 @@
+#include "app/AppPaths.h"
+#include "app/globals.h"
+#include "filelist/FileQueue.h"
+#include "ui/FileListView.h"
+#include "ui/FormGeometry.h"
+#include "ui/TApplication.h"
+#include "ui/TFormMain.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// A program folder of its own, the window started in it, and the errors the window reported.
+class Fixture {
+public:
+    Fixture() {
+        SetProgramPaths(dir.filePath(QStringLiteral("tonewright")));
+        ResetGlobalVars();
+    }
+    ~Fixture() {
+        form.reset();
+        TApplication::instance()->OnException = nullptr;
+    }
+
+    // Creates the window and lets it handle its start-up message.
+    TFormMain &start(const QStringList &arguments = {}) {
+        form.reset();
+        form = std::make_unique<TFormMain>(arguments);
+        // The window's creation installs its own report; the test records instead.
+        TApplication::instance()->OnException = [this](const QString &message) { errors << message; };
+        QCoreApplication::processEvents();
+        return *form;
+    }
+
+    QString makeFile(const QString &name) {
+        const QString path = dir.filePath(name);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("ID3");
+        return path;
+    }
+
+    void addFiles(int count) {
+        for (int i = 0; i < count; ++i) {
+            form->Queue().AddFile(makeFile(QStringLiteral("song%1.mp3").arg(i)));
+        }
+    }
+
+    QByteArray settingsText() const { return readAll(ProgramPaths().settingsFile()); }
+    QByteArray listText() const { return readAll(ProgramPaths().listFile()); }
+
+    template <class Control> Control *control(const char *name) const {
+        auto *found = form->findChild<Control *>(QString::fromLatin1(name));
+        if (found == nullptr) {
+            qFatal("control %s is missing", name);
+        }
+        return found;
+    }
+
+    TFileListView &list() const { return *control<TFileListView>("ListViewFiles"); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TFormMain> form;
+    QStringList errors;
+
+private:
+    static QByteArray readAll(const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+// Runs act on the modal dialog of the given class once it is open.
+template <class Dialog> void whenModalOpens(const std::function<void(Dialog &)> &act) {
+    QTimer::singleShot(0, [act] {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            qFatal("no modal dialog of the expected class");
+        }
+        act(*dialog);
+    });
+}
+
+} // namespace
+
+class TestFormMain : public QObject {
+    Q_OBJECT
+private slots:
+    void firstStartWritesSettingsAndUsesDesignPlacement() {
+        Fixture fixture;
+        QVERIFY(!QFile::exists(ProgramPaths().settingsFile()));
+        TFormMain &form = fixture.start();
+        const QByteArray settings = fixture.settingsText();
+        QVERIFY(settings.startsWith("[General]\r\n"));
+        QVERIFY(settings.contains("PlaySound=1\r\n"));
+        QVERIFY(settings.contains("Stayontop=0\r\n"));
+        QVERIFY(!settings.contains("[Form]"));
+        QCOMPARE(form.pos(), QPoint(196, 109));
+        QCOMPARE(form.size(), QSize(452, 261));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Tonewright 2.7"));
+        QVERIFY(form.isVisible());
+        QCOMPARE(GlobalVars.DecoderPath, fixture.dir.filePath(QStringLiteral("utils")));
+        QVERIFY(fixture.errors.isEmpty());
+    }
+
+    void closeWritesPlacementThenSettingsAndNextStartRestoresThem() {
+        Fixture fixture;
+        {
+            TFormMain &form = fixture.start();
+            form.move(120, 80);
+            form.resize(600, 400);
+            fixture.control<QCheckBox>("CheckBoxCloseApp")->click();
+            fixture.control<QAction>("mnuStayontop")->trigger();
+            QVERIFY(form.close());
+        }
+        const QByteArray settings = fixture.settingsText();
+        QVERIFY(settings.contains("[Form]\r\nx=120\r\ny=80\r\nheight=400\r\nwidth=600\r\nmaximized=0\r\n"));
+        QVERIFY(settings.contains("ExitWhenDone=1\r\n"));
+        QVERIFY(settings.contains("Stayontop=1\r\n"));
+        QVERIFY(fixture.errors.isEmpty());
+
+        ResetGlobalVars();
+        TFormMain &again = fixture.start();
+        QCOMPARE(again.pos(), QPoint(120, 80));
+        QCOMPARE(again.size(), QSize(600, 400));
+        QVERIFY(fixture.control<QCheckBox>("CheckBoxCloseApp")->isChecked());
+        QVERIFY(fixture.control<QAction>("mnuStayontop")->isChecked());
+        QVERIFY(again.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+
+    void controlsAtDesignPlacesAndAnchoredOnResize_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("design");
+        QTest::addColumn<QRect>("grown"); // after growing the window by 200 x 100
+
+        QTest::newRow("btnAdd") << "btnAdd" << QRect(10, 6, 57, 21) << QRect(10, 6, 57, 21);
+        QTest::newRow("Exit") << "SeSkinButton1" << QRect(275, 6, 57, 21) << QRect(275, 6, 57, 21);
+        QTest::newRow("Help") << "Label1" << QRect(417, 10, 26, 15) << QRect(617, 10, 26, 15);
+        QTest::newRow("list") << "ListViewFiles" << QRect(9, 33, 434, 141) << QRect(9, 33, 634, 241);
+        QTest::newRow("status") << "LabelWorking" << QRect(10, 180, 367, 17) << QRect(10, 280, 567, 17);
+        QTest::newRow("remaining") << "LabelBatchRemaining" << QRect(112, 198, 137, 16)
+                                   << QRect(112, 298, 137, 16);
+        QTest::newRow("gauge") << "ProgressBarBatch" << QRect(10, 217, 362, 14) << QRect(10, 317, 562, 14);
+        QTest::newRow("Decode") << "btnDecode" << QRect(382, 182, 61, 21) << QRect(582, 282, 61, 21);
+        QTest::newRow("Cancel") << "btnCancel" << QRect(382, 210, 61, 21) << QRect(582, 310, 61, 21);
+        QTest::newRow("tray image") << "ImgTray" << QRect(428, 239, 15, 14) << QRect(628, 339, 15, 14);
+    }
+
+    void controlsAtDesignPlacesAndAnchoredOnResize() {
+        QFETCH(QString, name);
+        Fixture fixture;
+        TFormMain &form = fixture.start();
+        auto *control = form.findChild<QWidget *>(name);
+        QVERIFY(control != nullptr);
+        QTEST(control->geometry(), "design");
+        form.resize(652, 361);
+        QTEST(control->geometry(), "grown");
+    }
+
+    // The check box is widened when the desktop's font needs more room than the design gave it.
+    void exitWhenDoneCheckBoxShowsItsWholeText() {
+        Fixture fixture;
+        TFormMain &form = fixture.start();
+        auto *checkBox = fixture.control<QCheckBox>("CheckBoxCloseApp");
+        QCOMPARE(checkBox->text(), QStringLiteral("&Exit when done decoding"));
+        QCOMPARE(checkBox->pos(), QPoint(10, 238));
+        QVERIFY(checkBox->width() >= std::max(151, checkBox->sizeHint().width()));
+        form.resize(652, 361);
+        QCOMPARE(checkBox->pos(), QPoint(10, 338));
+        QVERIFY(checkBox->geometry().right() < fixture.control<QWidget>("ImgTray")->x());
+    }
+
+    void actionsAndButtons_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("toolTip");
+
+        QTest::newRow("add") << "ActionAddFiles"
+                             << "File"
+                             << "&Add" << QKeySequence(QStringLiteral("Ctrl+O")) << "btnAdd"
+                             << "Add files to the list";
+        QTest::newRow("remove") << "ActionRemove"
+                                << "Edit"
+                                << "&Remove" << QKeySequence(QStringLiteral("Del")) << "btnRemove"
+                                << "Remove selected files from list";
+        QTest::newRow("clear") << "ActionClearList"
+                               << "Edit"
+                               << "&Clear" << QKeySequence(QStringLiteral("Ctrl+Del")) << "btnClear"
+                               << "Remove all entries from the list";
+        QTest::newRow("options") << "ActionOptions"
+                                 << "Edit"
+                                 << "&Options" << QKeySequence() << "btnOptions"
+                                 << "Show options dialog";
+        QTest::newRow("decode") << "ActionDecode"
+                                << "Actions"
+                                << "&Decode" << QKeySequence(QStringLiteral("Ctrl+D")) << "btnDecode"
+                                << "Starts decoding the listed files to WAV";
+        QTest::newRow("cancel") << "ActionCancel"
+                                << "Actions"
+                                << "&Cancel" << QKeySequence() << "btnCancel"
+                                << "";
+    }
+
+    void actionsAndButtons() {
+        QFETCH(QString, action);
+        QFETCH(QString, button);
+        Fixture fixture;
+        fixture.start();
+        auto *found = fixture.form->findChild<QAction *>(action);
+        QVERIFY(found != nullptr);
+        QTEST(found->property("category").toString(), "category");
+        QTEST(found->text(), "caption");
+        QTEST(found->shortcut(), "shortcut");
+        QCOMPARE(found->shortcutContext(), Qt::WindowShortcut);
+        auto *pushButton = fixture.form->findChild<QPushButton *>(button);
+        QVERIFY(pushButton != nullptr);
+        QTEST(pushButton->toolTip(), "toolTip");
+        if (!pushButton->toolTip().isEmpty()) {
+            QCOMPARE(pushButton->toolTipDuration(), 10000);
+        }
+    }
+
+    void listMenuItems() {
+        Fixture fixture;
+        fixture.start();
+        QStringList items;
+        for (QAction *item : fixture.control<QMenu>("PopupMenu1")->actions()) {
+            items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        }
+        const QStringList expected{"&Remove\tDel", "-", "&Add\tCtrl+O", "&Clear\tCtrl+Del", "-",
+                                   "&Options",     "-", "Stay on &top"};
+        QCOMPARE(items, expected);
+        QVERIFY(fixture.control<QAction>("mnuStayontop")->isCheckable());
+    }
+
+    void enablingRulesAndIdleStatus_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("selected"); // -1 selects all
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<bool>("clearAndDecode");
+        QTest::addColumn<bool>("remove");
+        QTest::addColumn<QString>("status");
+
+        QTest::newRow("empty, idle") << 0 << 0 << false << false << false << "No files to decode...";
+        QTest::newRow("one, idle") << 1 << 0 << false << true << false << "One file to decode...";
+        QTest::newRow("one selected, idle") << 1 << 1 << false << true << true << "One file to decode...";
+        QTest::newRow("25, all selected, idle")
+            << 25 << -1 << false << true << true << "25 files to decode...";
+        QTest::newRow("empty, decoding") << 0 << 0 << true << false << false << "batch text";
+        QTest::newRow("25, none selected, decoding") << 25 << 0 << true << false << false << "batch text";
+        QTest::newRow("25, one selected, decoding") << 25 << 1 << true << false << true << "batch text";
+    }
+
+    void enablingRulesAndIdleStatus() {
+        QFETCH(int, count);
+        QFETCH(int, selected);
+        QFETCH(bool, active);
+        QFETCH(bool, clearAndDecode);
+        QFETCH(bool, remove);
+        Fixture fixture;
+        TFormMain &form = fixture.start();
+        QCOMPARE(fixture.control<QLabel>("LabelWorking")->text(), QStringLiteral("No files to decode..."));
+        fixture.addFiles(count);
+        if (selected < 0) {
+            fixture.list().selectAll();
+        } else if (selected > 0) {
+            fixture.list().selectOnly(0);
+        }
+        form.DecoderActive = [active] { return active; };
+        form.SetStatusText(QStringLiteral("batch text"));
+        form.SetRemainingText(QStringLiteral("0:01:00"));
+        form.SetGaugePosition(500);
+        form.ActionListUpdate();
+
+        for (const char *name : {"ActionClearList", "ActionDecode"}) {
+            QCOMPARE(fixture.control<QAction>(name)->isEnabled(), clearAndDecode);
+        }
+        for (const char *name : {"btnClear", "btnDecode"}) {
+            QCOMPARE(fixture.control<QPushButton>(name)->isEnabled(), clearAndDecode);
+        }
+        QCOMPARE(fixture.control<QAction>("ActionRemove")->isEnabled(), remove);
+        QCOMPARE(fixture.control<QPushButton>("btnRemove")->isEnabled(), remove);
+        QCOMPARE(fixture.control<QAction>("ActionCancel")->isEnabled(), active);
+        QCOMPARE(fixture.control<QPushButton>("btnCancel")->isEnabled(), active);
+        QVERIFY(fixture.control<QAction>("ActionAddFiles")->isEnabled());
+        QVERIFY(fixture.control<QAction>("ActionOptions")->isEnabled());
+        QTEST(fixture.control<QLabel>("LabelWorking")->text(), "status");
+        QCOMPARE(fixture.control<QLabel>("LabelBatchRemaining")->text(),
+                 active ? QStringLiteral("0:01:00") : QString());
+        QCOMPARE(fixture.control<QProgressBar>("ProgressBarBatch")->value(), active ? 500 : 0);
+    }
+
+    void clickInListEnablesRemoveAtOnce() {
+        Fixture fixture;
+        fixture.start();
+        fixture.addFiles(2);
+        fixture.form->ActionListUpdate();
+        QVERIFY(!fixture.control<QPushButton>("btnRemove")->isEnabled());
+        TFileListView &list = fixture.list();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.visualRect(list.model()->index(1, 0)).center());
+        QVERIFY(fixture.control<QPushButton>("btnRemove")->isEnabled());
+    }
+
+    void commandsThatDoNotApplyDoNothing_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<QString>("command"); // a key sequence sent to the window, or a menu item
+        QTest::addColumn<QString>("trigger"); // what the command triggers
+
+        QTest::newRow("Ctrl+D, empty list") << 0 << false << "Ctrl+D"
+                                            << "ActionDecode";
+        QTest::newRow("Del, nothing selected") << 3 << false << "Del"
+                                               << "ActionRemove";
+        QTest::newRow("Ctrl+Del during a batch") << 3 << true << "Ctrl+Del"
+                                                 << "ActionClearList";
+        QTest::newRow("Clear from the menu during a batch") << 3 << true << "mnuClear"
+                                                            << "mnuClear";
+    }
+
+    void commandsThatDoNotApplyDoNothing() {
+        QFETCH(int, count);
+        QFETCH(bool, active);
+        QFETCH(QString, command);
+        QFETCH(QString, trigger);
+        Fixture fixture;
+        TFormMain &form = fixture.start();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        fixture.addFiles(count);
+        // The actions are left enabled from before the change, so only the update that every execution
+        // runs first can stop the command.
+        for (const char *name : {"ActionDecode", "ActionRemove", "ActionClearList"}) {
+            fixture.control<QAction>(name)->setEnabled(true);
+        }
+        form.DecoderActive = [active] { return active; };
+        bool modalShown = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout,
+                [&] { modalShown |= QApplication::activeModalWidget() != nullptr; });
+        watch.start(0);
+        QSignalSpy triggered(form.findChild<QAction *>(trigger), &QAction::triggered);
+
+        if (command.startsWith(QLatin1String("mnu"))) {
+            form.findChild<QAction *>(command)->trigger();
+        } else {
+            QTest::keySequence(&form, QKeySequence(command));
+        }
+        QCoreApplication::processEvents();
+
+        QCOMPARE(triggered.count(), 1);
+        QVERIFY(!modalShown);
+        QCOMPARE(form.Queue().model().count(), count);
+        QCOMPARE(GlobalVars.BatchState, int(bsIdle));
+        QVERIFY(fixture.errors.isEmpty());
+    }
+
+    void stayOnTopToggledTwice() {
+        Fixture fixture;
+        TFormMain &form = fixture.start();
+        QAction *item = fixture.control<QAction>("mnuStayontop");
+        item->trigger();
+        QVERIFY(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(GlobalVars.StayOnTop);
+        QVERIFY(form.isVisible());
+        item->trigger();
+        QVERIFY(!form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!GlobalVars.StayOnTop);
+        QVERIFY(!item->isChecked());
+        QVERIFY(form.isVisible());
+        QVERIFY(fixture.settingsText().contains("Stayontop=0\r\n"));
+    }
+
+    void hoverEffects() {
+        Fixture fixture;
+        fixture.start();
+        auto *help = fixture.control<QLabel>("Label1");
+        auto *tray = fixture.control<QLabel>("ImgTray");
+        const QImage normal = tray->pixmap().toImage();
+        const auto moveOver = [](QWidget *area) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), area->mapToGlobal(QPointF(1, 1)), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(area, &move);
+        };
+
+        moveOver(help);
+        QCOMPARE(help->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        moveOver(fixture.control<QWidget>("ListViewFiles")); // leaving elsewhere keeps it blue
+        QCOMPARE(help->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        moveOver(fixture.control<QWidget>("Image1"));
+        QCOMPARE(help->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+
+        moveOver(tray);
+        QVERIFY(tray->pixmap().toImage() != normal);
+        QCOMPARE(tray->pixmap().size(), QSize(16, 16));
+        moveOver(fixture.control<QWidget>("Image4"));
+        QCOMPARE(tray->pixmap().toImage(), normal);
+    }
+
+    void startupLoadsTheList_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("fromClipboard");
+        QTest::addColumn<bool>("decodes");
+        QTest::newRow("no switch: list file") << QStringList() << false << false;
+        QTest::newRow("-c: clipboard only") << QStringList{"-c"} << true << false;
+        QTest::newRow("-C: clipboard and decode") << QStringList{"-C", "ignored"} << true << true;
+    }
+
+    void startupLoadsTheList() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, fromClipboard);
+        QFETCH(bool, decodes);
+        Fixture fixture;
+        const QString listed = fixture.makeFile(QStringLiteral("listed.mp3"));
+        const QString copied = fixture.makeFile(QStringLiteral("dir with space/copied.mp3"));
+        QFile list(ProgramPaths().listFile());
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write((listed + QStringLiteral("\r\n")).toUtf8());
+        list.close();
+        QGuiApplication::clipboard()->setText(copied + QStringLiteral("\n/no/such/file.mp3\r\n"));
+        // There is no decoder in the program folder: decoding stops at its first check with a notice.
+        QStringList notices;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                notices << box->text();
+                box->close();
+            }
+        });
+        closer.start(10);
+
+        TFormMain &form = fixture.start(arguments);
+        const TFileListModel &model = form.Queue().model();
+        QCOMPARE(model.count(), 1);
+        QCOMPARE(model.item(0).FullPath(), fromClipboard ? copied : listed);
+        QVERIFY(!model.sortArrowVisible());
+        QCOMPARE(notices.size(), decodes ? 1 : 0);
+        if (decodes) {
+            QVERIFY(notices.first().contains(GlobalVars.DecoderPath));
+        }
+        QCOMPARE(fixture.control<QLabel>("LabelWorking")->text(), QStringLiteral("One file to decode..."));
+        QVERIFY(fixture.errors.isEmpty());
+    }
+
+    void droppedFilesAndFoldersJoinTheListAndAreSaved() {
+        Fixture fixture;
+        TFormMain &form = fixture.start();
+        const QString single = fixture.makeFile(QStringLiteral("one.mp3"));
+        fixture.makeFile(QStringLiteral("folder/two.mp3"));
+        fixture.makeFile(QStringLiteral("folder/sub/three.mp3"));
+        fixture.makeFile(QStringLiteral("folder/notes.txt"));
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(single),
+                      QUrl::fromLocalFile(fixture.dir.filePath(QStringLiteral("folder"))),
+                      QUrl(QStringLiteral("https://example.org/remote.mp3"))});
+
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&form, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&form, &drop);
+
+        QCOMPARE(form.Queue().model().count(), 3);
+        QCOMPARE(fixture.listText().count("\r\n"), 3);
+        QCOMPARE(fixture.control<QLabel>("LabelWorking")->text(), QStringLiteral("3 files to decode..."));
+    }
+
+    void removingTheOnlyEntryEmptiesTheListFileAfterThePostedSave() {
+        Fixture fixture;
+        TFormMain &form = fixture.start();
+        fixture.addFiles(1);
+        form.Queue().SaveFileList();
+        QVERIFY(!fixture.listText().isEmpty());
+        fixture.list().selectOnly(0);
+        form.ActionListUpdate();
+        fixture.control<QPushButton>("btnRemove")->click();
+        QCOMPARE(form.Queue().model().count(), 0);
+        QVERIFY(!fixture.listText().isEmpty()); // saved after the handler has returned
+        QCoreApplication::processEvents();
+        QVERIFY(QFile::exists(ProgramPaths().listFile()));
+        QVERIFY(fixture.listText().isEmpty());
+    }
+
+    void optionsDialogCentredOkSavesCancelWritesNothing() {
+        Fixture fixture;
+        TFormMain &form = fixture.start();
+        form.setGeometry(100, 100, 500, 300);
+        const QByteArray before = fixture.settingsText();
+
+        QPoint shownAt;
+        QSize shownSize;
+        whenModalOpens<QDialog>([&](QDialog &dialog) {
+            shownAt = dialog.frameGeometry().topLeft();
+            shownSize = dialog.frameGeometry().size();
+            dialog.findChild<QRadioButton *>(QStringLiteral("RadioButtonNew"))->click();
+            dialog.findChild<QPushButton *>(QStringLiteral("ButtonCancel"))->click();
+        });
+        fixture.control<QPushButton>("btnOptions")->click();
+        QCOMPARE(shownAt, CentredOver(form.frameGeometry(), shownSize));
+        QCOMPARE(fixture.settingsText(), before);
+        QCOMPARE(GlobalVars.OutDir, QString());
+
+        whenModalOpens<QDialog>([](QDialog &dialog) {
+            dialog.findChild<QRadioButton *>(QStringLiteral("RadioButtonNew"))->click();
+            dialog.findChild<QPushButton *>(QStringLiteral("ButtonOK"))->click();
+        });
+        fixture.control<QPushButton>("btnOptions")->click();
+        QCOMPARE(GlobalVars.OutDir, QStringLiteral("/"));
+        QVERIFY(fixture.settingsText().contains("OutDir=/\r\ntmpOutDir=/\r\n"));
+        QVERIFY(fixture.errors.isEmpty());
+    }
+
+    void logWindowCentredOverTheMainWindow() {
+        Fixture fixture;
+        TFormMain &form = fixture.start();
+        form.setGeometry(50, 60, 200, 150); // narrower than the log window
+        QPoint shownAt;
+        QSize shownSize;
+        QString shownText;
+        whenModalOpens<QDialog>([&](QDialog &log) {
+            shownAt = log.frameGeometry().topLeft();
+            shownSize = log.frameGeometry().size();
+            shownText = log.findChild<QPlainTextEdit *>(QStringLiteral("MemoLog"))->toPlainText();
+            QTest::keyClick(&log, Qt::Key_Escape);
+        });
+        form.ShowLog(
+            {QStringLiteral("An error occurred"), QString(), QStringLiteral("Decoded 0 files in 0:00:01")});
+        QCOMPARE(shownAt, CentredOver(form.frameGeometry(), shownSize));
+        QVERIFY(shownAt.x() < form.x());
+        QCOMPARE(shownText, QStringLiteral("An error occurred\n\nDecoded 0 files in 0:00:01"));
+    }
+};
+
+int main(int argc, char *argv[]) {
+    TApplication app(argc, argv);
+    TestFormMain test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_formmain.moc"

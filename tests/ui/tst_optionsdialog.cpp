@@ -1,0 +1,184 @@
+#include "app/globals.h"
+#include "ui/OptionsRules.h"
+#include "ui/TFormOptions.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+template <class Control> Control *control(const QWidget &dialog, const char *name) {
+    auto *found = dialog.findChild<Control *>(QString::fromLatin1(name));
+    if (found == nullptr) {
+        qFatal("control %s is missing", name);
+    }
+    return found;
+}
+
+} // namespace
+
+class TestOptionsDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void layoutAndCaptions() {
+        TFormOptions dialog(nullptr);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Options"));
+        QCOMPARE(dialog.size(), QSize(340, 237));
+        QCOMPARE(control<QCheckBox>(dialog, "CheckBoxPlaySound")->text(),
+                 QStringLiteral("&Play a sound when done decodeing"));
+        dialog.show();
+        QCOMPARE(dialog.palette().color(QPalette::Window), QColor(239, 235, 231));
+    }
+
+    void opensWithRadioByOutDir_data() {
+        QTest::addColumn<QString>("outDir");
+        QTest::addColumn<bool>("chooseDirectory");
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("blanks and controls only") << QStringLiteral(" \t\x01 ") << false;
+        QTest::newRow("folder") << QStringLiteral("/music/") << true;
+    }
+
+    void opensWithRadioByOutDir() {
+        QFETCH(QString, outDir);
+        QFETCH(bool, chooseDirectory);
+        TGlobalVars vars;
+        vars.OutDir = outDir;
+        vars.TmpOutDir = QStringLiteral("  /kept as typed ");
+        TFormOptions dialog(nullptr);
+        dialog.LoadOptions(vars);
+        QCOMPARE(control<QRadioButton>(dialog, "RadioButtonNew")->isChecked(), chooseDirectory);
+        QCOMPARE(control<QRadioButton>(dialog, "RadioButtonSame")->isChecked(), !chooseDirectory);
+        QCOMPARE(control<QLineEdit>(dialog, "EditOutputDir")->text(), vars.TmpOutDir);
+        QCOMPARE(control<QLineEdit>(dialog, "EditOutputDir")->isEnabled(), chooseDirectory);
+        QCOMPARE(control<QToolButton>(dialog, "SpeedButtonOutputDir")->isEnabled(), chooseDirectory);
+        QCOMPARE(control<QCheckBox>(dialog, "CheckBoxOpen")->isEnabled(), chooseDirectory);
+    }
+
+    // Open with the settings, optionally switch the radio buttons, type into the box or tick the open box,
+    // then close with OK (the caller stores) or Cancel (nothing changes).
+    void storesOnOk_data() {
+        QTest::addColumn<QString>("outDir");
+        QTest::addColumn<QString>("tmpOutDir");
+        QTest::addColumn<QString>("choose"); // "new", "same" or "" to leave the radio buttons
+        QTest::addColumn<QString>("typed");  // "-" leaves the box as it is
+        QTest::addColumn<bool>("tickOpen");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("newOutDir");
+        QTest::addColumn<QString>("newTmpOutDir");
+        QTest::addColumn<bool>("newAutoOpen");
+
+        QTest::newRow("same folder, OK keeps both") << ""
+                                                    << "/music/"
+                                                    << ""
+                                                    << "-" << false << true << ""
+                                                    << "/music/" << false;
+        QTest::newRow("switch to folder, OK sets both") << ""
+                                                        << "/music/"
+                                                        << "new"
+                                                        << "-" << false << true << "/music/"
+                                                        << "/music/" << false;
+        QTest::newRow("blanks trimmed, separator added") << ""
+                                                         << ""
+                                                         << "new"
+                                                         << " \t/out \x01" << false << true << "/out/"
+                                                         << "/out/" << false;
+        QTest::newRow("folder with empty box") << ""
+                                               << ""
+                                               << "new"
+                                               << "" << false << true << "/"
+                                               << "/" << false;
+        QTest::newRow("same folder with empty box") << ""
+                                                    << ""
+                                                    << "same"
+                                                    << "" << false << true << ""
+                                                    << "/" << false;
+        QTest::newRow("OutDir without TmpOutDir") << "/x/"
+                                                  << ""
+                                                  << ""
+                                                  << "-" << false << true << "/"
+                                                  << "/" << false;
+        QTest::newRow("open ticked then greyed keeps its mark") << "/x/"
+                                                                << "/x/"
+                                                                << "same"
+                                                                << "-" << true << true << ""
+                                                                << "/x/" << true;
+        QTest::newRow("Cancel changes nothing") << "/x/"
+                                                << "/x/"
+                                                << "same"
+                                                << "/other" << true << false << "/x/"
+                                                << "/x/" << false;
+    }
+
+    void storesOnOk() {
+        QFETCH(QString, choose);
+        QFETCH(QString, typed);
+        QFETCH(bool, tickOpen);
+        QFETCH(bool, ok);
+        TGlobalVars vars;
+        QFETCH(QString, outDir);
+        QFETCH(QString, tmpOutDir);
+        vars.OutDir = outDir;
+        vars.TmpOutDir = tmpOutDir;
+        vars.PlaySound = true;
+
+        TFormOptions dialog(nullptr);
+        dialog.LoadOptions(vars);
+        dialog.show();
+        if (tickOpen) {
+            control<QCheckBox>(dialog, "CheckBoxOpen")->setChecked(true);
+        }
+        if (choose == QLatin1String("new")) {
+            QTest::mouseClick(control<QRadioButton>(dialog, "RadioButtonNew"), Qt::LeftButton, {},
+                              QPoint(5, 8));
+        } else if (choose == QLatin1String("same")) {
+            QTest::mouseClick(control<QRadioButton>(dialog, "RadioButtonSame"), Qt::LeftButton, {},
+                              QPoint(5, 8));
+        }
+        if (typed != QLatin1String("-")) {
+            control<QLineEdit>(dialog, "EditOutputDir")->setText(typed);
+        }
+        QTest::mouseClick(control<QPushButton>(dialog, ok ? "ButtonOK" : "ButtonCancel"), Qt::LeftButton);
+        QCOMPARE(dialog.result(), ok ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        if (ok) {
+            dialog.StoreOptions(vars);
+        }
+        QTEST(vars.OutDir, "newOutDir");
+        QTEST(vars.TmpOutDir, "newTmpOutDir");
+        QTEST(vars.AutoOpen, "newAutoOpen");
+        QVERIFY(vars.PlaySound);
+        QVERIFY(!vars.DeleteSource);
+    }
+
+    void choosingDirectorySelectsTheBox() {
+        TGlobalVars vars;
+        vars.TmpOutDir = QStringLiteral("/music/");
+        TFormOptions dialog(nullptr);
+        dialog.LoadOptions(vars);
+        dialog.show();
+        QTest::mouseClick(control<QRadioButton>(dialog, "RadioButtonNew"), Qt::LeftButton, {}, QPoint(5, 8));
+        QCOMPARE(control<QLineEdit>(dialog, "EditOutputDir")->selectedText(), vars.TmpOutDir);
+    }
+
+    void browserStartFolder_data() {
+        QTest::addColumn<QString>("boxText");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("typed text as typed") << " /music "
+                                             << " /music ";
+        QTest::newRow("blanks only") << " \t "
+                                     << "";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void browserStartFolder() {
+        QFETCH(QString, boxText);
+        QTEST(BrowserStartFolder(boxText), "start");
+    }
+};
+
+QTEST_MAIN(TestOptionsDialog)
+#include "tst_optionsdialog.moc"

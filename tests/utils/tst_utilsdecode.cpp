@@ -1,0 +1,217 @@
+#include "UtilsHarness.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+// Decoding good files: the WAV file against mpg123's decode and the source's sample count, and the console
+// output against LAME's decode mode and the way Tonewright reads it.
+class TestUtilsDecode : public QObject {
+    Q_OBJECT
+private slots:
+    void decodesFixtures_data();
+    void decodesFixtures();
+    void decodesPastJunkAndTags_data();
+    void decodesPastJunkAndTags();
+    void printsWhatLamePrints_data();
+    void printsWhatLamePrints();
+    void replacesAnExistingOutput();
+    void showsNamesWithoutBreakingLines();
+};
+
+namespace {
+// Checks a decoded WAV file against the reference decode of the fixture it came from.
+void CheckAgainstReference(const QString &wavPath, const ReferenceDecode &reference) {
+    const WavFile wav = ReadWav(wavPath);
+    QVERIFY2(wav.problem.isEmpty(), qPrintable(wav.problem));
+    QCOMPARE(wav.format, 1);
+    QCOMPARE(wav.bitsPerSample, 16);
+    QCOMPARE(wav.sampleFrames(), reference.samples);
+    if (reference.sourceSamples >= 0)
+        QCOMPARE(wav.sampleFrames(), reference.sourceSamples);
+    QCOMPARE(Sha256Hex(wav.samples), reference.sha256);
+}
+
+// An ID3v2.3 tag of the given size (at most 256 MiB) filled with copies of an MP3 stream, which must be
+// skipped as a whole and not decoded.
+QByteArray Id3v2TagFullOf(const QByteArray &stream, qsizetype size) {
+    QByteArray tag("ID3\x03\x00\x00", 6);
+    for (int shift = 21; shift >= 0; shift -= 7)
+        tag.append(char((size >> shift) & 0x7f));
+    while (tag.size() < 10 + size)
+        tag.append(stream.left(10 + size - tag.size()));
+    return tag;
+}
+
+// The lines before the progress lines, and the progress lines with their frame numbers.
+struct Console {
+    QStringList header;
+    QList<ProgressLine> progress;
+    QStringList progressLines;
+    QStringList after;
+};
+
+Console SplitConsole(const QByteArray &text) {
+    Console console;
+    for (const QString &line : ConsoleLines(text)) {
+        if (IsProgressLine(line)) {
+            console.progressLines << line;
+            console.progress << ReadLameProgressLine(line).value_or(ProgressLine{-1, -1});
+        } else {
+            (console.progress.isEmpty() ? console.header : console.after) << line;
+        }
+    }
+    return console;
+}
+} // namespace
+
+void TestUtilsDecode::decodesFixtures_data() {
+    QTest::addColumn<ReferenceDecode>("reference");
+    QTest::addColumn<QString>("description");
+    const QList<QPair<QString, QString>> descriptions = {
+        {"stereo-44k-cbr128.mp3", "(44.1 kHz, 2 channels, MPEG-1 Layer III)"},
+        {"mono-22k-vbr.mp3", "(22.05 kHz, 1 channel, MPEG-2 Layer III)"},
+        {"mono-8k-mpeg25.mp3", "(8 kHz, 1 channel, MPEG-2.5 Layer III)"},
+        {"stereo-48k-abr-tagged.mp3", "(48 kHz, 2 channels, MPEG-1 Layer III)"},
+        {"stereo-44k-layer2.mp2", "(44.1 kHz, 2 channels, MPEG-1 Layer II)"},
+        {"truncated-last-frame.mp3", "(44.1 kHz, 2 channels, MPEG-1 Layer III)"},
+    };
+    QCOMPARE(ReferenceDecodes().size(), descriptions.size());
+    for (const auto &[file, description] : descriptions)
+        QTest::newRow(qPrintable(file)) << ReferenceDecodeOf(file) << description;
+}
+
+// The input path is long, as Tonewright passes it (LAME then puts the description on a line of its own);
+// the output path is short.
+void TestUtilsDecode::decodesFixtures() {
+    QFETCH(ReferenceDecode, reference);
+    QFETCH(QString, description);
+    QVERIFY(!reference.file.isEmpty());
+    QTemporaryDir folder;
+    const QString input = FixturePath(reference.file);
+    const ProgramRun run = RunUtils({"--decode", input, "out.wav"}, folder.path());
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.standardOutput.isEmpty());
+    CheckAgainstReference(folder.filePath("out.wav"), reference);
+
+    const Console console = SplitConsole(run.standardError);
+    QVERIFY(console.after.isEmpty());
+    QVERIFY(console.header.size() >= 3);
+    QCOMPARE(console.header[0], "input:  " + input);
+    QCOMPARE(console.header[1], "\t" + description);
+    QCOMPARE(console.header[2], "output: out.wav  (16 bit, Microsoft WAVE)");
+    for (const QString &line : console.header.mid(3))
+        QVERIFY2(line.startsWith("skipping "), qPrintable(line));
+
+    // One line per frame in LAME's form, counting up to the true total.
+    QVERIFY(!console.progress.isEmpty());
+    const long total = console.progress.last().total;
+    for (qsizetype i = 0; i < console.progress.size(); ++i) {
+        QVERIFY2(console.progress[i].frame > 0, qPrintable(console.progressLines[i]));
+        QCOMPARE(console.progress[i].total, total);
+        if (i > 0)
+            QCOMPARE(console.progress[i].frame, console.progress[i - 1].frame + 1);
+    }
+    QCOMPARE(console.progress.last().frame, total);
+    QVERIFY(console.progress.first().frame <= 2); // gapless decoding may drop a first frame made of delay
+
+    const QList<int> percentages = ReadPercentages(ConsoleLines(run.standardError));
+    QVERIFY(!percentages.isEmpty());
+    QVERIFY(std::is_sorted(percentages.begin(), percentages.end()));
+    QCOMPARE(percentages.last(), 100);
+}
+
+void TestUtilsDecode::decodesPastJunkAndTags_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray stream = ReadFile(FixturePath("mono-8k-mpeg25.mp3"));
+    QTest::newRow("junk before the stream") << RandomBytes(3000, 1) << QByteArray();
+    QTest::newRow("junk after the stream") << QByteArray() << RandomBytes(100000, 2);
+    QTest::newRow("50 MB ID3v2 tag") << Id3v2TagFullOf(stream, 50 * 1024 * 1024) << QByteArray();
+}
+
+void TestUtilsDecode::decodesPastJunkAndTags() {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QTemporaryDir folder;
+    const QString input = folder.filePath("in.mp3");
+    QVERIFY(WriteFile(input, before + ReadFile(FixturePath("stereo-44k-cbr128.mp3")) + after));
+    const ProgramRun run = RunUtils({"--decode", input, folder.filePath("out.wav")});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(!run.standardError.contains("bitstream problem"));
+    CheckAgainstReference(folder.filePath("out.wav"), ReferenceDecodeOf("stereo-44k-cbr128.mp3"));
+}
+
+void TestUtilsDecode::printsWhatLamePrints_data() {
+    QTest::addColumn<QString>("file");
+    for (const char *file :
+         {"stereo-44k-cbr128.mp3", "mono-22k-vbr.mp3", "mono-8k-mpeg25.mp3", "stereo-48k-abr-tagged.mp3"})
+        QTest::newRow(file) << QString(file);
+}
+
+// LAME's decode mode placed as `utils` and this program print the same header lines and progress lines that
+// Tonewright reads to the same percentages. (LAME starts counting at a later frame, marks the stereo mode
+// of its first line differently and sometimes shows a neighbouring frame's bit rate.)
+void TestUtilsDecode::printsWhatLamePrints() {
+    QFETCH(QString, file);
+    const QString lame = QStandardPaths::findExecutable("lame");
+    if (lame.isEmpty())
+        QSKIP("LAME is not installed");
+    QTemporaryDir lameFolder;
+    QTemporaryDir utilsFolder;
+    for (const QTemporaryDir *folder : {&lameFolder, &utilsFolder})
+        QVERIFY(QFile::copy(FixturePath(file), folder->filePath("in.mp3")));
+    const ProgramRun lameRun = RunProgram(lame, {"--decode", "in.mp3", "out.wav"}, lameFolder.path());
+    const ProgramRun utilsRun = RunUtils({"--decode", "in.mp3", "out.wav"}, utilsFolder.path());
+    QVERIFY(lameRun.finished && utilsRun.finished);
+
+    const Console lameConsole = SplitConsole(lameRun.standardError);
+    const Console utilsConsole = SplitConsole(utilsRun.standardError);
+    QCOMPARE(utilsConsole.header, lameConsole.header);
+    QCOMPARE(ReadPercentages(ConsoleLines(utilsRun.standardError)).last(),
+             ReadPercentages(ConsoleLines(lameRun.standardError)).last());
+    QCOMPARE(utilsConsole.progress.last().total, lameConsole.progress.last().total);
+
+    const auto withoutBitRate = [](QString line) { return line.replace(20, 3, "   "); };
+    for (qsizetype i = 1; i < lameConsole.progress.size(); ++i) {
+        const long frame = lameConsole.progress[i].frame;
+        const qsizetype mine = frame - utilsConsole.progress.first().frame;
+        QVERIFY(mine >= 0 && mine < utilsConsole.progress.size());
+        QCOMPARE(withoutBitRate(utilsConsole.progressLines[mine]),
+                 withoutBitRate(lameConsole.progressLines[i]));
+    }
+}
+
+void TestUtilsDecode::replacesAnExistingOutput() {
+    QTemporaryDir folder;
+    const QString output = folder.filePath("out.wav");
+    QVERIFY(WriteFile(output, QByteArray(1 << 20, 'x')));
+    const ProgramRun run = RunUtils({"--decode", FixturePath("mono-22k-vbr.mp3"), output});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    CheckAgainstReference(output, ReferenceDecodeOf("mono-22k-vbr.mp3"));
+}
+
+// File names may hold anything but "/" and NUL. Shown on the console, their control characters become '?', so
+// a name cannot end a line and start one of a form Tonewright acts on.
+void TestUtilsDecode::showsNamesWithoutBreakingLines() {
+    QTemporaryDir folder;
+    const QString name = "it's \"$HOME\"\rFrame#     1 [ 1]\nbitstream problem: x";
+    QVERIFY(QFile::copy(FixturePath("mono-8k-mpeg25.mp3"), folder.filePath(name + ".mp3")));
+    const ProgramRun run = RunUtils({"--decode", name + ".mp3", name + ".wav"}, folder.path());
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    const QString shown = QString(name).replace('\r', '?').replace('\n', '?');
+    const Console console = SplitConsole(run.standardError);
+    QCOMPARE(console.header.value(0), "input:  " + shown + ".mp3");
+    QCOMPARE(console.header.value(2), "output: " + shown + ".wav"); // long names are followed by a line break
+    QVERIFY(!HasLineStartingWith(run.standardError, "bitstream problem:"));
+    CheckAgainstReference(folder.filePath(name + ".wav"), ReferenceDecodeOf("mono-8k-mpeg25.mp3"));
+}
+
+QTEST_GUILESS_MAIN(TestUtilsDecode)
+#include "tst_utilsdecode.moc"

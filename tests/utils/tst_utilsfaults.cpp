@@ -1,0 +1,242 @@
+#include "UtilsHarness.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <numbers>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Everything that must end in a clear message and a non-zero exit code: wrong command lines, inputs that are
+// not (whole) MP3 files, and outputs that cannot be written.
+class TestUtilsFaults : public QObject {
+    Q_OBJECT
+private slots:
+    void showsHelp_data();
+    void showsHelp();
+    void rejectsCommandLines_data();
+    void rejectsCommandLines();
+    void rejectsInputs_data();
+    void rejectsInputs();
+    void reportsDamage();
+    void reportsTruncation();
+    void rejectsOutputs_data();
+    void rejectsOutputs();
+    void cleansUpAfterWriteErrors_data();
+    void cleansUpAfterWriteErrors();
+};
+
+namespace {
+void AppendLittleEndian(QByteArray &bytes, quint32 value, int size) {
+    for (int i = 0; i < size; ++i)
+        bytes.append(char(value >> (8 * i)));
+}
+
+// One second of a 440 Hz tone as a 16-bit stereo 44.1 kHz WAV file.
+QByteArray ToneWav() {
+    QByteArray samples;
+    for (int i = 0; i < 44100; ++i) {
+        const auto value = qint16(10000 * std::sin(2 * std::numbers::pi * 440 * i / 44100));
+        AppendLittleEndian(samples, quint16(value), 2);
+        AppendLittleEndian(samples, quint16(value), 2);
+    }
+    QByteArray wav("RIFF");
+    AppendLittleEndian(wav, quint32(36 + samples.size()), 4);
+    wav.append("WAVEfmt ");
+    for (const auto &[value, size] :
+         {std::pair{16, 4}, {1, 2}, {2, 2}, {44100, 4}, {44100 * 4, 4}, {4, 2}, {16, 2}})
+        AppendLittleEndian(wav, quint32(value), size);
+    wav.append("data");
+    AppendLittleEndian(wav, quint32(samples.size()), 4);
+    return wav + samples;
+}
+} // namespace
+
+void TestUtilsFaults::showsHelp_data() {
+    QTest::addColumn<QString>("option");
+    QTest::newRow("-h") << "-h";
+    QTest::newRow("--help") << "--help";
+}
+
+void TestUtilsFaults::showsHelp() {
+    QFETCH(QString, option);
+    const ProgramRun run = RunUtils({option});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.standardOutput.startsWith("usage: utils --decode INPUT OUTPUT\n"));
+}
+
+void TestUtilsFaults::rejectsCommandLines_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("nothing") << QStringList{};
+    QTest::newRow("unknown option") << QStringList{"--encode", "in.mp3", "out.wav"};
+    QTest::newRow("no paths") << QStringList{"--decode"};
+    QTest::newRow("no output path") << QStringList{"--decode", "in.mp3"};
+    QTest::newRow("one path too many") << QStringList{"--decode", "in.mp3", "out.wav", "more.wav"};
+    QTest::newRow("help with more") << QStringList{"--help", "in.mp3"};
+}
+
+void TestUtilsFaults::rejectsCommandLines() {
+    QFETCH(QStringList, arguments);
+    const ProgramRun run = RunUtils(arguments);
+    QVERIFY(run.finished);
+    QVERIFY(run.exitCode != 0);
+    QVERIFY(run.standardOutput.isEmpty());
+    QVERIFY(run.standardError.startsWith("utils: "));
+    QVERIFY(run.standardError.contains("usage: utils --decode INPUT OUTPUT\n"));
+}
+
+void TestUtilsFaults::rejectsInputs_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << "missing"
+                             << "No such file or directory";
+    QTest::newRow("empty") << "empty"
+                           << "the file is empty";
+    QTest::newRow("folder") << "folder"
+                            << "it is a folder, not a file";
+    QTest::newRow("named pipe") << "named pipe"
+                                << "it is not a regular file";
+    QTest::newRow("random bytes") << "random bytes"
+                                  << "no MPEG audio found in it";
+    QTest::newRow("WAV file named .mp3") << "wav"
+                                         << "no MPEG audio found in it";
+    QTest::newRow("text") << "text"
+                          << "no MPEG audio found in it";
+}
+
+void TestUtilsFaults::rejectsInputs() {
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    const QString input = folder.filePath("in.mp3");
+    if (kind == "empty")
+        QVERIFY(WriteFile(input, {}));
+    else if (kind == "folder")
+        QVERIFY(QDir().mkdir(input));
+    else if (kind == "named pipe")
+        QCOMPARE(::mkfifo(QFile::encodeName(input).constData(), 0600), 0);
+    else if (kind == "random bytes")
+        QVERIFY(WriteFile(input, RandomBytes(200000, 3)));
+    else if (kind == "wav")
+        QVERIFY(WriteFile(input, ToneWav()));
+    else if (kind == "text")
+        QVERIFY(WriteFile(input, QByteArray("This is not audio, only words.\n").repeated(1000)));
+
+    const QString output = folder.filePath("out.wav");
+    const ProgramRun run = RunUtils({"--decode", input, output});
+    QVERIFY(run.finished);
+    QVERIFY(run.exitCode != 0);
+    QCOMPARE(QString::fromLatin1(run.standardError), "Cannot decode '" + input + "': " + message + "\n");
+    QVERIFY(!QFile::exists(output));
+}
+
+// A stream damaged in the middle: a "bitstream problem:" line at the start of a line (Tonewright stops the
+// decoder there), a failure, and a valid WAV file of everything that could be decoded.
+void TestUtilsFaults::reportsDamage() {
+    QTemporaryDir folder;
+    const QString output = folder.filePath("out.wav");
+    const ProgramRun run = RunUtils({"--decode", FixturePath("damaged.mp3"), output});
+    QVERIFY(run.finished);
+    QVERIFY(run.exitCode != 0);
+    QVERIFY(HasLineStartingWith(run.standardError, "bitstream problem: resyncing skipping "));
+    QVERIFY(run.standardError.contains("is damaged"));
+    const WavFile wav = ReadWav(output);
+    QVERIFY2(wav.problem.isEmpty(), qPrintable(wav.problem));
+    QVERIFY(wav.sampleFrames() > 44100 * 2); // of 3 seconds, only a frame or two are lost
+}
+
+// A file cut off well before its end (the LAME tag tells how many frames are missing) fails without a
+// "bitstream problem:" line; the WAV file holds what is there and the progress still ends at 100 %.
+void TestUtilsFaults::reportsTruncation() {
+    QTemporaryDir folder;
+    const QString input = folder.filePath("in.mp3");
+    const QByteArray whole = ReadFile(FixturePath("stereo-44k-cbr128.mp3"));
+    QVERIFY(WriteFile(input, whole.left(whole.size() / 2)));
+    const QString output = folder.filePath("out.wav");
+    const ProgramRun run = RunUtils({"--decode", input, output});
+    QVERIFY(run.finished);
+    QVERIFY(run.exitCode != 0);
+    QVERIFY(!run.standardError.contains("bitstream problem"));
+    QVERIFY(run.standardError.contains("is truncated"));
+    QCOMPARE(ReadPercentages(ConsoleLines(run.standardError)).last(), 100);
+    const WavFile wav = ReadWav(output);
+    QVERIFY2(wav.problem.isEmpty(), qPrintable(wav.problem));
+    QVERIFY(wav.sampleFrames() > 40000);
+}
+
+void TestUtilsFaults::rejectsOutputs_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("folder missing") << "folder missing"
+                                    << "No such file or directory";
+    QTest::newRow("a folder") << "a folder"
+                              << "Is a directory";
+    QTest::newRow("the input") << "the input"
+                               << "it is the input file";
+    QTest::newRow("a hard link to the input") << "hard link"
+                                              << "it is the input file";
+}
+
+// The output is refused before anything is changed, the input above all.
+void TestUtilsFaults::rejectsOutputs() {
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    const QString input = folder.filePath("in.mp3");
+    QVERIFY(QFile::copy(FixturePath("mono-8k-mpeg25.mp3"), input));
+    QString output = folder.filePath("missing/out.wav");
+    if (kind == "a folder")
+        output = folder.path();
+    else if (kind == "the input")
+        output = input;
+    else if (kind == "hard link") {
+        output = folder.filePath("link.wav");
+        QCOMPARE(::link(QFile::encodeName(input).constData(), QFile::encodeName(output).constData()), 0);
+    }
+
+    const ProgramRun run = RunUtils({"--decode", input, output});
+    QVERIFY(run.finished);
+    QVERIFY(run.exitCode != 0);
+    QCOMPARE(QString::fromLatin1(run.standardError),
+             "Cannot write output file '" + output + "': " + message + "\n");
+    QCOMPARE(ReadFile(input), ReadFile(FixturePath("mono-8k-mpeg25.mp3")));
+}
+
+void TestUtilsFaults::cleansUpAfterWriteErrors_data() {
+    QTest::addColumn<bool>("outputExisted");
+    QTest::addColumn<QString>("cleanup");
+    QTest::newRow("new output") << false << "the incomplete output file was deleted";
+    QTest::newRow("existing output") << true << "the output file was emptied";
+}
+
+// A write error halfway (here: the file size limit, as a full disk would) is reported and the incomplete
+// output removed: a file this run created is deleted, an existing one it replaced is left empty.
+void TestUtilsFaults::cleansUpAfterWriteErrors() {
+    QFETCH(bool, outputExisted);
+    QFETCH(QString, cleanup);
+    QTemporaryDir folder;
+    const QString output = folder.filePath("out.wav");
+    if (outputExisted)
+        QVERIFY(WriteFile(output, "old contents"));
+    const auto limitFileSize = [] {
+        const rlimit limit{64 * 1024, 64 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    const ProgramRun run =
+        RunUtils({"--decode", FixturePath("stereo-44k-cbr128.mp3"), output}, {}, limitFileSize);
+    QVERIFY(run.finished);
+    QVERIFY(run.exitCode != 0);
+    QVERIFY(run.standardError.contains("Error writing output file '" + QFile::encodeName(output) + "': "));
+    QVERIFY(run.standardError.contains(cleanup.toLatin1() + "\n"));
+    QCOMPARE(QFile::exists(output), outputExisted);
+    if (outputExisted)
+        QCOMPARE(QFileInfo(output).size(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestUtilsFaults)
+#include "tst_utilsfaults.moc"

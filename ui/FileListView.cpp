@@ -1,0 +1,192 @@
+#include "ui/FileListView.h"
+
+#include "filelist/FileListModel.h"
+
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QMimeData>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int columnWidths[TFileListModel::ColumnCount] = {150, 150, 75, 100};
+
+} // namespace
+
+TFileListView::TFileListView(QWidget *parent) : QTreeView(parent) {
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    // The drop position is drawn by paintEvent: the entry lands before the entry under the pointer.
+    setDropIndicatorShown(false);
+    setDragDropMode(QAbstractItemView::DragDrop);
+
+    // The selection stays as visible as with focus.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Inactive, QPalette::Highlight,
+                     colours.color(QPalette::Active, QPalette::Highlight));
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     colours.color(QPalette::Active, QPalette::HighlightedText));
+    setPalette(colours);
+
+    header()->setStretchLastSection(false);
+    header()->setSectionsClickable(true);
+    header()->setSortIndicatorShown(false);
+    connect(header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        if (fileModel_ != nullptr) {
+            fileModel_->ColumnClick(column);
+        }
+    });
+}
+
+void TFileListView::setFileModel(TFileListModel *model) {
+    if (fileModel_ != nullptr) {
+        disconnect(fileModel_, nullptr, this, nullptr);
+    }
+    fileModel_ = model;
+    setModel(model);
+    if (model == nullptr) {
+        return;
+    }
+    for (int column = 0; column < TFileListModel::ColumnCount; ++column) {
+        header()->resizeSection(column, columnWidths[column]);
+    }
+    connect(model, &TFileListModel::sortArrowChanged, this, &TFileListView::showSortState);
+    showSortState();
+}
+
+QList<int> TFileListView::selectedRows() const {
+    QList<int> rows;
+    if (selectionModel() == nullptr) {
+        return rows;
+    }
+    // Walking the ranges costs the number of selected rows, whatever the number of ranges.
+    for (const QItemSelectionRange &range : selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            rows.append(row);
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void TFileListView::selectOnly(int row) {
+    if (model() == nullptr || row < 0 || row >= model()->rowCount()) {
+        return;
+    }
+    const QModelIndex index = model()->index(row, 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(index);
+}
+
+void TFileListView::showSortState() {
+    header()->setSortIndicatorShown(fileModel_->sortArrowVisible());
+    if (fileModel_->sortColumn() >= 0) {
+        header()->setSortIndicator(fileModel_->sortColumn(), fileModel_->sortOrder());
+    }
+}
+
+void TFileListView::startDrag(Qt::DropActions supportedActions) {
+    // Only the focused entry moves, however many are selected.
+    const QModelIndex focused = currentIndex();
+    if (fileModel_ == nullptr || !focused.isValid() || !(supportedActions & Qt::MoveAction)) {
+        return;
+    }
+    auto *drag = new QDrag(this);
+    drag->setMimeData(fileModel_->mimeData({focused}));
+    drag->exec(Qt::MoveAction);
+}
+
+void TFileListView::dragEnterEvent(QDragEnterEvent *event) {
+    if (fileModel_ == nullptr || !fileModel_->isOwnDrag(event->mimeData())) {
+        event->ignore(); // files from the desktop go to the window
+        return;
+    }
+    dropTarget_ = QPersistentModelIndex();
+    dropBelowTarget_ = false;
+    setState(DraggingState);
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+}
+
+void TFileListView::dragMoveEvent(QDragMoveEvent *event) {
+    if (fileModel_ == nullptr || !fileModel_->isOwnDrag(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    QTreeView::dragMoveEvent(event); // scrolls when the pointer nears an edge
+    const QModelIndex under = indexAt(event->position().toPoint());
+    if (under.isValid()) {
+        dropTarget_ = under.siblingAtColumn(0);
+    }
+    dropBelowTarget_ = !under.isValid();
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    viewport()->update();
+}
+
+void TFileListView::dragLeaveEvent(QDragLeaveEvent *event) {
+    QTreeView::dragLeaveEvent(event);
+    endDrag();
+}
+
+void TFileListView::dropEvent(QDropEvent *event) {
+    const QModelIndex focused = currentIndex();
+    if (fileModel_ == nullptr || !fileModel_->isOwnDrag(event->mimeData()) || !dropTarget_.isValid() ||
+        !focused.isValid()) {
+        event->ignore();
+        endDrag();
+        return;
+    }
+    const bool below = !indexAt(event->position().toPoint()).isValid();
+    const int position = dropTarget_.row() + (below ? 1 : 0);
+    const QPersistentModelIndex moved(focused);
+    fileModel_->moveEntry(focused.row(), position);
+    // The moved entry is not selected afterwards.
+    selectionModel()->select(moved, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    endDrag();
+}
+
+void TFileListView::endDrag() {
+    stopAutoScroll();
+    setState(NoState);
+    dropTarget_ = QPersistentModelIndex();
+    dropBelowTarget_ = false;
+    viewport()->update();
+}
+
+void TFileListView::mouseReleaseEvent(QMouseEvent *event) {
+    QTreeView::mouseReleaseEvent(event);
+    emit listClicked();
+}
+
+void TFileListView::paintEvent(QPaintEvent *event) {
+    QTreeView::paintEvent(event);
+    if (state() != DraggingState || !dropTarget_.isValid()) {
+        return;
+    }
+    // A line where the entry will land: along the top of the drop target, or along its bottom when the
+    // pointer is below the entries; kept inside the row so that the first row's line is not clipped.
+    const QRect row = visualRect(dropTarget_);
+    const int y = dropBelowTarget_ ? row.bottom() : row.top() + 1;
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.drawLine(0, y, viewport()->width(), y);
+}

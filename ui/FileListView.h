@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QPersistentModelIndex>
+#include <QTreeView>
+
+class TFileListModel;
+
+// The queue as a report-style list: columns "MP3 File" 150, "Path" 150, "Size" 75 (right-aligned) and
+// "Date" 100 pixels; several whole rows selectable, no editing, the selection visible without focus.
+// A header click sorts through the model, whose sort state the header's arrow shows. Dragging moves the
+// focused entry within the list; drags from elsewhere (files from the desktop) are left to the window.
+class TFileListView : public QTreeView {
+    Q_OBJECT
+public:
+    explicit TFileListView(QWidget *parent = nullptr);
+
+    // Shows the queue's model; the view does not own it.
+    void setFileModel(TFileListModel *model);
+    // The selected rows in ascending order.
+    QList<int> selectedRows() const;
+    // Makes the row the only selected one and the focused one, and scrolls it into view.
+    void selectOnly(int row);
+
+signals:
+    // A mouse click anywhere in the list: the window refreshes its actions, so Remove follows the
+    // selection at once.
+    void listClicked();
+
+protected:
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void showSortState();
+    void endDrag();
+
+    TFileListModel *fileModel_ = nullptr;
+    // The entry a drop lands before: the last entry the pointer passed over during the drag.
+    QPersistentModelIndex dropTarget_;
+    // The pointer is over empty space: the drop lands after the drop target.
+    bool dropBelowTarget_ = false;
+};

@@ -1,0 +1,83 @@
+#include "ui/TFormLog.h"
+
+#include "ui/Placement.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QSize designSize(384, 254);
+constexpr int panelHeight = 37;
+constexpr QSize buttonSize(75, 25);
+constexpr int buttonTop = 7;
+
+} // namespace
+
+TFormLog::TFormLog(QWidget *owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      MemoLog(new QPlainTextEdit(this)), PanelBottom(new QWidget(this)),
+      ButtonOK(new QPushButton(PanelBottom)) {
+    setObjectName(QStringLiteral("FormLog"));
+    setWindowTitle(QStringLiteral("Tonewright Log"));
+    QFont font = this->font();
+    font.setPointSize(8);
+    setFont(font);
+
+    MemoLog->setObjectName(QStringLiteral("MemoLog"));
+    MemoLog->setReadOnly(true);
+    MemoLog->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    MemoLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MemoLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    PanelBottom->setObjectName(QStringLiteral("PanelBottom"));
+    PanelBottom->setFixedHeight(panelHeight);
+    PanelBottom->installEventFilter(this);
+
+    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
+    ButtonOK->setText(QStringLiteral("&OK"));
+    ButtonOK->setDefault(true);
+    ButtonOK->setGeometry(QRect(QPoint(0, buttonTop), buttonSize));
+    connect(ButtonOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(MemoLog);
+    layout->addWidget(PanelBottom);
+
+    resize(designSize);
+}
+
+void TFormLog::SetLines(const QStringList &lines) {
+    MemoLog->setPlainText(lines.join(u'\n'));
+}
+
+int TFormLog::ShowCentredOver(const QWidget &owner) {
+    PlaceCentredOver(*this, owner);
+    return exec();
+}
+
+bool TFormLog::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == PanelBottom && event->type() == QEvent::Resize) {
+        PanelBottomResize();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFormLog::keyPressEvent(QKeyEvent *event) {
+    // Esc works like the OK button, which is both the default and the cancel button.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        ButtonOK->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TFormLog::PanelBottomResize() {
+    ButtonOK->move((PanelBottom->width() - ButtonOK->width()) / 2, buttonTop);
+}

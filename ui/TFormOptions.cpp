@@ -1,0 +1,97 @@
+#include "ui/TFormOptions.h"
+
+#include "filelist/PathParts.h"
+#include "ui/GuardedSlot.h"
+#include "ui/HelpTopics.h"
+#include "ui/OptionsRules.h"
+#include "ui_TFormOptions.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QStyle>
+
+TFormOptions::TFormOptions(QWidget *owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TFormOptions>()) {
+    ui->setupUi(this);
+    QFont font = this->font();
+    font.setPointSize(8);
+    setFont(font);
+    setFixedSize(size());
+    ui->SpeedButtonOutputDir->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+
+    connect(ui->RadioButtonNew, &QRadioButton::clicked, this, &TFormOptions::RadioButtonNewClick);
+    connect(ui->RadioButtonSame, &QRadioButton::clicked, this, &TFormOptions::RadioButtonSameClick);
+    connect(ui->SpeedButtonOutputDir, &QToolButton::clicked, this, &TFormOptions::SpeedButtonOutputDirClick);
+    connect(ui->ButtonOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->ButtonHelp, &QPushButton::clicked, this, GuardedSlot(this, &TFormOptions::ButtonHelpClick));
+}
+
+TFormOptions::~TFormOptions() = default;
+
+void TFormOptions::LoadOptions(const TGlobalVars &vars) {
+    ShowState(OptionsFromSettings(vars));
+}
+
+void TFormOptions::StoreOptions(TGlobalVars &vars) const {
+    StoreOptionsInto(ShownState(), vars);
+}
+
+void TFormOptions::showEvent(QShowEvent *event) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(239, 235, 231));
+    setPalette(colours);
+    QDialog::showEvent(event);
+}
+
+void TFormOptions::ShowState(const TOptionsState &state) {
+    ui->EditOutputDir->setText(state.FolderText);
+    if (state.ChooseDirectory) {
+        ui->RadioButtonNew->setChecked(true);
+        RadioButtonNewClick();
+    } else {
+        ui->RadioButtonSame->setChecked(true);
+        RadioButtonSameClick();
+    }
+    ui->CheckBoxDeleteFileAfterProcessing->setChecked(state.DeleteSource);
+    ui->CheckBoxPlaySound->setChecked(state.PlaySound);
+    ui->CheckBoxOpen->setChecked(state.AutoOpen);
+}
+
+TOptionsState TFormOptions::ShownState() const {
+    TOptionsState state;
+    state.ChooseDirectory = ui->RadioButtonNew->isChecked();
+    state.FolderText = ui->EditOutputDir->text();
+    state.DeleteSource = ui->CheckBoxDeleteFileAfterProcessing->isChecked();
+    state.PlaySound = ui->CheckBoxPlaySound->isChecked();
+    state.AutoOpen = ui->CheckBoxOpen->isChecked();
+    return state;
+}
+
+void TFormOptions::RadioButtonNewClick() {
+    ui->EditOutputDir->setEnabled(true);
+    ui->SpeedButtonOutputDir->setEnabled(true);
+    ui->CheckBoxOpen->setEnabled(true);
+    ui->EditOutputDir->selectAll();
+}
+
+void TFormOptions::RadioButtonSameClick() {
+    ui->EditOutputDir->setEnabled(false);
+    ui->SpeedButtonOutputDir->setEnabled(false);
+    ui->CheckBoxOpen->setEnabled(false);
+}
+
+void TFormOptions::SpeedButtonOutputDirClick() {
+    const QString chosen = QFileDialog::getExistingDirectory(
+        this, QStringLiteral("Choose folder where decoded waves should be saved:"),
+        BrowserStartFolder(ui->EditOutputDir->text()));
+    if (!chosen.isEmpty()) {
+        ui->EditOutputDir->setText(WithTrailingSeparator(QDir::toNativeSeparators(chosen)));
+    }
+}
+
+void TFormOptions::ButtonHelpClick() {
+    ShowHelpTopic(QStringLiteral("Options.htm"));
+}

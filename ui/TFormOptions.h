@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+struct TGlobalVars;
+struct TOptionsState;
+
+namespace Ui {
+class TFormOptions;
+}
+
+// The options dialog: where the WAV files go and the after-actions of a batch. Created for one use.
+class TFormOptions : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormOptions(QWidget *owner);
+    ~TFormOptions() override;
+
+    // Fills the controls from the settings: the folder box, the radio button with its rule, the check boxes.
+    void LoadOptions(const TGlobalVars &vars);
+    // Writes OutDir, TmpOutDir, DeleteSource, PlaySound and AutoOpen from the controls.
+    void StoreOptions(TGlobalVars &vars) const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void ShowState(const TOptionsState &state);
+    TOptionsState ShownState() const;
+    void RadioButtonNewClick();
+    void RadioButtonSameClick();
+    void SpeedButtonOutputDirClick();
+    void ButtonHelpClick();
+
+    std::unique_ptr<Ui::TFormOptions> ui;
+};

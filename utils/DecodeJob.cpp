@@ -1,0 +1,165 @@
+#include "DecodeJob.h"
+
+#include "DecodeConsole.h"
+#include "FrameCount.h"
+#include "InputFile.h"
+#include "MpegStream.h"
+#include "WavWriter.h"
+
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+constexpr int Success = 0;
+constexpr int Failure = 1;
+constexpr uint64_t BytesPerSample = 2;
+
+std::string Quoted(const std::string &path) {
+    return "'" + path + "'";
+}
+
+std::string Count(long number, const char *unit) {
+    return std::to_string(number) + " " + unit + (number != 1 ? "s" : "");
+}
+
+std::string FormatText(const StreamFormat &format) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%g kHz, %s", static_cast<double>(format.rate) / 1e3,
+                  Count(format.channels, "channel").c_str());
+    return text;
+}
+
+// One decoding run, step by step. Each step returns false after reporting why the run cannot go on.
+class DecodeRun {
+public:
+    DecodeRun(const std::string &inputPath, const std::string &outputPath, DecodeConsole &console)
+        : inputPath_(inputPath), outputPath_(outputPath), console_(console), stream_(input_) {}
+
+    bool openInput();
+    bool startOutput();
+    bool decodeFrames();
+    int reportInputFaults();
+
+private:
+    bool cannotDecode(const std::string &problem);
+    bool writeFailed();
+
+    const std::string &inputPath_;
+    const std::string &outputPath_;
+    DecodeConsole &console_;
+    InputFile input_;
+    FrameCount count_;
+    MpegStream stream_;
+    MpegStream::Step step_ = MpegStream::Step::End;
+    WavWriter wav_;
+    long damagedParts_ = 0;
+    bool formatChanged_ = false;
+};
+
+bool DecodeRun::cannotDecode(const std::string &problem) {
+    console_.message("Cannot decode " + Quoted(inputPath_) + ": " + problem);
+    return false;
+}
+
+bool DecodeRun::writeFailed() {
+    const std::string problem = wav_.problem();
+    const std::string cleanup = wav_.discard();
+    console_.message("Error writing output file " + Quoted(outputPath_) + ": " + problem + "; " + cleanup);
+    return false;
+}
+
+// Opens the input, counts its frames and reads the first one.
+bool DecodeRun::openInput() {
+    if (!input_.open(inputPath_))
+        return cannotDecode(input_.problem());
+    count_ = CountFrames(input_);
+    if (!count_.readable)
+        return cannotDecode(count_.problem);
+    if (count_.frames == 0)
+        return cannotDecode("no MPEG audio found in it");
+    if (!stream_.openForDecoding())
+        return cannotDecode(stream_.problem());
+    step_ = stream_.next();
+    if (step_ == MpegStream::Step::Failed)
+        return cannotDecode(stream_.problem());
+    return step_ == MpegStream::Step::Frame || cannotDecode("no MPEG audio found in it");
+}
+
+bool DecodeRun::startOutput() {
+    if (!wav_.open(outputPath_, input_.identity())) {
+        console_.message("Cannot write output file " + Quoted(outputPath_) + ": " + wav_.problem());
+        return false;
+    }
+    const StreamFormat &format = stream_.format();
+    console_.describe(inputPath_, outputPath_, format);
+    console_.flush();
+    const uint64_t maxDataBytes = static_cast<uint64_t>(count_.frames) *
+                                  static_cast<uint64_t>(format.samplesPerFrame) *
+                                  static_cast<uint64_t>(format.channels) * BytesPerSample;
+    return wav_.begin(format.rate, format.channels, maxDataBytes) || writeFailed();
+}
+
+bool DecodeRun::decodeFrames() {
+    for (;; step_ = stream_.next()) {
+        if (step_ == MpegStream::Step::End)
+            break;
+        if (step_ == MpegStream::Step::FormatChanged) {
+            formatChanged_ = true;
+            break;
+        }
+        if (step_ == MpegStream::Step::Failed) {
+            const std::string cleanup = wav_.discard();
+            console_.message("Error reading input file " + Quoted(inputPath_) + ": " + stream_.problem() +
+                             "; " + cleanup);
+            return false;
+        }
+        if (stream_.skippedBytes() > 0) {
+            ++damagedParts_;
+            // Tonewright stops the decoder at this line: the header first, so the file it leaves is valid.
+            if (!wav_.updateHeader())
+                return writeFailed();
+            console_.bitstreamProblem(stream_.skippedBytes());
+            console_.flush();
+        }
+        if (!wav_.write(stream_.audio(), stream_.audioBytes()))
+            return writeFailed();
+        console_.progress(stream_.frameInfo(), count_.frames);
+    }
+    console_.endProgress();
+    return wav_.finish() || writeFailed();
+}
+
+// Tells what was wrong with an input that was nevertheless decoded, and returns the exit code.
+int DecodeRun::reportInputFaults() {
+    int exitCode = Success;
+    const std::string kept = "; the output file holds the audio that could be decoded";
+    if (damagedParts_ > 0) {
+        console_.message("Input file " + Quoted(inputPath_) +
+                         " is damaged: " + Count(damagedParts_, "damaged part") + " skipped" + kept);
+        exitCode = Failure;
+    }
+    if (formatChanged_) {
+        console_.message("Input file " + Quoted(inputPath_) + " changes to " + FormatText(stream_.format()) +
+                         " after frame " + std::to_string(stream_.frameInfo().number) +
+                         ", which cannot go into the same WAV file; decoding stopped there");
+        exitCode = Failure;
+    }
+    // A cut-off last frame is common and harmless; missing frames beyond that are not (unless damage,
+    // reported already, explains them).
+    const long announced = stream_.format().announcedFrames;
+    if (damagedParts_ == 0 && announced > 0 && count_.frames < announced - 1) {
+        console_.message("Input file " + Quoted(inputPath_) + " is truncated: it holds " +
+                         std::to_string(count_.frames) + " of the " + std::to_string(announced) +
+                         " frames its LAME tag announces" + kept);
+        exitCode = Failure;
+    }
+    return exitCode;
+}
+} // namespace
+
+int DecodeFile(const std::string &inputPath, const std::string &outputPath, DecodeConsole &console) {
+    DecodeRun run(inputPath, outputPath, console);
+    if (!run.openInput() || !run.startOutput() || !run.decodeFrames())
+        return Failure;
+    return run.reportInputFaults();
+}

@@ -1,0 +1,26 @@
+#include "FrameCount.h"
+
+#include "MpegStream.h"
+
+FrameCount CountFrames(InputFile &input) {
+    FrameCount count;
+    MpegStream stream(input);
+    if (!stream.openForCounting()) {
+        count.problem = stream.problem();
+        return count;
+    }
+    for (;;) {
+        switch (stream.next()) {
+        case MpegStream::Step::Frame:
+            count.frames = stream.frameInfo().number;
+            break;
+        case MpegStream::Step::FormatChanged: // decoding stops there too
+        case MpegStream::Step::End:
+            count.readable = true;
+            return count;
+        case MpegStream::Step::Failed:
+            count.problem = stream.problem();
+            return count;
+        }
+    }
+}

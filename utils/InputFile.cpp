@@ -1,0 +1,114 @@
+#include "InputFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+constexpr size_t BufferSize = 64 * 1024;
+}
+
+InputFile::InputFile() : buffer_(new unsigned char[BufferSize]) {}
+
+InputFile::~InputFile() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+bool InputFile::open(const std::string &path) {
+    // O_NONBLOCK keeps the open itself from waiting on a FIFO; only regular files pass the check below.
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0) {
+        problem_ = std::strerror(errno);
+        return false;
+    }
+    struct stat facts {};
+    if (::fstat(fd_, &facts) != 0) {
+        problem_ = std::strerror(errno);
+        return false;
+    }
+    if (S_ISDIR(facts.st_mode)) {
+        problem_ = "it is a folder, not a file";
+        return false;
+    }
+    if (!S_ISREG(facts.st_mode)) {
+        problem_ = "it is not a regular file";
+        return false;
+    }
+    if (facts.st_size == 0) {
+        problem_ = "the file is empty";
+        return false;
+    }
+    identity_ = {facts.st_dev, facts.st_ino};
+    fileSize_ = facts.st_size;
+    return true;
+}
+
+bool InputFile::fillBuffer() {
+    bufferStart_ += static_cast<off_t>(bufferFill_);
+    bufferFill_ = 0;
+    bufferOffset_ = 0;
+    for (;;) {
+        const ssize_t got = ::pread(fd_, buffer_.get(), BufferSize, bufferStart_);
+        if (got >= 0) {
+            bufferFill_ = static_cast<size_t>(got);
+            return true;
+        }
+        if (errno != EINTR) {
+            readError_ = std::strerror(errno);
+            return false;
+        }
+    }
+}
+
+ssize_t InputFile::read(void *destination, size_t size) {
+    auto *out = static_cast<unsigned char *>(destination);
+    size_t done = 0;
+    while (done < size) {
+        if (bufferOffset_ == bufferFill_) {
+            if (!fillBuffer())
+                return -1;
+            if (bufferFill_ == 0)
+                break; // end of file
+        }
+        const size_t piece = std::min(size - done, bufferFill_ - bufferOffset_);
+        std::memcpy(out + done, buffer_.get() + bufferOffset_, piece);
+        bufferOffset_ += piece;
+        done += piece;
+    }
+    return static_cast<ssize_t>(done);
+}
+
+off_t InputFile::seek(off_t offset, int whence) {
+    const off_t current = bufferStart_ + static_cast<off_t>(bufferOffset_);
+    off_t target = 0;
+    switch (whence) {
+    case SEEK_SET:
+        target = offset;
+        break;
+    case SEEK_CUR:
+        target = current + offset;
+        break;
+    case SEEK_END:
+        target = fileSize_ + offset;
+        break;
+    default:
+        errno = EINVAL;
+        return -1;
+    }
+    if (target < 0) {
+        errno = EINVAL;
+        return -1;
+    }
+    if (target >= bufferStart_ && target <= bufferStart_ + static_cast<off_t>(bufferFill_)) {
+        bufferOffset_ = static_cast<size_t>(target - bufferStart_);
+    } else {
+        bufferStart_ = target;
+        bufferFill_ = 0;
+        bufferOffset_ = 0;
+    }
+    return target;
+}

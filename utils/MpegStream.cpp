@@ -1,0 +1,187 @@
+#include "MpegStream.h"
+
+#include "InputFile.h"
+
+#include <algorithm>
+#include <mpg123.h>
+#include <utility>
+
+namespace {
+mpg123_ssize_t ReadInput(void *input, void *destination, size_t size) {
+    return static_cast<InputFile *>(input)->read(destination, size);
+}
+
+off_t SeekInput(void *input, off_t offset, int whence) {
+    return static_cast<InputFile *>(input)->seek(offset, whence);
+}
+} // namespace
+
+MpegStream::MpegStream(InputFile &input) : input_(input) {}
+
+MpegStream::~MpegStream() {
+    if (handle_ != nullptr) {
+        mpg123_close(handle_);
+        mpg123_delete(handle_);
+    }
+}
+
+// Both passes set libmpg123 up alike, so that they see the same frames.
+bool MpegStream::start() {
+    int error = MPG123_OK;
+    handle_ = mpg123_new(nullptr, &error);
+    if (handle_ == nullptr) {
+        problem_ = mpg123_plain_strerror(error);
+        return false;
+    }
+    // Gapless: the encoder delay and padding the LAME tag records are cut off, so the WAV file holds exactly
+    // the samples that were encoded (frames that are all delay are skipped, in both passes). Little-endian
+    // samples are what WAV files hold on any machine. All reporting is ours (quiet). Tags are skipped unread,
+    // so even a huge one costs no memory. Lost sync stops libmpg123 (see the class comment); the search that
+    // follows has no length limit, so junk of any size is searched through rather than taken for the end.
+    const long flags =
+        MPG123_GAPLESS | MPG123_FORCE_ENDIAN | MPG123_QUIET | MPG123_SKIP_ID3V2 | MPG123_NO_RESYNC;
+    if (mpg123_param(handle_, MPG123_FLAGS, flags, 0) != MPG123_OK ||
+        mpg123_param(handle_, MPG123_RESYNC_LIMIT, -1, 0) != MPG123_OK ||
+        mpg123_replace_reader_handle(handle_, ReadInput, SeekInput, nullptr) != MPG123_OK) {
+        problem_ = mpg123_strerror(handle_);
+        return false;
+    }
+    // 16-bit samples at the stream's own rate and channel count, never resampled.
+    const long *rates = nullptr;
+    size_t rateCount = 0;
+    mpg123_rates(&rates, &rateCount);
+    mpg123_format_none(handle_);
+    for (size_t i = 0; i < rateCount; ++i)
+        mpg123_format(handle_, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
+    if (input_.seek(0, SEEK_SET) != 0 || mpg123_open_handle(handle_, &input_) != MPG123_OK) {
+        fail();
+        return false;
+    }
+    return true;
+}
+
+bool MpegStream::openForCounting() {
+    decoding_ = false;
+    return start();
+}
+
+bool MpegStream::openForDecoding() {
+    decoding_ = true;
+    return start();
+}
+
+void MpegStream::fail() {
+    problem_ = input_.readError().empty() ? mpg123_strerror(handle_) : input_.readError();
+}
+
+MpegStream::Event MpegStream::pull(Frame &frame) {
+    for (;;) {
+        off_t number = 0;
+        unsigned char *audio = nullptr;
+        size_t bytes = 0;
+        const int result = decoding_ ? mpg123_decode_frame(handle_, &number, &audio, &bytes)
+                                     : mpg123_framebyframe_next(handle_);
+        if (framesBeforeFirst_ < 0 && (result == MPG123_OK || result == MPG123_NEW_FORMAT))
+            framesBeforeFirst_ = static_cast<long>(mpg123_tellframe(handle_));
+        // While counting, a frame of a new format is a frame like any other; while decoding, libmpg123
+        // announces the new format first and hands out the frame on the next call.
+        if (result == MPG123_NEW_FORMAT && decoding_)
+            continue;
+        if (result == MPG123_OK || result == MPG123_NEW_FORMAT) {
+            mpg123_frameinfo2 info{};
+            mpg123_info2(handle_, &info);
+            frame.kind = {info.version, info.layer, info.rate, info.mode == MPG123_M_MONO ? 1 : 2};
+            frame.info = {0, info.bitrate, info.mode, info.mode_ext};
+            frame.position = mpg123_framepos(handle_);
+            frame.end = frame.position + info.framesize;
+            frame.audio = audio;
+            frame.bytes = bytes;
+            frame.afterLostSync = std::exchange(syncLost_, false);
+            frame.skippedBytes = 0;
+            if (frame.afterLostSync)
+                mpg123_param(handle_, MPG123_ADD_FLAGS, MPG123_NO_RESYNC, 0);
+            return Event::Frame;
+        }
+        if (result == MPG123_DONE)
+            return Event::End;
+        if (result == MPG123_ERR && mpg123_errcode(handle_) == MPG123_OUT_OF_SYNC && !syncLost_) {
+            syncLost_ = true;
+            mpg123_param(handle_, MPG123_REMOVE_FLAGS, MPG123_NO_RESYNC, 0);
+            return Event::LostSync;
+        }
+        fail();
+        return Event::Failed;
+    }
+}
+
+void MpegStream::keepAudio(Frame &frame) {
+    frame.kept.assign(frame.audio, frame.audio + frame.bytes);
+    frame.audio = frame.kept.data();
+}
+
+void MpegStream::establish(const FrameKind &kind) {
+    established_ = true;
+    streamKind_ = kind;
+    format_.rate = kind.rate;
+    format_.channels = kind.channels;
+    format_.version = kind.version;
+    format_.layer = kind.layer;
+    format_.samplesPerFrame = mpg123_spf(handle_);
+    mpg123_getstate2(handle_, MPG123_ENC_DELAY, &format_.encoderDelay, nullptr);
+    mpg123_getstate2(handle_, MPG123_ENC_PADDING, &format_.encoderPadding, nullptr);
+    // Only a LAME tag (the one carrying the encoder delay) says for sure how many frames the file should
+    // have; without one, libmpg123's frame count is a guess from the file size.
+    if (format_.encoderDelay >= 0)
+        format_.announcedFrames = static_cast<long>(mpg123_framelength(handle_));
+}
+
+MpegStream::Step MpegStream::deliver(Frame &frame) {
+    std::swap(current_, frame);
+    // Frames libmpg123 skipped at the start (all delay, gapless) count, as LAME counts them; junk does not.
+    current_.info.number = framesBeforeFirst_ + ++delivered_;
+    lastTrustedEnd_ = current_.end;
+    return Step::Frame;
+}
+
+MpegStream::Step MpegStream::next() {
+    if (haveQueued_) {
+        haveQueued_ = false;
+        return deliver(queued_);
+    }
+    for (;;) {
+        const Event event = pull(pulled_);
+        if (event == Event::Failed)
+            return Step::Failed;
+        if (event != Event::Frame) {
+            // Lost sync or the end: a frame waiting for company was junk.
+            haveCandidate_ = false;
+            lastTrusted_ = false;
+            if (event == Event::End)
+                return Step::End;
+            continue;
+        }
+        const bool inSync = !pulled_.afterLostSync;
+        if (lastTrusted_ && inSync && pulled_.kind == streamKind_)
+            return deliver(pulled_);
+        if (haveCandidate_ && inSync && pulled_.kind == candidate_.kind) {
+            // The candidate has company: both belong to a stream.
+            haveCandidate_ = false;
+            lastTrusted_ = true;
+            if (established_ && candidate_.kind != streamKind_) {
+                establish(candidate_.kind);
+                return Step::FormatChanged;
+            }
+            if (established_)
+                candidate_.skippedBytes = std::max(0LL, candidate_.position - lastTrustedEnd_);
+            else
+                establish(candidate_.kind);
+            std::swap(queued_, pulled_);
+            haveQueued_ = true;
+            return deliver(candidate_);
+        }
+        std::swap(candidate_, pulled_);
+        keepAudio(candidate_);
+        haveCandidate_ = true;
+        lastTrusted_ = false;
+    }
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "StreamInfo.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class InputFile;
+struct mpg123_handle_struct;
+
+// One pass over the MPEG audio stream of an input file, frame by frame, with libmpg123: counting the frames
+// (parsing only) or decoding them.
+//
+// Damage is told apart from junk by letting libmpg123 stop when it loses sync, instead of searching on
+// silently, and by trusting a frame only in company: a frame that follows lost sync, or whose kind (MPEG
+// version, layer, sample rate, channel count) differs from the stream's, counts only once the next frame
+// follows it in sync and of the same kind. A lone "frame" that junk happens to contain is dropped. The same
+// rules make both passes see the same frames, so the count is the exact total of the decode.
+//
+// Lost sync before the first frame or after the last one (junk around the stream) is harmless; lost sync
+// between frames is damage, and the first frame after it reports the bytes skipped.
+class MpegStream {
+public:
+    enum class Step { Frame, End, FormatChanged, Failed };
+
+    explicit MpegStream(InputFile &input);
+    ~MpegStream();
+    MpegStream(const MpegStream &) = delete;
+    MpegStream &operator=(const MpegStream &) = delete;
+
+    // Starts the stream at the beginning of the input; false when libmpg123 cannot start, see problem().
+    bool openForCounting();
+    bool openForDecoding();
+
+    // Moves to the next frame of the stream. Decoding leaves its 16-bit little-endian samples in audio().
+    // FormatChanged: the stream goes on in another kind (sample rate, channels, version or layer), which
+    // format() then describes; decoding goes no further.
+    Step next();
+
+    // The stream's kind, and while decoding its LAME tag's facts; known from the first frame on.
+    const StreamFormat &format() const { return format_; }
+    const FrameInfo &frameInfo() const { return current_.info; }
+    const unsigned char *audio() const { return current_.audio; }
+    size_t audioBytes() const { return current_.bytes; }
+    // Bytes of damage (junk, or frames that do not fit) skipped just before the current frame; 0 when it
+    // follows the previous frame directly.
+    long long skippedBytes() const { return current_.skippedBytes; }
+    const std::string &problem() const { return problem_; }
+
+private:
+    // What tells frames of one stream from those of another, or from junk.
+    struct FrameKind {
+        int version = -1;
+        int layer = 0;
+        long rate = 0;
+        int channels = 0;
+        bool operator==(const FrameKind &) const = default;
+    };
+    // A frame as libmpg123 hands it out, before it is known whether it belongs to the stream.
+    struct Frame {
+        FrameKind kind;
+        FrameInfo info;
+        long long position = 0; // of its header in the file
+        long long end = 0;      // file position after it
+        bool afterLostSync = false;
+        long long skippedBytes = 0;
+        const unsigned char *audio = nullptr;
+        size_t bytes = 0;
+        std::vector<unsigned char> kept; // its samples, when it waits for the next frame's verdict
+    };
+    enum class Event { Frame, LostSync, End, Failed };
+
+    bool start();
+    Event pull(Frame &frame);
+    void keepAudio(Frame &frame);
+    Step deliver(Frame &frame);
+    void establish(const FrameKind &kind);
+    void fail();
+
+    InputFile &input_;
+    mpg123_handle_struct *handle_ = nullptr;
+    bool decoding_ = false;
+    bool syncLost_ = false;    // since the last frame pulled
+    bool lastTrusted_ = false; // the last frame pulled belongs to the stream
+    bool established_ = false; // the stream's kind is known
+    FrameKind streamKind_;
+    Frame pulled_;
+    Frame candidate_; // waiting for the next frame's verdict
+    bool haveCandidate_ = false;
+    Frame queued_; // confirmed, to be delivered by the next call
+    bool haveQueued_ = false;
+    Frame current_;
+    long long lastTrustedEnd_ = 0;
+    long framesBeforeFirst_ = -1; // frames libmpg123 skipped before the first one it handed out
+    long delivered_ = 0;
+    StreamFormat format_;
+    std::string problem_;
+};
