@@ -2,8 +2,7 @@
 
 #include "platform/ProfileStorage.h"
 
-void WriteLinesAtomically(const QString &path, const QStringList &lines)
-{
+void WriteLinesAtomically(const QString &path, const QStringList &lines) {
     QByteArray bytes;
     for (const QString &line : lines) {
         bytes += line.toLocal8Bit() + "\r\n";

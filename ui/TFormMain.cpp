@@ -13,12 +13,15 @@
 #include "ui/ActionRules.h"
 #include "ui/Artwork.h"
 #include "ui/GuardedSlot.h"
+#include "ui/HelpMenu.h"
 #include "ui/MessageDialogs.h"
 #include "ui/Placement.h"
 #include "ui/StartupSwitches.h"
 #include "ui/TApplication.h"
 #include "ui/TFormLog.h"
 #include "ui/TFormOptions.h"
+#include "ui/TfrmAbout.h"
+#include "ui/TrayController.h"
 #include "ui_TFormMain.h"
 
 #include <QAction>
@@ -194,8 +197,7 @@ void TFormMain::CreateMenus() {
         PopupMenu1->popup(ui->ListViewFiles->viewport()->mapToGlobal(position));
     });
 
-    // The help entries come with the help file.
-    PopupMenu2 = new QMenu(this);
+    PopupMenu2 = BuildHelpMenu(this, [this] { ShowAboutBox(this); });
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     ui->Label1->setContextMenuPolicy(Qt::PreventContextMenu);
 }
@@ -234,6 +236,7 @@ void TFormMain::FormCreate() {
         }
     }
     Redirector = std::make_unique<TRedirector>();
+    Tray = std::make_unique<TrayController>(*this, [this] { return close(); });
     Batch = std::make_unique<TBatch>(*Redirector, *FileQueue, *this);
     GlobalVars.DecoderPath = ProgramPaths().decoderFile();
 
@@ -429,6 +432,10 @@ bool TFormMain::eventFilter(QObject *watched, QEvent *event) {
         } else if (watched == ui->Image4) {
             Image4MouseMove();
         }
+    } else if (event->type() == QEvent::MouseButtonRelease && watched == ui->ImgTray &&
+               static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        TApplication::Guarded([this] { Tray->ImgTrayClick(); });
+        return true;
     } else if (event->type() == QEvent::MouseButtonPress && watched == ui->Label1) {
         Label1MouseDown(static_cast<QMouseEvent *>(event)->position().toPoint());
         return true;
@@ -437,9 +444,7 @@ bool TFormMain::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void TFormMain::Label1MouseDown(const QPoint &position) {
-    if (!PopupMenu2->isEmpty()) {
-        PopupMenu2->popup(ui->Label1->mapToGlobal(position));
-    }
+    PopupMenu2->popup(ui->Label1->mapToGlobal(position));
 }
 
 void TFormMain::ImgTrayMouseMove() {
@@ -499,6 +504,8 @@ void TFormMain::closeEvent(QCloseEvent *event) {
     // A settings file that cannot be written is reported and the window closes all the same.
     TApplication::Guarded([this] { FormClose(); });
     event->accept();
+    // Closing a hidden window (in the tray) does not end Qt's event loop by itself.
+    QCoreApplication::quit();
 }
 
 void TFormMain::resizeEvent(QResizeEvent *event) {
@@ -548,7 +555,11 @@ void TFormMain::SetGaugePosition(int position) {
 }
 
 void TFormMain::SetTrayTooltip(const QString &tooltip) {
-    TrayTooltipText = tooltip;
+    Tray->SetTooltip(tooltip);
+}
+
+const QString &TFormMain::TrayTooltip() const {
+    return Tray->Tooltip();
 }
 
 int TFormMain::AskMessageBox(const QString &message, const QString &caption, uint32_t flags) {

@@ -17,6 +17,7 @@ class QTimer;
 class TBatch;
 class TFileQueue;
 class TRedirector;
+class TrayController;
 
 namespace Ui {
 class TFormMain;
@@ -41,7 +42,7 @@ public:
     std::function<bool()> DecoderActive;
 
     // The tray icon's tooltip as the batch last set it.
-    const QString &TrayTooltip() const { return TrayTooltipText; }
+    const QString &TrayTooltip() const;
 
     // IBatchView
     void SetStatusText(const QString &text) override;
@@ -115,6 +116,7 @@ private:
     std::unique_ptr<TFileQueue> FileQueue;
     std::unique_ptr<TRedirector> Redirector;
     std::unique_ptr<TBatch> Batch;
+    std::unique_ptr<TrayController> Tray;
 
     QAction *ActionAddFiles = nullptr;
     QAction *ActionRemove = nullptr;
@@ -136,7 +138,6 @@ private:
     QPixmap ImgMov;
     bool ImgTrayHighlighted = false;
     bool SaveFileListPosted = false;
-    QString TrayTooltipText;
 
     struct TControlPlace {
         QWidget *control;
