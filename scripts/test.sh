@@ -16,3 +16,8 @@ cmake --build build-test
 
 echo "== tests"
 ctest --test-dir build-test --output-on-failure --timeout 900 -j2
+
+echo "== process runner under ThreadSanitizer"
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTONEWRIGHT_TSAN=ON >/dev/null
+cmake --build build-tsan --target tst_redirector tst_commandline
+ctest --test-dir build-tsan --output-on-failure -R 'tst_redirector|tst_commandline'
