@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Makes the About box picture (about.png, 400 x 233), the tray icon (tray-32.png, 32 x 32) and the banner of
-# the help pages (../help/images/banner.png). Needs ImageMagick 6 and the DejaVu fonts; the pictures are
-# committed, so the build does not need either.
+# Makes the About box picture (about.png, 400 x 233), the program's icon (tray-32.png; tonewright-64.png and
+# tonewright-128.png for the desktop entry) and the banner of the help pages (../help/images/banner.png).
+# Needs ImageMagick 6 and the DejaVu fonts; the pictures are committed, so the build does not need either.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -42,11 +42,17 @@ convert -size 400x233 xc: -sparse-color Barycentric "0,0 #ffffff 400,233 #8fb9e8
     -font DejaVu-Sans -pointsize 11 -fill "$navy" -gravity NorthEast -annotate +12+12 'MP3 to WAV, in batches' \
     -depth 8 -strip about.png
 
-# The tray icon, drawn at eight times its size and scaled down for smooth edges: a round badge with a wave.
-convert -size 256x256 xc:none \
-    -fill "$deep" -stroke "$navy" -strokewidth 8 -draw 'circle 128,128 128,6' \
-    -fill none -stroke white -strokewidth 20 -draw "stroke-linejoin round stroke-linecap round polyline $(wave 40 216 128 70 1.5)" \
-    -resize 32x32 -depth 8 -strip tray-32.png
+# badge SIZE FILE: the program's icon, drawn at 256 pixels and scaled down for smooth edges: a round badge
+# with a wave. The tray and the window use the 32-pixel one, the desktop entry the larger ones.
+badge() {
+    convert -size 256x256 xc:none \
+        -fill "$deep" -stroke "$navy" -strokewidth 8 -draw 'circle 128,128 128,6' \
+        -fill none -stroke white -strokewidth 20 -draw "stroke-linejoin round stroke-linecap round polyline $(wave 40 216 128 70 1.5)" \
+        -resize "$1x$1" -depth 8 -strip "$2"
+}
+badge 32 tray-32.png
+badge 64 tonewright-64.png
+badge 128 tonewright-128.png
 
 # The banner of the help pages.
 mkdir -p ../help/images
