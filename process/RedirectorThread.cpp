@@ -73,7 +73,8 @@ bool TRedirectorThread::HandOverOutput(bool &handedOver) {
             continue;
         }
         handedOver = true;
-        switch (handOver_->Run([runner = runner_, read = read, pendingBytes] { (runner->*read)(pendingBytes); })) {
+        switch (handOver_->Run(
+            [runner = runner_, read = read, pendingBytes] { (runner->*read)(pendingBytes); })) {
         case THandOver::TOutcome::Done:
             break;
         case THandOver::TOutcome::Failed:
