@@ -21,16 +21,6 @@ ln -s "$PROG/tonewright.sh" "$WORK/tw-link"
 version=$(cd / && env -u DISPLAY "$WORK/tw-link" --version) || fail "--version failed"
 [ "$version" = "Tonewright 2.7" ] || fail "--version printed: $version"
 
-files=()
-for name in stereo-44k-cbr128 mono-22k-vbr; do
-    cp "$FIXTURES/$name.mp3" "$MUSIC/$name.mp3"
-    files+=("$MUSIC/$name.mp3")
-done
-write_settings
-run_with_clipboard 120 "${files[@]}" || fail "program did not end by itself (status $?)"
-for file in "${files[@]}"; do
-    [ -s "${file%.mp3}.wav" ] || fail "missing ${file%.mp3}.wav"
-done
-grep -q $'^Decoded 2 files in [0-9]*:[0-9][0-9]:[0-9][0-9]\r$' "$PROG/Tonewright.log" ||
-    fail "no summary in the log"
+copy_fixtures stereo-44k-cbr128 mono-22k-vbr
+decode_all_and_check
 echo "ok"

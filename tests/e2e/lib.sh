@@ -35,14 +35,26 @@ run_with_clipboard() {
     ' _ "$WORK/clipboard.txt" "$seconds" "$PROG"
 }
 
-list_file_lines() {
-    tr -d '\r' <"$PROG/tonewright.lst"
+# Copies the named fixtures into the music folder; their paths end up in the array "files".
+copy_fixtures() {
+    files=()
+    local name
+    for name in "$@"; do
+        cp "$FIXTURES/$name.mp3" "$MUSIC/$name.mp3"
+        files+=("$MUSIC/$name.mp3")
+    done
 }
 
-# Number of samples per channel in a 16-bit WAV file with a canonical 44-byte header.
-wav_frames() {
-    local size channels
-    size=$(stat -c %s "$1")
-    channels=$(od -An -t u2 -j 22 -N 2 "$1" | tr -d ' ')
-    echo $(((size - 44) / (2 * channels)))
+# Runs a "-C" batch of the files that must end with the program closing itself, every WAV written and the
+# summary for all of them in the log.
+decode_all_and_check() {
+    write_settings
+    run_with_clipboard 120 "${files[@]}" || fail "program did not end by itself (status $?)"
+    local file
+    for file in "${files[@]}"; do
+        [ -s "${file%.mp3}.wav" ] || fail "missing ${file%.mp3}.wav"
+    done
+    [ ! -s "$PROG/tonewright.lst" ] || fail "list file not emptied"
+    grep -q "^Decoded ${#files[@]} files in [0-9]*:[0-9][0-9]:[0-9][0-9]"$'\r$' "$PROG/Tonewright.log" ||
+        fail "no summary in the log"
 }
