@@ -62,6 +62,9 @@ void TBatch::RunBatch() {
     redirector_.SetTerminateOnDestroy(true);
     view_.SetTrayTooltip(QString::fromUtf8(ResStr::Starting));
     ResetForBatch();
+    // The saved list must be the batch's queue from the start: a queue taken from the clipboard, or a sorted
+    // one, is otherwise only saved after the first file, and a crash before that would resume another list.
+    queue_.SaveFileList();
     GlobalVars.BatchState = bsRunning;
     StartNextFile();
     view_.UpdateActions();

@@ -194,6 +194,22 @@ private slots:
         QVERIFY(view_->questions.isEmpty());
     }
 
+    void listFileHoldsTheQueueFromTheStart() {
+        addSong("b.mp3", "progress 5\nhang\n");
+        addSong("a.mp3");
+        QFile::remove(ProgramPaths().listFile());
+        QStringList saved;
+        whenStatusFirstStarts("Working on file 1", [&] {
+            QFile file(ProgramPaths().listFile());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            saved = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+            view_->answers = {mrYes};
+            QTimer::singleShot(0, batch_.get(), [this] { batch_->ActionCancelExecute(); });
+        });
+        batch_->ActionDecodeExecute();
+        QCOMPARE(saved, (QStringList{musicDir() + "b.mp3", musicDir() + "a.mp3"}));
+    }
+
     void listFileFollowsEachFile() {
         addSong("a.mp3");
         addSong("b.mp3", "progress 5\nwav 1000\nsleep 300\nexit 0\n");

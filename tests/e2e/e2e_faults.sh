@@ -1,0 +1,71 @@
+# Faults from outside during a batch: the decoder killed mid-file, and the program itself killed mid-batch.
+source "$(dirname "$0")/lib.sh"
+
+# A decoder that hangs on the file named victim (until it is killed) and decodes every other file.
+mv "$PROG/utils" "$PROG/utils.real"
+cat >"$PROG/utils" <<'SCRIPT'
+#!/bin/sh
+case "$2" in
+*victim*) exec sleep 61.5 ;;
+esac
+exec "$(dirname "$0")/utils.real" "$@"
+SCRIPT
+chmod +x "$PROG/utils"
+
+wait_for() {
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 10))); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+list_is() {
+    [ "$(tr -d '\r' <"$PROG/tonewright.lst" 2>/dev/null)" = "$1" ]
+}
+
+# The program killed while the first file is being decoded: the saved queue is the whole queue, in order.
+cp "$FIXTURES/stereo-44k-cbr128.mp3" "$MUSIC/a victim.mp3"
+copy_fixtures mono-22k-vbr mono-8k-mpeg25
+queue=("$MUSIC/a victim.mp3" "${files[@]}")
+printf '[General]\r\nExitWhenDone=1\r\nPlaySound=0\r\nDelete=1\r\n' >"$PROG/tonewright.ini"
+printf '%s\n' "${queue[@]}" >"$WORK/clipboard.txt"
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    xclip -selection clipboard -i "$1" &
+    sleep 0.5
+    "$2/tonewright" -C &
+    program=$!
+    for _ in $(seq 300); do pgrep -f "^sleep 61.5$" >/dev/null && break; sleep 0.1; done
+    kill -9 "$program"
+    pkill -9 -f "^sleep 61.5$" || true
+' _ "$WORK/clipboard.txt" "$PROG" || true
+list_is "$(printf '%s\n' "${queue[@]}")" || fail "queue after killing the program: $(cat "$PROG/tonewright.lst")"
+for file in "${queue[@]}"; do
+    [ -f "$file" ] || fail "source $file is gone"
+done
+
+# The decoder killed from outside: that file fails, stays listed (moved to the end) with its source, and the
+# batch goes on with the others.
+rm -f "$MUSIC"/*.wav
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    xclip -selection clipboard -i "$1" &
+    sleep 0.5
+    "$2/tonewright" -C &
+    program=$!
+    for _ in $(seq 300); do pgrep -f "^sleep 61.5$" >/dev/null && break; sleep 0.1; done
+    pkill -9 -f "^sleep 61.5$"
+    for _ in $(seq 600); do [ "$(tr -d "\r" <"$2/tonewright.lst")" = "$3" ] && break; sleep 0.1; done
+    sleep 0.5
+    kill -9 "$program"
+' _ "$WORK/clipboard.txt" "$PROG" "$MUSIC/a victim.mp3" || true
+list_is "$MUSIC/a victim.mp3" || fail "queue after the decoder was killed: $(cat "$PROG/tonewright.lst")"
+[ -f "$MUSIC/a victim.mp3" ] || fail "the source of the failed file was deleted"
+[ ! -e "$MUSIC/a victim.wav" ] || [ "$(stat -c %s "$MUSIC/a victim.wav")" -gt 44 ] ||
+    fail "an output without audio was left"
+for file in "${files[@]}"; do
+    [ -s "${file%.mp3}.wav" ] || fail "the batch did not go on: missing ${file%.mp3}.wav"
+    [ ! -e "$file" ] || fail "the source of a decoded file was kept although Delete is set"
+done
+echo "ok"
