@@ -60,6 +60,7 @@ inline constexpr char DecodingFinished[] = "Decoding finished";
 inline constexpr char FinishedDecode[] = "Finished decode";
 inline constexpr char DecodeError[] = "An error occurred while trying to decode \"%1\"!";
 inline constexpr char CannotStart[] = "The decoder could not be started for \"%1\": %2";
+inline constexpr char BatchStopped[] = "The batch stopped: %1";
 inline constexpr char DecodedOne[] = "Decoded one file in %1";
 inline constexpr char DecodedMany[] = "Decoded %1 files in %2";
 inline constexpr char OneFailed[] =

@@ -58,7 +58,15 @@ void TBatch::RunBatch() {
         ParseDecoderOutput(data, size);
     };
     redirector_.OnErrorData = redirector_.OnData;
-    redirector_.OnTerminated = [this](TRedirector *) { FinishFile(); };
+    redirector_.OnTerminated = [this](TRedirector *) {
+        // An error here (the list cannot be saved) would leave no decoder running and nothing to end the
+        // loop.
+        try {
+            FinishFile();
+        } catch (const AppError &error) {
+            StopAfterError(QString::fromUtf8(ResStr::BatchStopped).arg(error.message()), error.message());
+        }
+    };
     redirector_.SetTerminateOnDestroy(true);
     view_.SetTrayTooltip(QString::fromUtf8(ResStr::Starting));
     ResetForBatch();
@@ -110,11 +118,15 @@ void TBatch::WMNextFile() {
         }
     } catch (const AppError &error) {
         // No decoder runs, so no end event can come: the batch ends here, the entry stays listed.
-        LogLines.append(QString::fromUtf8(ResStr::CannotStart).arg(next, error.message()));
-        GlobalVars.ErrorsOccurred = true;
-        GlobalVars.BatchState = bsStopNow;
-        view_.ReportError(error.message());
+        StopAfterError(QString::fromUtf8(ResStr::CannotStart).arg(next, error.message()), error.message());
     }
+}
+
+void TBatch::StopAfterError(const QString &logLine, const QString &message) {
+    LogLines.append(logLine);
+    GlobalVars.ErrorsOccurred = true;
+    GlobalVars.BatchState = bsStopNow;
+    view_.ReportError(message);
 }
 
 void TBatch::ActionCancelExecute() {

@@ -47,6 +47,8 @@ public:
 private:
     void RunBatch();
     void WMNextFile();
+    // Ends the batch at once after an error that leaves no decoder running; the log says why.
+    void StopAfterError(const QString &logLine, const QString &message);
     void EndBatch();
     void OfferOrWriteLog();
     void ParseLine(const QString &line);

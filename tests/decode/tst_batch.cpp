@@ -411,6 +411,22 @@ private slots:
         QVERIFY(!redirector_->Active());
     }
 
+    void listThatCannotBeSavedStopsTheBatch() {
+        addSong("1.mp3", "progress 10\nwav 1000\nsleep 200\nexit 0\n");
+        addSong("2.mp3");
+        whenStatusFirstStarts("Working on file 1", [&] {
+            QFile::remove(ProgramPaths().listFile());
+            QVERIFY(QDir().mkdir(ProgramPaths().listFile()));
+        });
+        view_->answers = {mrNo};
+        batch_->ActionDecodeExecute();
+        QCOMPARE(GlobalVars.BatchState, int(bsStopNow));
+        QCOMPARE(view_->errors.size(), 1);
+        QVERIFY(view_->errors.first().startsWith("Unable to write to "));
+        QVERIFY(LogLines.last().startsWith("The batch stopped: Unable to write to "));
+        QCOMPARE(view_->questions, QStringList{"warning"});
+    }
+
     void startChecksRefuse_data() {
         QTest::addColumn<QString>("outDir");
         QTest::addColumn<QStringList>("existing");
