@@ -1,5 +1,7 @@
 #include "app/AppPaths.h"
 
+#include "platform/AsciiCase.h"
+
 #include <optional>
 
 namespace {
@@ -7,16 +9,6 @@ namespace {
 std::optional<AppPaths> &currentPaths() {
     static std::optional<AppPaths> paths;
     return paths;
-}
-
-// Lower-cases the letters A to Z only, as the settings file name rule asks; other characters stay.
-QString asciiLower(QString text) {
-    for (QChar &c : text) {
-        if (c >= u'A' && c <= u'Z') {
-            c = QChar(c.unicode() + (u'a' - u'A'));
-        }
-    }
-    return text;
 }
 
 } // namespace
@@ -34,7 +26,7 @@ QString AppPaths::withExtension(const QString &fileName, const QString &extensio
 
 QString AppPaths::settingsFile() const {
     // Only the file name is lower-cased: on a case-sensitive file system lower-cased folders may not exist.
-    return withExtension(asciiLower(programName_), QStringLiteral(".ini"));
+    return withExtension(AsciiLower(programName_), QStringLiteral(".ini"));
 }
 
 QString AppPaths::listFile() const {

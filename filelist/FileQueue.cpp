@@ -8,10 +8,11 @@
 #include "filelist/PathParts.h"
 #include "filelist/Playlists.h"
 #include "filelist/TextLines.h"
+#include "platform/AsciiCase.h"
+#include "platform/AtomicFile.h"
 #include "platform/FileFacts.h"
 #include "platform/ProfileDocument.h"
 #include "platform/ProfileFile.h"
-#include "platform/ProfileStorage.h"
 #include "platform/WaitCursor.h"
 
 #include <QDir>
@@ -123,7 +124,7 @@ void TFileQueue::SaveFileList() const {
             lines += "\r\n";
         }
     }
-    ReplaceProfileFileBytes(ProgramPaths().listFile(), lines);
+    ReplaceFileAtomically(ProgramPaths().listFile(), lines);
     EraseProfileSection(ProgramPaths().settingsFile(), filesSection);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/globals.h"
 #include "filelist/PathParts.h"
+#include "platform/AsciiCase.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "filelist/FolderWalk.h"
 
-#include "filelist/FolderId.h"
 #include "filelist/PathParts.h"
+#include "platform/FolderId.h"
 
 #include <QDirIterator>
 #include <QFileInfo>

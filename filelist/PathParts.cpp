@@ -24,12 +24,3 @@ QString ExtractFileExt(const QString &path) {
 QString WithTrailingSeparator(const QString &folder) {
     return folder.endsWith(u'/') ? folder : folder + u'/';
 }
-
-QString AsciiLower(QString text) {
-    for (QChar &c : text) {
-        if (c >= u'A' && c <= u'Z') {
-            c = QChar(c.unicode() + (u'a' - u'A'));
-        }
-    }
-    return text;
-}

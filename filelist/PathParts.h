@@ -13,5 +13,3 @@ QString ExtractFileName(const QString &path);
 QString ExtractFileExt(const QString &path);
 // The folder with a separator added unless it ends with one.
 QString WithTrailingSeparator(const QString &folder);
-// Letters A to Z lower-cased; every other character kept.
-QString AsciiLower(QString text);

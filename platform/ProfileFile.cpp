@@ -1,5 +1,6 @@
 #include "platform/ProfileFile.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/ProfileLines.h"
 #include "platform/ProfileStorage.h"
 
@@ -14,7 +15,7 @@ const QByteArray LineEnd = QByteArrayLiteral("\r\n");
 ProfileFileBytes fileToChange(const QString &path) {
     ProfileFileBytes file = ReadProfileFileBytes(path);
     if (file.status == ProfileFileBytes::Unreadable) {
-        ThrowProfileWriteError(path);
+        ThrowWriteError(path);
     }
     return file;
 }
@@ -108,14 +109,14 @@ void WriteProfileString(const QString &path, const QString &section, const QStri
         result = data + (lastLineOpen ? LineEnd : QByteArray()) + '[' + sectionName.toUtf8() + ']' + LineEnd +
                  keyLine(keyName, valueBytes);
     }
-    ReplaceProfileFileBytes(path, result);
+    ReplaceFileAtomically(path, result);
 }
 
 void EraseProfileKey(const QString &path, const QString &section, const QString &key) {
     const ProfileFileBytes file = fileToChange(path);
     const KeyLines lines = findKeyLines(file.bytes, TrimProfileBlanks(section), TrimProfileBlanks(key));
     if (lines.key) {
-        ReplaceProfileFileBytes(path, file.bytes.left(lines.key->begin) + file.bytes.mid(lines.key->end));
+        ReplaceFileAtomically(path, file.bytes.left(lines.key->begin) + file.bytes.mid(lines.key->end));
     }
 }
 
@@ -138,6 +139,6 @@ void EraseProfileSection(const QString &path, const QString &section) {
         }
     }
     if (erased) {
-        ReplaceProfileFileBytes(path, result);
+        ReplaceFileAtomically(path, result);
     }
 }

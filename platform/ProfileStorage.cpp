@@ -1,11 +1,7 @@
 #include "platform/ProfileStorage.h"
 
-#include "platform/AppError.h"
-
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -34,22 +30,4 @@ ProfileFileBytes ReadProfileFileBytes(const QString &path) {
         return {ProfileFileBytes::Unreadable, {}};
     }
     return {ProfileFileBytes::Loaded, std::move(bytes)};
-}
-
-void ReplaceProfileFileBytes(const QString &path, const QByteArray &bytes) {
-    // QSaveFile writes a temporary file beside the target, syncs it to disk on commit and renames it over the
-    // target; without a commit the temporary file is removed. Unbuffered, so that a failing write (a full
-    // disk) is seen here: Qt 6.4 does not notice a failure of the buffer's final flush and would commit the
-    // cut file.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
-        !file.commit()) {
-        ThrowProfileWriteError(path);
-    }
-}
-
-void ThrowProfileWriteError(const QString &path) {
-    const QString fullPath = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    throw AppError(QStringLiteral("Unable to write to %1").arg(fullPath));
 }

@@ -19,11 +19,3 @@ struct ProfileFileBytes {
 // Missing: nothing at the path. Unreadable: not a regular file, cannot be read, or larger than
 // MaxProfileFileBytes.
 ProfileFileBytes ReadProfileFileBytes(const QString &path);
-
-// Writes the bytes to a temporary file in the same folder, flushes it to disk and renames it over the file,
-// so the file holds either its old or its new content. Throws AppError "Unable to write to <path>" on
-// failure, leaving the file unchanged.
-void ReplaceProfileFileBytes(const QString &path, const QByteArray &bytes);
-
-// The error a failed write raises.
-[[noreturn]] void ThrowProfileWriteError(const QString &path);

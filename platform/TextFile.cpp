@@ -1,11 +1,11 @@
 #include "platform/TextFile.h"
 
-#include "platform/ProfileStorage.h"
+#include "platform/AtomicFile.h"
 
 void WriteLinesAtomically(const QString &path, const QStringList &lines) {
     QByteArray bytes;
     for (const QString &line : lines) {
         bytes += line.toLocal8Bit() + "\r\n";
     }
-    ReplaceProfileFileBytes(path, bytes);
+    ReplaceFileAtomically(path, bytes);
 }

@@ -12,14 +12,17 @@ exec "$(dirname "$0")/utils.real" "$@"
 SCRIPT
 chmod +x "$PROG/utils"
 
-wait_for() {
-    local seconds=$1
-    shift
-    for _ in $(seq $((seconds * 10))); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
+# Starts a "-C" batch of the clipboard file under a fresh X server and, once the decoder hangs on the victim,
+# runs the given commands ($program is the program's process id).
+interfere() {
+    PROG="$PROG" MUSIC="$MUSIC" xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+        xclip -selection clipboard -i "$1" &
+        sleep 0.5
+        "$PROG/tonewright" -C &
+        program=$!
+        for _ in $(seq 300); do pgrep -f "^sleep 61.5$" >/dev/null && break; sleep 0.1; done
+        eval "$2"
+    ' _ "$WORK/clipboard.txt" "$1" || true
 }
 
 list_is() {
@@ -32,15 +35,7 @@ copy_fixtures mono-22k-vbr mono-8k-mpeg25
 queue=("$MUSIC/a victim.mp3" "${files[@]}")
 printf '[General]\r\nExitWhenDone=1\r\nPlaySound=0\r\nDelete=1\r\n' >"$PROG/tonewright.ini"
 printf '%s\n' "${queue[@]}" >"$WORK/clipboard.txt"
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-    xclip -selection clipboard -i "$1" &
-    sleep 0.5
-    "$2/tonewright" -C &
-    program=$!
-    for _ in $(seq 300); do pgrep -f "^sleep 61.5$" >/dev/null && break; sleep 0.1; done
-    kill -9 "$program"
-    pkill -9 -f "^sleep 61.5$" || true
-' _ "$WORK/clipboard.txt" "$PROG" || true
+interfere 'kill -9 "$program"; pkill -9 -f "^sleep 61.5$" || true'
 list_is "$(printf '%s\n' "${queue[@]}")" || fail "queue after killing the program: $(cat "$PROG/tonewright.lst")"
 for file in "${queue[@]}"; do
     [ -f "$file" ] || fail "source $file is gone"
@@ -49,17 +44,10 @@ done
 # The decoder killed from outside: that file fails, stays listed (moved to the end) with its source, and the
 # batch goes on with the others.
 rm -f "$MUSIC"/*.wav
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-    xclip -selection clipboard -i "$1" &
+interfere 'pkill -9 -f "^sleep 61.5$"
+    for _ in $(seq 600); do [ "$(tr -d "\r" <"$PROG/tonewright.lst")" = "$MUSIC/a victim.mp3" ] && break; sleep 0.1; done
     sleep 0.5
-    "$2/tonewright" -C &
-    program=$!
-    for _ in $(seq 300); do pgrep -f "^sleep 61.5$" >/dev/null && break; sleep 0.1; done
-    pkill -9 -f "^sleep 61.5$"
-    for _ in $(seq 600); do [ "$(tr -d "\r" <"$2/tonewright.lst")" = "$3" ] && break; sleep 0.1; done
-    sleep 0.5
-    kill -9 "$program"
-' _ "$WORK/clipboard.txt" "$PROG" "$MUSIC/a victim.mp3" || true
+    kill -9 "$program"'
 list_is "$MUSIC/a victim.mp3" || fail "queue after the decoder was killed: $(cat "$PROG/tonewright.lst")"
 [ -f "$MUSIC/a victim.mp3" ] || fail "the source of the failed file was deleted"
 [ ! -e "$MUSIC/a victim.wav" ] || [ "$(stat -c %s "$MUSIC/a victim.wav")" -gt 44 ] ||

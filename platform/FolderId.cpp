@@ -1,4 +1,4 @@
-#include "filelist/FolderId.h"
+#include "platform/FolderId.h"
 
 #include <QFile>
 
