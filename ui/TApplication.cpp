@@ -6,6 +6,8 @@
 #include "platform/AppError.h"
 #include "ui/MessageDialogs.h"
 
+#include <cstdio>
+
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {}
 
 TApplication *TApplication::instance() {
@@ -27,6 +29,9 @@ void TApplication::reportException(const QString &message) {
 }
 
 void TApplication::ShowErrorReport(const QString &message) {
+    // A copy on the console (or the session's journal) outlives the box, for bug reports and unattended runs.
+    std::fprintf(stderr, "Tonewright: %s\n", message.toLocal8Bit().constData());
+    std::fflush(stderr);
     ShowMessageBox(ErrorReportText(message), QString::fromUtf8(ResStr::ErrorReportCaption),
                    MB_OK | MB_ICONHAND);
 }

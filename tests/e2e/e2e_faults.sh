@@ -25,10 +25,6 @@ interfere() {
     ' _ "$WORK/clipboard.txt" "$1" || true
 }
 
-list_is() {
-    [ "$(tr -d '\r' <"$PROG/tonewright.lst" 2>/dev/null)" = "$1" ]
-}
-
 # The program killed while the first file is being decoded: the saved queue is the whole queue, in order.
 cp "$FIXTURES/stereo-44k-cbr128.mp3" "$MUSIC/a victim.mp3"
 copy_fixtures mono-22k-vbr mono-8k-mpeg25
@@ -36,7 +32,7 @@ queue=("$MUSIC/a victim.mp3" "${files[@]}")
 printf '[General]\r\nExitWhenDone=1\r\nPlaySound=0\r\nDelete=1\r\n' >"$PROG/tonewright.ini"
 printf '%s\n' "${queue[@]}" >"$WORK/clipboard.txt"
 interfere 'kill -9 "$program"; pkill -9 -f "^sleep 61.5$" || true'
-list_is "$(printf '%s\n' "${queue[@]}")" || fail "queue after killing the program: $(cat "$PROG/tonewright.lst")"
+list_is "${queue[@]}"
 for file in "${queue[@]}"; do
     [ -f "$file" ] || fail "source $file is gone"
 done
@@ -48,7 +44,7 @@ interfere 'pkill -9 -f "^sleep 61.5$"
     for _ in $(seq 600); do [ "$(tr -d "\r" <"$PROG/tonewright.lst")" = "$MUSIC/a victim.mp3" ] && break; sleep 0.1; done
     sleep 0.5
     kill -9 "$program"'
-list_is "$MUSIC/a victim.mp3" || fail "queue after the decoder was killed: $(cat "$PROG/tonewright.lst")"
+list_is "$MUSIC/a victim.mp3"
 [ -f "$MUSIC/a victim.mp3" ] || fail "the source of the failed file was deleted"
 [ ! -e "$MUSIC/a victim.wav" ] || [ "$(stat -c %s "$MUSIC/a victim.wav")" -gt 44 ] ||
     fail "an output without audio was left"

@@ -16,6 +16,14 @@ fail() {
     exit 1
 }
 
+# Fails unless the list file holds exactly the given paths, in this order.
+list_is() {
+    local expected actual
+    expected=$(printf '%s\n' "$@")
+    actual=$(tr -d '\r' <"$PROG/tonewright.lst" 2>/dev/null || true)
+    [ "$actual" = "$expected" ] || fail "list file holds [$actual], expected [$expected]"
+}
+
 # Settings for an unattended run: exit when done, no sound.
 write_settings() {
     printf '[General]\r\nOutDir=%s\r\nExitWhenDone=1\r\nPlaySound=0\r\nDelete=%s\r\n' "${1:-}" "${2:-0}" \

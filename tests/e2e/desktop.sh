@@ -1,0 +1,74 @@
+# A desktop for the end-to-end tests that talk to the program's windows: an X server of its own with a window
+# manager (so dialogs take the focus as they do for a user), and steps that find a window by its caption and
+# type into it. Sourced after lib.sh.
+
+desktop_pids=()
+cleanup_desktop() {
+    pkill -9 -f "^$PROG/" 2>/dev/null || true
+    [ ${#desktop_pids[@]} -eq 0 ] || kill "${desktop_pids[@]}" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup_desktop EXIT
+
+start_desktop() {
+    Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$WORK/display" 2>/dev/null &
+    desktop_pids+=($!)
+    local _
+    for _ in $(seq 200); do [ -s "$WORK/display" ] && break; sleep 0.05; done
+    [ -s "$WORK/display" ] || fail "the X server did not start"
+    export DISPLAY=":$(cat "$WORK/display")"
+    openbox --sm-disable >/dev/null 2>&1 &
+    desktop_pids+=($!)
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
+        sleep 0.05
+    done
+    fail "the window manager did not start"
+}
+
+# Puts the lines given as arguments on the clipboard (xclip serves them until another program takes it).
+set_clipboard() {
+    printf '%s\n' "$@" | xclip -selection clipboard -i
+}
+
+# Starts the program with the given arguments; its id lands in "program", its error output in stderr.txt.
+start_program() {
+    "$PROG/tonewright" "$@" 2>>"$WORK/stderr.txt" &
+    program=$!
+}
+
+# Waits (at most the given seconds, 30 by default) for a visible window whose caption matches the pattern
+# and prints its id.
+window_named() {
+    timeout "${2:-30}" xdotool search --sync --onlyvisible --name "$1" | head -1
+}
+
+# Activates the window whose caption matches the pattern and types the given keys into it.
+press_in() {
+    local pattern=$1 window
+    shift
+    window=$(window_named "$pattern") || true
+    [ -n "$window" ] || fail "no window \"$pattern\" (open: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|'))"
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    sleep 0.3
+    xdotool key --clearmodifiers "$@"
+}
+
+# Waits for the program to end by itself within the given seconds; its exit status lands in "status".
+wait_program() {
+    local _
+    for _ in $(seq $(($1 * 10))); do
+        kill -0 "$program" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$program" 2>/dev/null && fail "the program did not end within $1 s"
+    status=0
+    wait "$program" || status=$?
+}
+
+# Closes the main window as a user does (the window manager's close key) and waits for the program to end.
+close_program() {
+    press_in '^Tonewright 2\.7$' alt+F4
+    wait_program 30
+    [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$WORK/stderr.txt")"
+}
