@@ -17,10 +17,10 @@ cmake --build build-test
 echo "== tests"
 ctest --test-dir build-test --output-on-failure --timeout 900 -j2
 
-echo "== process runner under ThreadSanitizer"
+echo "== process runner and batch under ThreadSanitizer"
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTONEWRIGHT_TSAN=ON >/dev/null
-cmake --build build-tsan --target tst_redirector tst_commandline
-ctest --test-dir build-tsan --output-on-failure -R '^(tst_redirector|tst_commandline)$'
+cmake --build build-tsan --target tst_redirector tst_commandline tst_batch
+ctest --test-dir build-tsan --output-on-failure -R '^(tst_redirector|tst_commandline|tst_batch)$'
 
 echo "== fuzzing (60 s per target)"
 scripts/fuzz.sh 60
