@@ -13,9 +13,13 @@ bool IsBlankText(const QString &text) {
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= u' '; });
 }
 
+QString ChosenFolder(const QString &outDir) {
+    return outDir.endsWith(u'/') ? outDir : outDir + u'/';
+}
+
 QString CheckRuleFolder(const QString &outDir, const QString &filePath) {
     if (!IsBlankText(outDir) && QFileInfo(outDir).isDir()) {
-        return outDir;
+        return ChosenFolder(outDir);
     }
     return filePath;
 }
@@ -32,5 +36,5 @@ QString StartRuleFolder(const QString &outDir, const QString &filePath) {
     if (!QFileInfo(outDir).isDir()) {
         CreateFolder(outDir);
     }
-    return outDir;
+    return ChosenFolder(outDir);
 }

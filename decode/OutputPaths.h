@@ -11,6 +11,10 @@ QString OutputName(const QString &fileName, const QString &extension);
 // Blank: empty after trimming spaces and control characters at both ends.
 bool IsBlankText(const QString &text);
 
+// OutDir as a folder to put a file name after: a folder written into the settings file by hand may lack the
+// closing separator, and the outputs would otherwise land beside it under a merged name.
+QString ChosenFolder(const QString &outDir);
+
 // Check rule: OutDir when it is not blank and exists, otherwise the entry's own folder.
 QString CheckRuleFolder(const QString &outDir, const QString &filePath);
 QString CheckRuleOutputPath(const QString &outDir, const QString &filePath, const QString &fileName,

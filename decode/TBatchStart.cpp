@@ -17,7 +17,7 @@ namespace {
 
 // The folder an entry's output will really go to: the chosen folder, also before it has been created.
 QString plannedFolder(const TFileItem &item) {
-    return IsBlankText(GlobalVars.OutDir) ? item.FilePath : GlobalVars.OutDir;
+    return IsBlankText(GlobalVars.OutDir) ? item.FilePath : ChosenFolder(GlobalVars.OutDir);
 }
 
 } // namespace

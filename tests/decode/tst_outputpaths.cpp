@@ -48,6 +48,15 @@ private slots:
         QVERIFY(!QDir(dir.path() + "/new").exists());
     }
 
+    // A folder written into the settings file without its closing separator still holds the outputs.
+    void folderWithoutSeparator() {
+        QTemporaryDir dir;
+        const QString beside = dir.path() + "/music/";
+        const QString chosen = dir.path() + "/out";
+        QCOMPARE(StartRuleFolder(chosen, beside), chosen + "/");
+        QCOMPARE(CheckRuleOutputPath(chosen, beside, "a.mp3", ".wav"), chosen + "/a.wav");
+    }
+
     void batchProgress_data() {
         QTest::addColumn<qint64>("processed");
         QTest::addColumn<qint64>("total");

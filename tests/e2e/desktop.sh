@@ -6,6 +6,7 @@ desktop_pids=()
 cleanup_desktop() {
     pkill -9 -f "^$PROG/" 2>/dev/null || true
     [ ${#desktop_pids[@]} -eq 0 ] || kill "${desktop_pids[@]}" 2>/dev/null || true
+    awk -v work="$WORK/" 'index($2, work) == 1 { print $2 }' /proc/mounts | xargs -r umount 2>/dev/null || true
     rm -rf "$WORK"
 }
 trap cleanup_desktop EXIT
@@ -31,9 +32,16 @@ set_clipboard() {
     printf '%s\n' "$@" | xclip -selection clipboard -i
 }
 
+# Makes the program and its decoder run without the administrator's rights (as root, file permissions would
+# not apply to them).
+as_user=()
+drop_privileges() {
+    [ "$(id -u)" -ne 0 ] || as_user=(setpriv --bounding-set=-all --inh-caps=-all)
+}
+
 # Starts the program with the given arguments; its id lands in "program", its error output in stderr.txt.
 start_program() {
-    "$PROG/tonewright" "$@" 2>>"$WORK/stderr.txt" &
+    "${as_user[@]}" "$PROG/tonewright" "$@" 2>>"$WORK/stderr.txt" &
     program=$!
 }
 
