@@ -32,16 +32,18 @@ set_clipboard() {
     printf '%s\n' "$@" | xclip -selection clipboard -i
 }
 
+# Commands the program is started through.
+launcher=()
+
 # Makes the program and its decoder run without the administrator's rights (as root, file permissions would
 # not apply to them).
-as_user=()
 drop_privileges() {
-    [ "$(id -u)" -ne 0 ] || as_user=(setpriv --bounding-set=-all --inh-caps=-all)
+    [ "$(id -u)" -ne 0 ] || launcher=(setpriv --bounding-set=-all --inh-caps=-all)
 }
 
 # Starts the program with the given arguments; its id lands in "program", its error output in stderr.txt.
 start_program() {
-    "${as_user[@]}" "$PROG/tonewright" "$@" 2>>"$WORK/stderr.txt" &
+    "${launcher[@]}" "$PROG/tonewright" "$@" 2>>"$WORK/stderr.txt" &
     program=$!
 }
 
