@@ -18,13 +18,13 @@ start_desktop() {
     for _ in $(seq 200); do [ -s "$WORK/display" ] && break; sleep 0.05; done
     [ -s "$WORK/display" ] || fail "the X server did not start"
     export DISPLAY=":$(cat "$WORK/display")"
-    openbox --sm-disable >/dev/null 2>&1 &
+    openbox --sm-disable >"$WORK/openbox.txt" 2>&1 &
     desktop_pids+=($!)
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
         sleep 0.05
     done
-    fail "the window manager did not start"
+    fail "the window manager did not start: $(cat "$WORK/openbox.txt")"
 }
 
 # Puts the lines given as arguments on the clipboard (xclip serves them until another program takes it).
@@ -48,20 +48,46 @@ start_program() {
 }
 
 # Waits (at most the given seconds, 30 by default) for a visible window whose caption matches the pattern
-# and prints its id.
+# and prints its id. Searches are repeated: one fails when a window closes while it runs.
 window_named() {
-    timeout "${2:-30}" xdotool search --sync --onlyvisible --name "$1" | head -1
+    local deadline=$((SECONDS + ${2:-30})) found
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
+        if [ -n "$found" ]; then
+            echo "$found"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
 }
 
-# Activates the window whose caption matches the pattern and types the given keys into it.
+# Activates the window whose caption matches the pattern (its id lands in "window") and types the given keys
+# into it.
 press_in() {
-    local pattern=$1 window
+    local pattern=$1
     shift
-    window=$(window_named "$pattern") || true
-    [ -n "$window" ] || fail "no window \"$pattern\" (open: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|'))"
+    window=$(window_named "$pattern") ||
+        fail "no window \"$pattern\" (open: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|'))"
     xdotool windowactivate --sync "$window" 2>/dev/null || true
     sleep 0.3
     xdotool key --clearmodifiers "$@"
+}
+
+# Waits for the window last typed into to close (another of the same caption may follow it).
+wait_closed() {
+    local _
+    for _ in $(seq 300); do
+        xwininfo -id "$window" 2>/dev/null | grep -q IsViewable || return 0
+        sleep 0.1
+    done
+    fail "the window $window did not close"
+}
+
+# Answers the dialog whose caption matches the pattern with the given keys and waits for it to close.
+answer() {
+    press_in "$@"
+    wait_closed
 }
 
 # Waits for the program to end by itself within the given seconds; its exit status lands in "status".

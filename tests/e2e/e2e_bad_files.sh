@@ -18,8 +18,8 @@ done
 write_settings "" 1
 set_clipboard "$good" "${bad[@]}"
 start_program -C
-press_in '^warning$' alt+y
-press_in '^Tonewright Log$' Escape
+answer '^warning$' alt+y
+answer '^Tonewright Log$' Escape
 close_program
 
 [ -s "${good%.mp3}.wav" ] || fail "the good file was not decoded"

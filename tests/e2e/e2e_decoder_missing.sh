@@ -12,7 +12,7 @@ printf '%s\r\n' "${files[@]}" >"$PROG/tonewright.lst"
 cp "$PROG/tonewright.lst" "$WORK/list-before"
 start_program
 press_in '^Tonewright 2\.7$' ctrl+d
-press_in '^Hint$' Return
+answer '^Hint$' Return
 close_program
 cmp -s "$PROG/tonewright.lst" "$WORK/list-before" || fail "the list file changed: $(cat "$PROG/tonewright.lst")"
 for file in "${files[@]}"; do
@@ -32,9 +32,9 @@ SCRIPT
 chmod +x "$PROG/utils"
 set_clipboard "${files[@]}"
 start_program -C
-press_in '^Error Report$' Return
-press_in '^warning$' alt+y
-press_in '^Tonewright Log$' Escape
+answer '^Error Report$' Return
+answer '^warning$' alt+y
+answer '^Tonewright Log$' Escape
 close_program
 [ -s "${files[0]%.mp3}.wav" ] || fail "the first file was not decoded"
 [ ! -e "${files[0]}" ] || fail "the first source was kept although Delete is set"

@@ -61,7 +61,7 @@ resume() {
     done
     start_program
     press_in '^Tonewright 2\.7$' ctrl+d
-    [ "$unfinished" -eq 0 ] || press_in '^Overwrite file\?$' alt+y
+    [ "$unfinished" -eq 0 ] || answer '^Overwrite file\?$' alt+y
 }
 
 set_clipboard "${queue[@]}"

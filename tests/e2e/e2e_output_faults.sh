@@ -13,8 +13,8 @@ decode_into() {
     write_settings "$1/" 1
     set_clipboard "${files[@]}"
     start_program -C
-    press_in '^warning$' alt+y
-    press_in '^Tonewright Log$' Escape
+    answer '^warning$' alt+y
+    answer '^Tonewright Log$' Escape
     close_program
 }
 

@@ -44,7 +44,7 @@ write_settings
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16
 launcher=(/usr/bin/time -o "$WORK/peak-kb" -f %M)
 start_program
-# Types the path into the file dialog's name box and presses Enter.
+# Types the path into the file dialog's name box and presses Enter ("window" is the dialog).
 choose_in_file_dialog() {
     press_in '^Tonewright 2\.7$' ctrl+o
     press_in '^Open$' ctrl+a
@@ -53,13 +53,18 @@ choose_in_file_dialog() {
 }
 for playlist in long.m3u garbage.m3u garbage.pls many.pls; do
     choose_in_file_dialog "$lists/$playlist"
+    wait_closed
 done
-# The dialog itself refuses the looping link ("File not found"); the program sees nothing.
+# The dialog itself refuses the looping link with a message of its own, also captioned "Open".
 choose_in_file_dialog "$lists/loop-a.m3u"
-sleep 1
+for _ in $(seq 100); do
+    [ "$(xdotool search --onlyvisible --name '^Open$' 2>/dev/null | wc -l)" -ge 2 ] && break
+    sleep 0.1
+done
 xdotool key Return
 sleep 0.5
 xdotool key Escape
+wait_closed
 # The relative entry stays as the playlist's folder followed by the line.
 expected=("${files[0]}" "$lists/../music/$(basename "${files[1]}")" "${files[@]:2}")
 for _ in $(seq 600); do

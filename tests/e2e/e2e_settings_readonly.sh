@@ -13,12 +13,12 @@ ls -l "$PROG" >"$WORK/program-folder-before"
 # and does not start; the file dialog still works; closing cannot save the settings.
 set_clipboard "${files[@]}"
 start_program -C
-press_in '^Error Report$' Return
-press_in '^Error Report$' Return
+answer '^Error Report$' Return
+answer '^Error Report$' Return
 press_in '^Tonewright 2\.7$' ctrl+o
-press_in '^Open$' Escape
+answer '^Open$' Escape
 press_in '^Tonewright 2\.7$' alt+F4
-press_in '^Error Report$' Return
+answer '^Error Report$' Return
 wait_program 30
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 
