@@ -26,10 +26,13 @@ printf '#!/bin/sh\nsleep 0.6\nexec "$(dirname "$0")/utils.real" "$@"\n' >"$PROG/
 chmod +x "$PROG/utils"
 write_settings "" 1
 
-# Checks the files after a run and sets "done" to the number of files taken off the queue.
+# Checks the files after a run and sets "done" to the number of files taken off the queue. Killed before the
+# batch began, the program has saved no queue yet: then nothing may have been decoded.
 check_queue() {
     local lines=() index file
-    if [ -s "$PROG/tonewright.lst" ]; then
+    if [ ! -e "$PROG/tonewright.lst" ]; then
+        lines=("${queue[@]}")
+    elif [ -s "$PROG/tonewright.lst" ]; then
         [ "$(tail -c 2 "$PROG/tonewright.lst" | od -An -c | tr -d ' ')" = '\r\n' ] ||
             fail "the list file ends in the middle of a line"
         mapfile -t lines < <(tr -d '\r' <"$PROG/tonewright.lst")
@@ -53,14 +56,19 @@ check_queue() {
 }
 
 # Starts the program on the saved queue and the user presses Decode (allowing the overwrite of the
-# unfinished output of a killed run).
+# unfinished output of a killed run); with no queue saved yet, the first start is repeated.
 resume() {
     local file unfinished=0
     for file in "${queue[@]:$done}"; do
         [ ! -e "${file%.mp3}.wav" ] || unfinished=1
     done
-    start_program
-    press_in '^Tonewright 2\.7$' ctrl+d
+    if [ -e "$PROG/tonewright.lst" ]; then
+        start_program
+        press_in '^Tonewright 2\.7$' ctrl+d
+    else
+        set_clipboard "${queue[@]}"
+        start_program -C
+    fi
     [ "$unfinished" -eq 0 ] || answer '^Overwrite file\?$' alt+y
 }
 
