@@ -22,23 +22,8 @@ if [ -z "$utils" ]; then
 fi
 utils=$(realpath "$utils")
 
-# Stereo 44.1 kHz material: noise and tones, encoded alternately at constant and variable bit rates.
-if [ ! -f "$corpus/complete" ]; then
-    mkdir -p "$corpus"
-    seconds=$((minutes * 60))
-    sources=("whitenoise vol 0.3" "pinknoise vol 0.5" "sine 220 sine 330" "sine 100-8000 sine 8000-100"
-             "square 110 sine 440 vol 0.3" "brownnoise sine 1000 vol 0.5")
-    encodings=("-b 128" "-V 2" "-b 192" "-V 5" "-b 320" "--abr 160")
-    for ((i = 0; i < files; i++)); do
-        name=$(printf '%02d' "$i")
-        read -ra synth <<< "${sources[i % ${#sources[@]}]}"
-        read -ra encoding <<< "${encodings[i % ${#encodings[@]}]}"
-        sox -D -R -n -r 44100 -c 2 -b 16 "$corpus/$name.wav" synth "$seconds" "${synth[@]}"
-        lame --quiet "${encoding[@]}" "$corpus/$name.wav" "$corpus/$name.mp3"
-        rm "$corpus/$name.wav"
-    done
-    touch "$corpus/complete"
-fi
+source "$repo/bench/corpus.sh"
+make_corpus "$files" $((minutes * 60)) "$corpus"
 
 # The WAV files go to memory (/dev/shm) where there is some, so that the times compare the decoders, not the disk.
 out=$(mktemp -d -p "$([ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")")

@@ -18,8 +18,12 @@ int GaugePositionOf(int32_t batchPercent, int gaugeMax) {
     return static_cast<int>(std::clamp(position, 0.0, static_cast<double>(gaugeMax)));
 }
 
+bool CanEstimateRemaining(int64_t bytesProcessed, int64_t totalBytes) {
+    return bytesProcessed > 0 && totalBytes > 0;
+}
+
 std::optional<double> RemainingDaysOf(int64_t bytesProcessed, int64_t totalBytes, double elapsedDays) {
-    if (bytesProcessed <= 0 || totalBytes <= 0) {
+    if (!CanEstimateRemaining(bytesProcessed, totalBytes)) {
         return std::nullopt;
     }
     const double estimatedTotal =

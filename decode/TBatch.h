@@ -54,7 +54,7 @@ private:
     void ParseLine(const QString &line);
     void ReadProgressLine(const QString &line);
     void NoteLastFrame(const TProgressNumbers &numbers);
-    void UpdateBatchDisplay(double elapsedDays, bool throttled);
+    void UpdateBatchDisplay(bool throttled);
     void ShowWorkingOnFile();
     void ResetForBatch();
 

@@ -38,7 +38,6 @@ void TBatch::ParseLine(const QString &line) {
 }
 
 void TBatch::ReadProgressLine(const QString &line) {
-    const double elapsed = NowAsDays() - GlobalVars.BatchStartTime;
     const TProgressNumbers numbers = ReadProgressNumbers(line);
     NoteLastFrame(numbers);
     if (const std::optional<int> percent = ProgressPercent(numbers)) {
@@ -46,7 +45,7 @@ void TBatch::ReadProgressLine(const QString &line) {
     }
     GlobalVars.BytesProcessed =
         GlobalVars.BytesCompleted + (GlobalVars.CurFileSize * GlobalVars.FilePercent) / 100;
-    UpdateBatchDisplay(elapsed, true);
+    UpdateBatchDisplay(true);
     view_.SetTrayTooltip(
         QString::fromUtf8(ResStr::TrayProgress).arg(GlobalVars.CurFileName).arg(GlobalVars.BatchPercent));
     if (queue_.ListChanged) {
@@ -68,21 +67,22 @@ void TBatch::ShowWorkingOnFile() {
                             .arg(GlobalVars.CurFileName));
 }
 
-void TBatch::UpdateBatchDisplay(double elapsedDays, bool throttled) {
+void TBatch::UpdateBatchDisplay(bool throttled) {
     GlobalVars.BatchPercent = BatchPercentOf(GlobalVars.BytesProcessed, GlobalVars.TotalBytes);
     view_.SetGaugePosition(GaugePositionOf(GlobalVars.BatchPercent, GaugeMax));
-    const std::optional<double> remaining =
-        RemainingDaysOf(GlobalVars.BytesProcessed, GlobalVars.TotalBytes, elapsedDays);
-    if (!remaining) {
+    if (!CanEstimateRemaining(GlobalVars.BytesProcessed, GlobalVars.TotalBytes)) {
         return;
     }
-    if (!throttled) {
-        view_.SetRemainingText(FormatHms(*remaining));
-        return;
+    if (throttled) {
+        const bool due = remainingUpdateCount_ > 100;
+        remainingUpdateCount_ = due ? 1 : remainingUpdateCount_ + 1;
+        if (!due) {
+            return;
+        }
     }
-    if (remainingUpdateCount_ > 100) {
-        view_.SetRemainingText(FormatHms(*remaining));
-        remainingUpdateCount_ = 0;
-    }
-    ++remainingUpdateCount_;
+    // The clock is read only when the text is shown: reading the local time costs a look at the time zone
+    // file, once per progress line otherwise.
+    const double elapsed = NowAsDays() - GlobalVars.BatchStartTime;
+    view_.SetRemainingText(
+        FormatHms(*RemainingDaysOf(GlobalVars.BytesProcessed, GlobalVars.TotalBytes, elapsed)));
 }

@@ -6,6 +6,10 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+namespace {
+constexpr int PipeCapacity = 1 << 20;
+} // namespace
+
 int CreatePipe(TPipeEnds &ends) {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
@@ -13,6 +17,8 @@ int CreatePipe(TPipeEnds &ends) {
     }
     ends.Read = fds[0];
     ends.Write = fds[1];
+    // Room for a burst of output while the reader gathers it (best effort: the system may cap the size).
+    ::fcntl(fds[0], F_SETPIPE_SZ, PipeCapacity);
     return 0;
 }
 

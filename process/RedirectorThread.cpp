@@ -11,6 +11,11 @@ namespace {
 // a stop request is noticed within this time.
 constexpr int EndWaitMs = 100;
 
+// How long output gathers in the pipes after a hand-over before the next pass: a decoder that writes a line
+// per frame is then read in blocks of many lines, not in one hand-over per line. Invisible on the screen; the
+// child's end cuts it short.
+constexpr int GatherMs = 10;
+
 using TReadStep = void (TRedirector::*)(int32_t);
 
 } // namespace
@@ -41,8 +46,9 @@ void TRedirectorThread::Execute() {
     ReleaseAbandoned();
 }
 
-// Passes follow each other without pause while output flows; only a pass that finds both pipes empty waits,
-// and then on the child's end. All output written before the end is delivered before the end is reported.
+// While output flows, passes follow each other after a short gathering pause; a pass that finds both pipes
+// empty waits on the child's end or new output. All output written before the end is delivered before the end
+// is reported.
 void TRedirectorThread::Watch() {
     for (;;) {
         bool handedOver = false;
@@ -60,6 +66,9 @@ void TRedirectorThread::Watch() {
         }
         if (stop_ && idle) {
             return;
+        }
+        if (!idle) {
+            WaitForProcessEnd(processFd_, GatherMs);
         }
     }
 }
