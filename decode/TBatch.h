@@ -54,7 +54,10 @@ private:
     void ParseLine(const QString &line);
     void ReadProgressLine(const QString &line);
     void NoteLastFrame(const TProgressNumbers &numbers);
-    void UpdateBatchDisplay(bool throttled);
+    // Counts a progress line toward the time left, shown on every 101st line that allows an estimate.
+    void CountTowardRemainingText();
+    // The gauge, and the time left when asked for and known.
+    void UpdateBatchDisplay(bool showRemaining);
     void ShowWorkingOnFile();
     void ResetForBatch();
 
@@ -64,6 +67,9 @@ private:
 
     // Progress lines seen since the program started; the remaining time is shown on every 101st.
     int remainingUpdateCount_ = 0;
+    bool remainingDue_ = false;
+    // Whether the block being read held a progress line.
+    bool progressInBlock_ = false;
     TRunFacts run_;
     QString curOutputPath_;
     bool loopRunning_ = false;

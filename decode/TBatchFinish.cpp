@@ -56,7 +56,7 @@ void TBatch::FinishFile() {
     }
     GlobalVars.BytesCompleted += GlobalVars.CurFileSize;
     GlobalVars.BytesProcessed = GlobalVars.BytesCompleted;
-    UpdateBatchDisplay(false);
+    UpdateBatchDisplay(true);
     if (queue_.model().count() == 0) {
         // Entries were removed during the run and none is left: the batch is over.
         EndBatch();

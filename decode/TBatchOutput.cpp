@@ -9,12 +9,22 @@
 #include "platform/DayTime.h"
 #include "process/Redirect.h"
 
+#include <utility>
+
 void TBatch::ParseDecoderOutput(const char *data, int size) {
     const QStringList lines = SplitBlockIntoLines(data, size);
+    progressInBlock_ = false;
     for (const QString &line : lines) {
         if (!IsBlankLine(line)) {
             ParseLine(line);
         }
+    }
+    // The screen is painted after the block: only the state after its last progress line can be seen, so the
+    // display is set once per block, not once per line.
+    if (progressInBlock_) {
+        UpdateBatchDisplay(std::exchange(remainingDue_, false));
+        view_.SetTrayTooltip(
+            QString::fromUtf8(ResStr::TrayProgress).arg(GlobalVars.CurFileName).arg(GlobalVars.BatchPercent));
     }
 }
 
@@ -45,9 +55,8 @@ void TBatch::ReadProgressLine(const QString &line) {
     }
     GlobalVars.BytesProcessed =
         GlobalVars.BytesCompleted + (GlobalVars.CurFileSize * GlobalVars.FilePercent) / 100;
-    UpdateBatchDisplay(true);
-    view_.SetTrayTooltip(
-        QString::fromUtf8(ResStr::TrayProgress).arg(GlobalVars.CurFileName).arg(GlobalVars.BatchPercent));
+    CountTowardRemainingText();
+    progressInBlock_ = true;
     if (queue_.ListChanged) {
         ShowWorkingOnFile();
         queue_.ListChanged = false;
@@ -67,21 +76,23 @@ void TBatch::ShowWorkingOnFile() {
                             .arg(GlobalVars.CurFileName));
 }
 
-void TBatch::UpdateBatchDisplay(bool throttled) {
-    GlobalVars.BatchPercent = BatchPercentOf(GlobalVars.BytesProcessed, GlobalVars.TotalBytes);
-    view_.SetGaugePosition(GaugePositionOf(GlobalVars.BatchPercent, GaugeMax));
+void TBatch::CountTowardRemainingText() {
     if (!CanEstimateRemaining(GlobalVars.BytesProcessed, GlobalVars.TotalBytes)) {
         return;
     }
-    if (throttled) {
-        const bool due = remainingUpdateCount_ > 100;
-        remainingUpdateCount_ = due ? 1 : remainingUpdateCount_ + 1;
-        if (!due) {
-            return;
-        }
+    const bool due = remainingUpdateCount_ > 100;
+    remainingUpdateCount_ = due ? 1 : remainingUpdateCount_ + 1;
+    remainingDue_ = remainingDue_ || due;
+}
+
+void TBatch::UpdateBatchDisplay(bool showRemaining) {
+    GlobalVars.BatchPercent = BatchPercentOf(GlobalVars.BytesProcessed, GlobalVars.TotalBytes);
+    view_.SetGaugePosition(GaugePositionOf(GlobalVars.BatchPercent, GaugeMax));
+    if (!showRemaining || !CanEstimateRemaining(GlobalVars.BytesProcessed, GlobalVars.TotalBytes)) {
+        return;
     }
     // The clock is read only when the text is shown: reading the local time costs a look at the time zone
-    // file, once per progress line otherwise.
+    // file.
     const double elapsed = NowAsDays() - GlobalVars.BatchStartTime;
     view_.SetRemainingText(
         FormatHms(*RemainingDaysOf(GlobalVars.BytesProcessed, GlobalVars.TotalBytes, elapsed)));

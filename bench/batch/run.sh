@@ -62,8 +62,8 @@ time_tonewright() {
         window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Tonewright 2\.7$" | head -1)
         "$xping" "$window" >"$work/ping.txt" &
         stat=
-        while [ -r "/proc/$program/stat" ]; do
-            stat=$(cut -d")" -f2 "/proc/$program/stat" 2>/dev/null) || break
+        while sample=$(cut -d")" -f2 "/proc/$program/stat" 2>/dev/null) && [ -n "$sample" ]; do
+            stat=$sample
             sleep 0.02
         done
         wait "$program"

@@ -194,14 +194,15 @@ private slots:
         QVERIFY(view_->questions.isEmpty());
     }
 
-    // The time left is shown on every 101st progress line that allows an estimate, not on every line.
+    // The time left is shown on every 101st progress line that allows an estimate (at most once per block of
+    // output), not on every line.
     void remainingTimeIsThrottled() {
         addSong("long.mp3", "progress 350\nwav 1000\nexit 0\n");
         batch_->ActionDecodeExecute();
         QCOMPARE(GlobalVars.FilesDecoded, 1);
         QStringList duringFile = view_->remainingTexts;
         QCOMPARE(duringFile.takeLast(), "Decoding finished");
-        QVERIFY2(duringFile.size() >= 2 && duringFile.size() <= 3, qPrintable(duringFile.join(u'|')));
+        QVERIFY2(duringFile.size() >= 1 && duringFile.size() <= 3, qPrintable(duringFile.join(u'|')));
         for (const QString &text : duringFile) {
             QVERIFY2(QRegularExpression("^\\d+:\\d\\d:\\d\\d$").match(text).hasMatch(), qPrintable(text));
         }
