@@ -67,6 +67,7 @@ private:
 
     // Progress lines seen since the program started; the remaining time is shown on every 101st.
     int remainingUpdateCount_ = 0;
+    // A line of the block being read was such a 101st line.
     bool remainingDue_ = false;
     // Whether the block being read held a progress line.
     bool progressInBlock_ = false;

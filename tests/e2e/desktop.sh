@@ -102,6 +102,13 @@ wait_program() {
     wait "$program" || status=$?
 }
 
+# After a batch with errors: answers Yes to viewing the log, closes the log window and closes the program.
+view_log_and_close() {
+    answer '^warning$' alt+y
+    answer '^Tonewright Log$' Escape
+    close_program
+}
+
 # Closes the main window as a user does (the window manager's close key) and waits for the program to end.
 close_program() {
     press_in '^Tonewright 2\.7$' alt+F4

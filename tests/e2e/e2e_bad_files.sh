@@ -18,9 +18,7 @@ done
 write_settings "" 1
 set_clipboard "$good" "${bad[@]}"
 start_program -C
-answer '^warning$' alt+y
-answer '^Tonewright Log$' Escape
-close_program
+view_log_and_close
 
 [ -s "${good%.mp3}.wav" ] || fail "the good file was not decoded"
 [ ! -e "$good" ] || fail "the good file's source was kept although Delete is set"

@@ -6,9 +6,7 @@ decode_all_and_check
 
 for file in "${files[@]}"; do
     wav="${file%.mp3}.wav"
-    reference=$(mpg123 -q -w - "$file" 2>/dev/null | tail -c +45 | md5sum | cut -d' ' -f1)
-    actual=$(tail -c +45 "$wav" | md5sum | cut -d' ' -f1)
-    [ "$reference" = "$actual" ] || fail "samples of $wav differ from mpg123's"
+    [ "$(mpg123 -q -w - "$file" 2>/dev/null | samples_md5)" = "$(samples_md5 <"$wav")" ] || fail "samples of $wav differ from mpg123's"
 done
 [ -f "$PROG/tonewright.lst" ] || fail "no list file"
 grep -q $'^\\[Form\\]\r$' "$PROG/tonewright.ini" || fail "placement not saved at close"

@@ -33,9 +33,7 @@ chmod +x "$PROG/utils"
 set_clipboard "${files[@]}"
 start_program -C
 answer '^Error Report$' Return
-answer '^warning$' alt+y
-answer '^Tonewright Log$' Escape
-close_program
+view_log_and_close
 [ -s "${files[0]%.mp3}.wav" ] || fail "the first file was not decoded"
 [ ! -e "${files[0]}" ] || fail "the first source was kept although Delete is set"
 list_is "${files[@]:1}"

@@ -24,7 +24,7 @@ names=(
 fixtures=(stereo-44k-cbr128 mono-22k-vbr mono-8k-mpeg25)
 declare -A reference
 for fixture in "${fixtures[@]}"; do
-    reference[$fixture]=$(mpg123 -q -w - "$FIXTURES/$fixture.mp3" 2>/dev/null | tail -c +45 | md5sum)
+    reference[$fixture]=$(mpg123 -q -w - "$FIXTURES/$fixture.mp3" 2>/dev/null | samples_md5)
 done
 
 queue=()
@@ -61,7 +61,7 @@ wait_program 300
 for file in "${queue[@]}"; do
     output=${file%.mp3}.wav
     [ -f "$output" ] || fail "missing output for [$file]"
-    [ "$(tail -c +45 "$output" | md5sum)" = "${reference[${source_of[$file]}]}" ] ||
+    [ "$(samples_md5 <"$output")" = "${reference[${source_of[$file]}]}" ] ||
         fail "the samples of [$output] differ from mpg123's"
 done
 grep -q "^Decoded ${#queue[@]} files in " "$PROG/Tonewright.log" || fail "not every file was decoded"

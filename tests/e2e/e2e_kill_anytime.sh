@@ -35,7 +35,7 @@ check_queue() {
     elif [ -s "$PROG/tonewright.lst" ]; then
         [ "$(tail -c 2 "$PROG/tonewright.lst" | od -An -c | tr -d ' ')" = '\r\n' ] ||
             fail "the list file ends in the middle of a line"
-        mapfile -t lines < <(tr -d '\r' <"$PROG/tonewright.lst")
+        mapfile -t lines < <(listed_paths)
     fi
     done=$((${#queue[@]} - ${#lines[@]}))
     [ "$done" -ge 0 ] || fail "the list file holds more entries than the queue"
@@ -75,8 +75,7 @@ resume() {
 set_clipboard "${queue[@]}"
 start_program -C
 for round in 1 2 3 4 5 6; do
-    delay=$(printf '0.%02d' $((RANDOM % 100)))
-    delay=$((RANDOM % 2)).${delay#0.}
+    delay=$((RANDOM % 2)).$(printf '%02d' $((RANDOM % 100)))
     sleep "$delay"
     kill -9 "$program" 2>/dev/null || true
     wait "$program" 2>/dev/null || true

@@ -13,9 +13,7 @@ decode_into() {
     write_settings "$1/" 1
     set_clipboard "${files[@]}"
     start_program -C
-    answer '^warning$' alt+y
-    answer '^Tonewright Log$' Escape
-    close_program
+    view_log_and_close
 }
 
 # Checks that the given files failed: logged, sources kept, no output without audio.

@@ -68,7 +68,7 @@ wait_closed
 # The relative entry stays as the playlist's folder followed by the line.
 expected=("${files[0]}" "$lists/../music/$(basename "${files[1]}")" "${files[@]:2}")
 for _ in $(seq 600); do
-    [ "$(tr -d '\r' <"$PROG/tonewright.lst")" = "$(printf '%s\n' "${expected[@]}")" ] && break
+    [ "$(listed_paths)" = "$(printf '%s\n' "${expected[@]}")" ] && break
     sleep 0.1
 done
 list_is "${expected[@]}"

@@ -16,12 +16,22 @@ fail() {
     exit 1
 }
 
+# The paths in the list file, one per line (nothing when there is no list file).
+listed_paths() {
+    tr -d '\r' <"$PROG/tonewright.lst" 2>/dev/null || true
+}
+
 # Fails unless the list file holds exactly the given paths, in this order.
 list_is() {
     local expected actual
     expected=$(printf '%s\n' "$@")
-    actual=$(tr -d '\r' <"$PROG/tonewright.lst" 2>/dev/null || true)
+    actual=$(listed_paths)
     [ "$actual" = "$expected" ] || fail "list file holds [$actual], expected [$expected]"
+}
+
+# The MD5 of the samples of the WAV data on standard input (all after its 44-byte header).
+samples_md5() {
+    tail -c +45 | md5sum | cut -d' ' -f1
 }
 
 # Settings for an unattended run: exit when done, no sound.
