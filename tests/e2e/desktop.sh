@@ -2,56 +2,29 @@
 # manager (so dialogs take the focus as they do for a user), and steps that find a window by its caption and
 # type into it. Sourced after lib.sh.
 
-desktop_pids=()
-stop_desktop() {
-    [ ${#desktop_pids[@]} -gt 0 ] || return 0
-    kill "${desktop_pids[@]}" 2>/dev/null || true
-    # The server must be gone before the next test's server looks for a free display.
-    wait "${desktop_pids[@]}" 2>/dev/null || true
-    desktop_pids=()
-}
-cleanup_desktop() {
-    pkill -9 -f "^$PROG/" 2>/dev/null || true
-    stop_desktop
-    awk -v work="$WORK/" 'index($2, work) == 1 { print $2 }' /proc/mounts | xargs -r umount 2>/dev/null || true
-    rm -rf "$WORK"
-}
-trap cleanup_desktop EXIT
-
-# Starts an X server on a free display and a window manager on it. A server that does not answer, or a
-# window manager that ends at once, is started again (twice at most); the failure shows both logs.
+# Starts an X server with a window manager. A window manager that ends at once is started again on a new
+# server (twice at most).
 start_desktop() {
-    local attempt
-    for attempt in 1 2 3; do
-        try_desktop && return
-        stop_desktop
+    local _attempt
+    for _attempt in 1 2 3; do
+        start_x_server
+        try_window_manager && return
+        stop_x_server
     done
-    fail "the desktop did not start: X server: $(cat "$WORK/xvfb.txt") window manager: $(cat "$WORK/openbox.txt")"
+    fail "the window manager did not start: $(cat "$WORK/openbox.txt")"
 }
 
-try_desktop() {
+try_window_manager() {
     local _ window_manager
-    rm -f "$WORK/display"
-    Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$WORK/display" 2>"$WORK/xvfb.txt" &
-    desktop_pids+=($!)
-    for _ in $(seq 200); do [ -s "$WORK/display" ] && break; sleep 0.05; done
-    [ -s "$WORK/display" ] || return 1
-    export DISPLAY=":$(cat "$WORK/display")"
-    xprop -root >/dev/null 2>&1 || return 1
     openbox --sm-disable >"$WORK/openbox.txt" 2>&1 &
     window_manager=$!
-    desktop_pids+=("$window_manager")
+    x_pids+=("$window_manager")
     for _ in $(seq 600); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         kill -0 "$window_manager" 2>/dev/null || return 1
         sleep 0.05
     done
     return 1
-}
-
-# Puts the lines given as arguments on the clipboard (xclip serves them until another program takes it).
-set_clipboard() {
-    printf '%s\n' "$@" | xclip -selection clipboard -i
 }
 
 # Commands the program is started through.

@@ -12,17 +12,17 @@ exec "$(dirname "$0")/utils.real" "$@"
 SCRIPT
 chmod +x "$PROG/utils"
 
-# Starts a "-C" batch of the clipboard file under a fresh X server and, once the decoder hangs on the victim,
-# runs the given commands ($program is the program's process id).
+start_x_server
+# Starts a "-C" batch of the clipboard file and, once the decoder hangs on the victim, runs the given
+# commands ($program is the program's process id).
 interfere() {
-    PROG="$PROG" MUSIC="$MUSIC" xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-        xclip -selection clipboard -i "$1" &
-        sleep 0.5
-        "$PROG/tonewright" -C &
-        program=$!
-        for _ in $(seq 300); do pgrep -f "^sleep 61.5$" >/dev/null && break; sleep 0.1; done
-        eval "$2"
-    ' _ "$WORK/clipboard.txt" "$1" || true
+    serve_clipboard "$WORK/clipboard.txt"
+    "$PROG/tonewright" -C &
+    program=$!
+    local _
+    for _ in $(seq 300); do pgrep -f "^sleep 61.5$" >/dev/null && break; sleep 0.1; done
+    eval "$1"
+    wait "$program" 2>/dev/null || true
 }
 
 # The program killed while the first file is being decoded: the saved queue is the whole queue, in order.

@@ -55,14 +55,19 @@ for playlist in long.m3u garbage.m3u garbage.pls many.pls; do
     choose_in_file_dialog "$lists/$playlist"
     wait_closed
 done
+# Waits (at most 10 s) until the number of visible windows captioned "Open" passes the given test.
+open_windows() {
+    local _
+    for _ in $(seq 100); do
+        [ "$(xdotool search --onlyvisible --name '^Open$' 2>/dev/null | wc -l)" "$1" "$2" ] && return
+        sleep 0.1
+    done
+}
 # The dialog itself refuses the looping link with a message of its own, also captioned "Open".
 choose_in_file_dialog "$lists/loop-a.m3u"
-for _ in $(seq 100); do
-    [ "$(xdotool search --onlyvisible --name '^Open$' 2>/dev/null | wc -l)" -ge 2 ] && break
-    sleep 0.1
-done
+open_windows -ge 2
 xdotool key Return
-sleep 0.5
+open_windows -le 1
 xdotool key Escape
 wait_closed
 # The relative entry stays as the playlist's folder followed by the line.

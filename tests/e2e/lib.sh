@@ -5,7 +5,6 @@ set -euo pipefail
 : "${TW_BIN_DIR:?}" "${TW_SOURCE_DIR:?}"
 FIXTURES="$TW_SOURCE_DIR/tests/data"
 WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
 PROG="$WORK/program"
 MUSIC="$WORK/music"
 mkdir -p "$PROG" "$MUSIC"
@@ -14,6 +13,65 @@ cp "$TW_BIN_DIR/tonewright" "$TW_BIN_DIR/utils" "$TW_BIN_DIR/complete.wav" "$PRO
 fail() {
     echo "FAIL: $*" >&2
     exit 1
+}
+
+# Processes of the test's X server (and its window manager), ended with the test.
+x_pids=()
+stop_x_server() {
+    [ ${#x_pids[@]} -gt 0 ] || return 0
+    kill "${x_pids[@]}" 2>/dev/null || true
+    # The server must be gone before the next test's server looks for a free display.
+    wait "${x_pids[@]}" 2>/dev/null || true
+    x_pids=()
+}
+
+# At the end of the test: stops the program and its decoders, the X server and mounts under the work folder.
+cleanup() {
+    pkill -9 -f "^$PROG/" 2>/dev/null || true
+    stop_x_server
+    awk -v work="$WORK/" 'index($2, work) == 1 { print $2 }' /proc/mounts | xargs -r umount 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# Starts an X server on a free display and points DISPLAY at it. A server that does not answer is started
+# again (twice at most).
+start_x_server() {
+    local _attempt
+    for _attempt in 1 2 3; do
+        try_x_server && return
+        stop_x_server
+    done
+    fail "the X server did not start: $(cat "$WORK/xvfb.txt")"
+}
+
+try_x_server() {
+    local _
+    rm -f "$WORK/display"
+    Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$WORK/display" 2>"$WORK/xvfb.txt" &
+    x_pids+=($!)
+    for _ in $(seq 200); do [ -s "$WORK/display" ] && break; sleep 0.05; done
+    [ -s "$WORK/display" ] || return 1
+    export DISPLAY=":$(cat "$WORK/display")"
+    xprop -root >/dev/null 2>&1
+}
+
+# Puts the contents of the given file on the clipboard (xclip serves it until another program takes the
+# clipboard) and waits until it can be read there.
+serve_clipboard() {
+    xclip -selection clipboard -i "$1"
+    local _
+    for _ in $(seq 200); do
+        [ "$(xclip -selection clipboard -o 2>/dev/null)" = "$(cat "$1")" ] && return 0
+        sleep 0.05
+    done
+    fail "the clipboard does not hold the contents of $1"
+}
+
+# Puts the lines given as arguments on the clipboard.
+set_clipboard() {
+    printf '%s\n' "$@" >"$WORK/clipboard.txt"
+    serve_clipboard "$WORK/clipboard.txt"
 }
 
 # The paths in the list file, one per line (nothing when there is no list file).
@@ -40,17 +98,14 @@ write_settings() {
         >"$PROG/tonewright.ini"
 }
 
-# Runs the program with "-C" and the given paths on the clipboard, under a fresh X server; waits for it
-# to close itself (exit when done) at most the given number of seconds.
+# Runs the program with "-C" and the given paths on the clipboard; waits for it to close itself (exit when
+# done) at most the given number of seconds.
 run_with_clipboard() {
     local seconds=$1
     shift
-    printf '%s\n' "$@" >"$WORK/clipboard.txt"
-    xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-        xclip -selection clipboard -i "$1" &
-        sleep 0.5
-        timeout "$2" "$3/tonewright" -C
-    ' _ "$WORK/clipboard.txt" "$seconds" "$PROG"
+    [ ${#x_pids[@]} -gt 0 ] || start_x_server
+    set_clipboard "$@"
+    timeout "$seconds" "$PROG/tonewright" -C
 }
 
 # Copies the named fixtures into the music folder; their paths end up in the array "files".
