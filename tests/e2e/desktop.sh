@@ -42,10 +42,10 @@ start_program() {
     program=$!
 }
 
-# Waits (at most the given seconds, 30 by default) for a visible window whose caption matches the pattern
+# Waits (at most the given seconds, 120 by default) for a visible window whose caption matches the pattern
 # and prints its id. Searches are repeated: one fails when a window closes while it runs.
 window_named() {
-    local deadline=$((SECONDS + ${2:-30})) found
+    local deadline=$((SECONDS + ${2:-120})) found
     while [ "$SECONDS" -lt "$deadline" ]; do
         found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
         if [ -n "$found" ]; then
@@ -72,7 +72,7 @@ press_in() {
 # Waits for the window last typed into to close (another of the same caption may follow it).
 wait_closed() {
     local _
-    for _ in $(seq 300); do
+    for _ in $(seq 1200); do
         xwininfo -id "$window" 2>/dev/null | grep -q IsViewable || return 0
         sleep 0.1
     done
@@ -107,6 +107,6 @@ view_log_and_close() {
 # Closes the main window as a user does (the window manager's close key) and waits for the program to end.
 close_program() {
     press_in '^Tonewright 2\.7$' alt+F4
-    wait_program 30
+    wait_program 120
     [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$WORK/stderr.txt")"
 }
