@@ -1,5 +1,6 @@
 #include "decode/OutputPaths.h"
 
+#include "filelist/PathParts.h"
 #include "platform/FileFacts.h"
 
 #include <QFileInfo>
@@ -13,13 +14,9 @@ bool IsBlankText(const QString &text) {
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= u' '; });
 }
 
-QString ChosenFolder(const QString &outDir) {
-    return outDir.endsWith(u'/') ? outDir : outDir + u'/';
-}
-
 QString CheckRuleFolder(const QString &outDir, const QString &filePath) {
     if (!IsBlankText(outDir) && QFileInfo(outDir).isDir()) {
-        return ChosenFolder(outDir);
+        return WithTrailingSeparator(outDir);
     }
     return filePath;
 }
@@ -36,5 +33,5 @@ QString StartRuleFolder(const QString &outDir, const QString &filePath) {
     if (!QFileInfo(outDir).isDir()) {
         CreateFolder(outDir);
     }
-    return ChosenFolder(outDir);
+    return WithTrailingSeparator(outDir);
 }

@@ -3,17 +3,14 @@
 #include <QString>
 
 // Where the WAV file of a queue entry goes. OutDir is the chosen output folder (with trailing separator) or
-// blank for "beside the input".
+// blank for "beside the input". A folder written into the settings file by hand may lack the separator, so
+// one is added before a file name follows; the outputs would otherwise land beside it under a merged name.
 
 // The file name with its extension (from the last ".") replaced, or the extension appended.
 QString OutputName(const QString &fileName, const QString &extension);
 
 // Blank: empty after trimming spaces and control characters at both ends.
 bool IsBlankText(const QString &text);
-
-// OutDir as a folder to put a file name after: a folder written into the settings file by hand may lack the
-// closing separator, and the outputs would otherwise land beside it under a merged name.
-QString ChosenFolder(const QString &outDir);
 
 // Check rule: OutDir when it is not blank and exists, otherwise the entry's own folder.
 QString CheckRuleFolder(const QString &outDir, const QString &filePath);

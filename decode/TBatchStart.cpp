@@ -6,6 +6,7 @@
 #include "decode/OutputPaths.h"
 #include "decode/TBatch.h"
 #include "filelist/FileQueue.h"
+#include "filelist/PathParts.h"
 #include "platform/AppError.h"
 #include "platform/CommandLine.h"
 #include "process/Redirect.h"
@@ -17,7 +18,7 @@ namespace {
 
 // The folder an entry's output will really go to: the chosen folder, also before it has been created.
 QString plannedFolder(const TFileItem &item) {
-    return IsBlankText(GlobalVars.OutDir) ? item.FilePath : ChosenFolder(GlobalVars.OutDir);
+    return IsBlankText(GlobalVars.OutDir) ? item.FilePath : WithTrailingSeparator(GlobalVars.OutDir);
 }
 
 } // namespace
