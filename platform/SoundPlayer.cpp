@@ -1,18 +1,31 @@
 #include "platform/SoundPlayer.h"
 
+#include "platform/WavLength.h"
+
+#include <QAudioDevice>
 #include <QEventLoop>
-#include <QFileInfo>
+#include <QFile>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
 
 namespace {
-// Longest wait for a sound to load and play; a sound device that never answers must not hang the program.
-constexpr int maxPlayMs = 15000;
+// Time to load the sound and for the sound service to start and end playing it, beyond its own length.
+constexpr std::chrono::milliseconds startAndEndMargin{1000};
+
+std::optional<std::chrono::milliseconds> playingTime(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return WavPlayingTime(file);
+}
 } // namespace
 
 bool PlaySoundFileToEnd(const QString &path) {
-    if (!QFileInfo(path).isFile()) {
+    const std::optional<std::chrono::milliseconds> length = playingTime(path);
+    if (!length || QMediaDevices::audioOutputs().isEmpty()) {
         return false;
     }
     QSoundEffect effect;
@@ -31,18 +44,18 @@ bool PlaySoundFileToEnd(const QString &path) {
             loop.quit();
         }
     });
-    QTimer::singleShot(maxPlayMs, &loop, [&] {
-        failed = !effect.isPlaying() && effect.status() != QSoundEffect::Ready;
+    // A sound service that takes the sound but never reports its end does not keep the batch waiting.
+    QTimer::singleShot(*length + startAndEndMargin, &loop, [&] {
+        failed = !effect.isPlaying();
         loop.quit();
     });
     effect.setSource(QUrl::fromLocalFile(path));
     if (effect.status() == QSoundEffect::Ready) {
         effect.play();
     }
-    if (effect.status() != QSoundEffect::Error) {
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    } else {
-        failed = true;
+    if (effect.status() == QSoundEffect::Error) {
+        return false;
     }
+    loop.exec();
     return !failed;
 }

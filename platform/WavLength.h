@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QIODevice>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+// Larger sounds are not played: the whole sound is held in memory while it plays (64 MiB, over six minutes
+// of CD sound).
+constexpr int64_t largestSoundBytes = int64_t{64} << 20;
+
+// The playing time of the sound data of a RIFF WAVE file, from its format chunk and the data bytes really
+// present; empty when the header is not one of a WAVE file or the data exceed largestSoundBytes.
+std::optional<std::chrono::milliseconds> WavPlayingTime(QIODevice &file);
