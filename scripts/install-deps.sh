@@ -6,7 +6,7 @@ packages=(
     build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
     qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-qpa-plugins libgl-dev
     libmpg123-dev
-    lame mpg123 sox libsox-fmt-mp3 ffmpeg hyperfine
+    lame mpg123 sox libsox-fmt-mp3 ffmpeg hyperfine pulseaudio pulseaudio-utils
     xvfb xauth xclip x11-utils openbox xdotool time libxcb1-dev
     fp-utils libchm1 libchm-dev
 )

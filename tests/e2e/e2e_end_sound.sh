@@ -1,0 +1,104 @@
+# The end sound: heard through a running sound server before the program closes itself; with no sound server
+# the batch ends at once, with the default sound.
+source "$(dirname "$0")/lib.sh"
+
+for tool in pulseaudio pactl parec; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
+done
+
+# The sound server and the recorder of its output, ended with the test.
+sound_pids=()
+stop_sound_server() {
+    [ ${#sound_pids[@]} -gt 0 ] || return 0
+    kill "${sound_pids[@]}" 2>/dev/null || true
+    wait "${sound_pids[@]}" 2>/dev/null || true
+    sound_pids=()
+}
+trap 'stop_sound_server; cleanup' EXIT
+
+# A sound server of the test's own whose only output is a null sink, reached through its own socket. Without
+# DISPLAY it starts no D-Bus daemon through X11; as root it runs after a warning.
+start_sound_server() {
+    local _ home="$WORK/pulse"
+    mkdir -p "$home"
+    env -u DISPLAY HOME="$home" XDG_RUNTIME_DIR="$home" \
+        pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no \
+        --load="module-null-sink sink_name=tonewright" \
+        --load="module-native-protocol-unix socket=$home/native auth-anonymous=1" 2>"$WORK/pulse.txt" &
+    sound_pids+=($!)
+    export PULSE_SERVER="unix:$home/native"
+    for _ in $(seq 600); do
+        pactl info >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    fail "the sound server did not start: $(cat "$WORK/pulse.txt")"
+}
+
+# Records what the null sink plays into heard.raw (mono, 16 bit, 44.1 kHz) and waits until it records.
+start_recording() {
+    local _
+    parec --raw -d tonewright.monitor --format=s16le --channels=1 --rate=44100 --latency-msec=20 \
+        >"$WORK/heard.raw" 2>"$WORK/parec.txt" &
+    sound_pids+=($!)
+    for _ in $(seq 600); do
+        [ -n "$(pactl list short source-outputs 2>/dev/null)" ] && return 0
+        sleep 0.05
+    done
+    fail "the recorder did not start: $(cat "$WORK/parec.txt")"
+}
+
+# The peak level in dB of the recording so far ("-inf" for silence).
+recorded_peak() {
+    sox -t raw -r 44100 -e signed -b 16 -c 1 "$WORK/heard.raw" -n stats 2>&1 | awk '/^Pk lev dB/ { print $4 }'
+}
+
+# Whether the recording so far holds sound louder than -30 dB.
+heard_sound() {
+    awk -v peak="$(recorded_peak)" 'BEGIN { exit !(peak ~ /^-?[0-9.]+$/ && peak + 0 > -30) }'
+}
+
+# Settings for an unattended run with the end sound on.
+write_sound_settings() {
+    printf '[General]\r\nOutDir=\r\nExitWhenDone=1\r\nPlaySound=1\r\n' >"$PROG/tonewright.ini"
+}
+
+# Runs a "-C" batch of the files, which must end with the program closing itself and every WAV written.
+decode_with_sound() {
+    rm -f "${files[@]/%.mp3/.wav}"
+    write_sound_settings
+    run_with_clipboard 120 "${files[@]}" || fail "program did not end by itself (status $?)"
+    local file
+    for file in "${files[@]}"; do
+        [ -s "${file%.mp3}.wav" ] || fail "missing ${file%.mp3}.wav"
+    done
+    grep -q "^Decoded ${#files[@]} files in " "$PROG/Tonewright.log" || fail "no summary in the log"
+}
+
+# Seconds of the batch's end steps: from the list file's last save (the last file leaving the queue) to the log
+# written after the end steps.
+end_steps_seconds() {
+    awk -v saved="$(stat -c %.9Y "$PROG/tonewright.lst")" -v logged="$(stat -c %.9Y "$PROG/Tonewright.log")" \
+        'BEGIN { printf "%.3f", logged - saved }'
+}
+
+start_x_server
+copy_fixtures stereo-44k-cbr128 mono-22k-vbr mono-8k-mpeg25
+
+# A sound server that plays: the sound reaches its output.
+start_sound_server
+start_recording
+decode_with_sound
+for _ in $(seq 600); do
+    heard_sound && break
+    sleep 0.05
+done
+heard_sound || fail "the sound server's output stayed silent (peak $(recorded_peak) dB)"
+echo "heard the end sound at $(recorded_peak) dB; end steps took $(end_steps_seconds) s"
+stop_sound_server
+
+# No sound server at all: no audio output, the default sound at once, and the program closes itself.
+export PULSE_SERVER="unix:$WORK/pulse/no-server"
+decode_with_sound
+seconds=$(end_steps_seconds)
+echo "end steps without a sound server took $seconds s"
+awk -v s="$seconds" 'BEGIN { exit !(s < 1) }' || fail "the batch took $seconds s to end without a sound server"
