@@ -77,6 +77,18 @@ private slots:
         QVERIFY(!f.tray.TrayIcon.isVisible());
     }
 
+    // A click on the icon opens its menu and leaves the window in the tray; a double-click or the menu's
+    // "&ShowWindow" brings it back.
+    void clickOpensTheMenu() {
+        Fixture f;
+        f.tray.ImgTrayClick();
+        emit f.tray.TrayIcon.activated(QSystemTrayIcon::Trigger);
+        QVERIFY(f.tray.PopupMenu3.isVisible());
+        QVERIFY(!f.window.isVisible());
+        QVERIFY(f.tray.TrayIcon.isVisible());
+        f.tray.PopupMenu3.hide();
+    }
+
     // Runs work inside the application's event loop and tells whether it asked the program to end. The
     // request (a Quit event, which Qt may also post a little later) is held back, so the test goes on.
     static bool endsProgram(const std::function<void()> &work) {
