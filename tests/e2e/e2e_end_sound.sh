@@ -8,13 +8,7 @@ done
 
 # The sound server and the recorder of its output, ended with the test.
 sound_pids=()
-stop_sound_server() {
-    [ ${#sound_pids[@]} -gt 0 ] || return 0
-    kill "${sound_pids[@]}" 2>/dev/null || true
-    wait "${sound_pids[@]}" 2>/dev/null || true
-    sound_pids=()
-}
-trap 'stop_sound_server; cleanup' EXIT
+trap 'end_processes sound_pids; cleanup' EXIT
 
 # A sound server of the test's own whose only output is a null sink, reached through its own socket. Without
 # DISPLAY it starts no D-Bus daemon through X11; as root it runs after a warning.
@@ -62,16 +56,11 @@ write_sound_settings() {
     printf '[General]\r\nOutDir=\r\nExitWhenDone=1\r\nPlaySound=1\r\n' >"$PROG/tonewright.ini"
 }
 
-# Runs a "-C" batch of the files, which must end with the program closing itself and every WAV written.
+# Runs a "-C" batch of the files with the end sound on; outputs of an earlier batch are removed first.
 decode_with_sound() {
     rm -f "${files[@]/%.mp3/.wav}"
     write_sound_settings
-    run_with_clipboard 120 "${files[@]}" || fail "program did not end by itself (status $?)"
-    local file
-    for file in "${files[@]}"; do
-        [ -s "${file%.mp3}.wav" ] || fail "missing ${file%.mp3}.wav"
-    done
-    grep -q "^Decoded ${#files[@]} files in " "$PROG/Tonewright.log" || fail "no summary in the log"
+    decode_all_as_set_and_check
 }
 
 # Seconds of the batch's end steps: from the list file's last save (the last file leaving the queue) to the log
@@ -94,7 +83,7 @@ for _ in $(seq 600); do
 done
 heard_sound || fail "the sound server's output stayed silent (peak $(recorded_peak) dB)"
 echo "heard the end sound at $(recorded_peak) dB; end steps took $(end_steps_seconds) s"
-stop_sound_server
+end_processes sound_pids
 
 # No sound server at all: no audio output, the default sound at once, and the program closes itself.
 export PULSE_SERVER="unix:$WORK/pulse/no-server"

@@ -15,14 +15,20 @@ fail() {
     exit 1
 }
 
-# Processes of the test's X server (and its window manager), ended with the test.
+# Ends the processes whose ids the named array holds, waits until they are gone and empties the array.
+end_processes() {
+    local -n _pids=$1
+    [ ${#_pids[@]} -gt 0 ] || return 0
+    kill "${_pids[@]}" 2>/dev/null || true
+    wait "${_pids[@]}" 2>/dev/null || true
+    _pids=()
+}
+
+# Processes of the test's X server (and its window manager), ended with the test. The server must be gone
+# before the next test's server looks for a free display.
 x_pids=()
 stop_x_server() {
-    [ ${#x_pids[@]} -gt 0 ] || return 0
-    kill "${x_pids[@]}" 2>/dev/null || true
-    # The server must be gone before the next test's server looks for a free display.
-    wait "${x_pids[@]}" 2>/dev/null || true
-    x_pids=()
+    end_processes x_pids
 }
 
 # At the end of the test: stops the program and its decoders, the X server and mounts under the work folder.
@@ -122,6 +128,11 @@ copy_fixtures() {
 # summary for all of them in the log.
 decode_all_and_check() {
     write_settings
+    decode_all_as_set_and_check
+}
+
+# The same with the settings as they stand in the settings file.
+decode_all_as_set_and_check() {
     run_with_clipboard 120 "${files[@]}" || fail "program did not end by itself (status $?)"
     local file
     for file in "${files[@]}"; do
