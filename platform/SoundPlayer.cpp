@@ -5,6 +5,7 @@
 #include <QAudioDevice>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTimer>
@@ -15,6 +16,10 @@ namespace {
 constexpr std::chrono::milliseconds startAndEndMargin{1000};
 
 std::optional<std::chrono::milliseconds> playingTime(const QString &path) {
+    // Opening a pipe or a device could wait for ever.
+    if (!QFileInfo(path).isFile()) {
+        return std::nullopt;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;

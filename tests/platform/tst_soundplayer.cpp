@@ -1,9 +1,13 @@
 #include "platform/SoundPlayer.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
+// Sounds that cannot be heard: the player says so, without waiting, so the caller gives the default sound.
 class TestSoundPlayer : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
@@ -13,12 +17,17 @@ private slots:
         // A sound server address where none answers; the audio outputs are looked up only at the first use.
         QVERIFY(dir_.isValid());
         qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(dir_.filePath("no-server")));
+        QCOMPARE(mkfifo(QFile::encodeName(dir_.filePath("pipe.wav")).constData(), 0600), 0);
     }
 
-    // With no audio output the sound cannot be heard however long the player waits: the caller must give
-    // the default sound instead.
-    void noAudioOutputGivesTheDefaultSound() {
-        QVERIFY(!PlaySoundFileToEnd(QStringLiteral(TW_BIN_DIR "/complete.wav")));
+    void cannotBeHeard_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("no audio output") << QStringLiteral(TW_BIN_DIR "/complete.wav");
+        QTest::newRow("a pipe named like the sound, with no writer") << dir_.filePath("pipe.wav");
+    }
+    void cannotBeHeard() {
+        QFETCH(QString, path);
+        QVERIFY(!PlaySoundFileToEnd(path));
     }
 };
 
