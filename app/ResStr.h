@@ -31,6 +31,11 @@ inline constexpr char FilesToDecode[] = "%1 files to decode...";
 inline constexpr char IsDecodingNow[] = "%1 is decoding now!";
 inline constexpr char CannotReadFile[] = "Cannot read the file \"%1\": %2";
 inline constexpr char NotARegularFile[] = "not a regular file";
+inline constexpr char NameWithLineBreak[] =
+    "The file \"%1\" was not added: its name holds a line break, which the saved list cannot keep.";
+inline constexpr char NamesWithLineBreak[] =
+    "%1 files were not added, the first of them \"%2\": their names hold line breaks, which the saved list "
+    "cannot keep.";
 
 // Decoding batch.
 inline constexpr char DecoderNotFound[] = "The file \"%1\" couldn't be found.";

@@ -4,15 +4,14 @@
 
 namespace {
 
-// Case folding is the comparison QString::compare uses without regard to case, so equal keys hash alike.
 bool sameKey(const QString &nameA, const QString &folderA, const QString &nameB, const QString &folderB) {
-    return folderA == folderB && nameA.compare(nameB, Qt::CaseInsensitive) == 0;
+    return nameA == nameB && folderA == folderB;
 }
 
 } // namespace
 
 std::size_t TFileEntryIndex::hashOf(const QString &name, const QString &folder) {
-    return qHash(name.toCaseFolded(), qHash(folder));
+    return qHash(name, qHash(folder));
 }
 
 bool TFileEntryIndex::KeyEqual::operator()(const TFileEntry *a, const TFileEntry *b) const {

@@ -7,9 +7,10 @@
 #include <cstddef>
 #include <unordered_set>
 
-// Finds the entry of a name and folder in constant time: the name compared without regard to letter case,
-// the folder exactly. AddFile refuses a file whose entry exists, so there is at most one entry per key and
-// the index gives the entry that a search from the top of the list would find.
+// Finds the entry of a name and folder in constant time. Both are compared exactly, letter case included,
+// as the file system tells names apart ("Song.mp3" and "song.mp3" are two files). AddFile refuses a file
+// whose entry exists, so there is at most one entry per key and the index gives the entry that a search from
+// the top of the list would find.
 class TFileEntryIndex {
 public:
     // Returns false, leaving the index unchanged, when an entry with the same key is indexed already.

@@ -41,8 +41,7 @@ public:
 
     int count() const { return static_cast<int>(entries_.size()); }
     const TFileItem &item(int row) const { return entries_[static_cast<std::size_t>(row)]->item; }
-    // The row of the entry whose name equals the name without regard to case and whose folder equals the
-    // folder exactly, or -1.
+    // The row of the entry whose name and folder equal the name and folder exactly, or -1.
     int FindFileEntry(const QString &name, const QString &folder) const;
 
     // Appends an entry; returns false, changing nothing, when the file has an entry already.

@@ -4,6 +4,7 @@
 #include "app/ResStr.h"
 #include "app/globals.h"
 #include "filelist/FileTypes.h"
+#include "filelist/FileUrls.h"
 #include "filelist/FolderWalk.h"
 #include "filelist/PathParts.h"
 #include "filelist/Playlists.h"
@@ -15,7 +16,6 @@
 #include "platform/ProfileFile.h"
 #include "platform/WaitCursor.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -29,6 +29,23 @@ bool holdsLineBreak(const QString &path) {
     return path.contains(u'\r') || path.contains(u'\n');
 }
 
+enum class PlaylistKind { None, M3U, PLS };
+
+PlaylistKind playlistKindOf(const QString &path) {
+    const QString ext = AsciiLower(ExtractFileExt(path));
+    if (ext == u".m3u") {
+        return PlaylistKind::M3U;
+    }
+    return ext == u".pls" ? PlaylistKind::PLS : PlaylistKind::None;
+}
+
+// A name as one line of a message: its line breaks shown as a visible mark.
+QString onOneLine(QString name) {
+    return name.replace(QStringLiteral("\r\n"), QStringLiteral("\u21B5"))
+        .replace(u'\r', QChar(0x21B5))
+        .replace(u'\n', QChar(0x21B5));
+}
+
 } // namespace
 
 TFileQueue::TFileQueue(QObject *parent) : QObject(parent) {
@@ -39,7 +56,8 @@ void TFileQueue::AddFile(const QString &path) {
     if (path.isEmpty()) {
         return;
     }
-    const QString fullPath = QDir::isRelativePath(path) ? QDir::current().absoluteFilePath(path) : path;
+    // One spelling per file, so that "./a.mp3" and "../music/a.mp3" cannot list one file twice.
+    const QString fullPath = AbsoluteCleanPath(path);
     if (!IsAcceptedExt(ExtractFileExt(fullPath))) {
         return;
     }
@@ -47,6 +65,13 @@ void TFileQueue::AddFile(const QString &path) {
     // and size (the size GetFileSize gives for a regular file).
     const QFileInfo info(fullPath);
     if (!info.isFile()) {
+        return;
+    }
+    // The saved list holds one path per line: such an entry would vanish at the next start.
+    if (holdsLineBreak(fullPath)) {
+        if (lineBreakRefusals_++ == 0) {
+            firstLineBreakRefusal_ = fullPath;
+        }
         return;
     }
     QString folder = ExtractFilePath(fullPath);
@@ -73,36 +98,52 @@ int TFileQueue::FindFileEntry(const QString &name, const QString &folder) const 
     return model_.FindFileEntry(name, folder);
 }
 
+void TFileQueue::addFileOrPlaylist(const QString &path) {
+    const auto addFile = [this](const QString &listed) { AddFile(listed); };
+    switch (playlistKindOf(path)) {
+    case PlaylistKind::M3U:
+        ReadM3U(path, addFile);
+        break;
+    case PlaylistKind::PLS: {
+        const QStringList listed = ReadPLS(path);
+        std::for_each(listed.begin(), listed.end(), addFile);
+        break;
+    }
+    case PlaylistKind::None:
+        AddFile(path);
+        break;
+    }
+}
+
 void TFileQueue::AddFiles(const QStringList &paths) {
-    const auto addFile = [this](const QString &path) { AddFile(path); };
+    startAdding();
     for (const QString &path : paths) {
-        const QString ext = AsciiLower(ExtractFileExt(path));
-        if (ext == u".m3u") {
-            ReadM3U(path, addFile);
-        } else if (ext == u".pls") {
-            const QStringList listed = ReadPLS(path);
-            std::for_each(listed.begin(), listed.end(), addFile);
-        } else {
-            AddFile(path);
-        }
+        addFileOrPlaylist(path);
     }
     SaveFileList();
+    reportRefusals();
 }
 
 void TFileQueue::AddFolder(const QString &folder) {
     const WaitCursorScope waitCursor;
-    WalkFolder(folder, [this](const QString &path) { AddFile(path); });
+    // A playlist beside its files names files that the scan lists anyway.
+    WalkFolder(folder, [this](const QString &path) {
+        if (playlistKindOf(path) == PlaylistKind::None) {
+            AddFile(path);
+        }
+    });
 }
 
 void TFileQueue::WMDropFiles(const QStringList &names) {
     const WaitCursorScope waitCursor;
+    startAdding();
     std::exception_ptr failure;
     try {
         for (const QString &name : names) {
             if (QFileInfo(name).isDir()) {
                 AddFolder(name);
             } else {
-                AddFile(name);
+                addFileOrPlaylist(name);
             }
         }
     } catch (...) {
@@ -110,19 +151,34 @@ void TFileQueue::WMDropFiles(const QStringList &names) {
     }
     // What was added before a failure is saved too.
     SaveFileList();
+    reportRefusals();
     if (failure) {
         std::rethrow_exception(failure);
     }
 }
 
+void TFileQueue::startAdding() {
+    lineBreakRefusals_ = 0;
+    firstLineBreakRefusal_.clear();
+}
+
+void TFileQueue::reportRefusals() {
+    if (lineBreakRefusals_ == 0) {
+        return;
+    }
+    const QString name = onOneLine(firstLineBreakRefusal_);
+    emit namesRefused(
+        lineBreakRefusals_ == 1
+            ? QString::fromLatin1(ResStr::NameWithLineBreak).arg(name)
+            : QString::fromLatin1(ResStr::NamesWithLineBreak).arg(lineBreakRefusals_).arg(name));
+    startAdding();
+}
+
 void TFileQueue::SaveFileList() const {
     QByteArray lines;
     for (int row = 0; row < model_.count(); ++row) {
-        const QString path = model_.item(row).FullPath();
-        if (!holdsLineBreak(path)) {
-            lines += path.toUtf8();
-            lines += "\r\n";
-        }
+        lines += model_.item(row).FullPath().toUtf8();
+        lines += "\r\n";
     }
     ReplaceFileAtomically(ProgramPaths().listFile(), lines);
     EraseProfileSection(ProgramPaths().settingsFile(), filesSection);
@@ -130,7 +186,7 @@ void TFileQueue::SaveFileList() const {
 
 void TFileQueue::LoadFileList(bool fromClipboard, const QString &clipboardText) {
     if (fromClipboard) {
-        ForEachLine(clipboardText, [this](QStringView line) { AddFile(line.toString()); });
+        ForEachLine(clipboardText, [this](QStringView line) { AddFile(PathOfClipboardLine(line)); });
         return;
     }
     const ProfileDocument settings = ProfileDocument::load(ProgramPaths().settingsFile());
@@ -143,7 +199,8 @@ void TFileQueue::LoadFileList(bool fromClipboard, const QString &clipboardText) 
     }
     const QString listFile = ProgramPaths().listFile();
     if (QFileInfo::exists(listFile)) {
-        ReadTextLines(listFile, CtrlZ::IsText, [this](const QString &line) { AddFile(line); });
+        ReadTextLines(listFile, CtrlZ::IsText, TextCode::Utf8,
+                      [this](const QString &line) { AddFile(line); });
     }
 }
 

@@ -27,10 +27,11 @@ public:
     // has rewritten its status line.
     bool ListChanged = false;
 
-    // Lists the file if it is a regular file with an accepted extension and not listed yet (name compared
-    // without regard to case, folder exactly); refuses silently otherwise. A relative path is taken from
-    // the current folder and listed with its full path. Keeps the batch totals current and hides the sort
-    // arrow. Does not save.
+    // Lists the file if it is a regular file with an accepted extension and not listed yet (name and folder
+    // compared exactly); refuses silently otherwise. The path is listed absolute and clean: a relative path
+    // is taken from the current folder, "." and ".." parts and doubled separators are dropped. A name
+    // holding a line break is refused too, and the add operation that met it reports it (namesRefused).
+    // Keeps the batch totals current and hides the sort arrow. Does not save.
     void AddFile(const QString &path);
     // The row of the entry of name and folder, or -1.
     int FindFileEntry(const QString &name, const QString &folder) const;
@@ -38,17 +39,19 @@ public:
     // The add-files dialog's paths in order, M3U and PLS playlists replaced by the files they name; then
     // saves. A playlist that cannot be read throws AppError and ends the call without saving.
     void AddFiles(const QStringList &paths);
-    // Adds every file below the folder, depth first.
+    // Adds every file below the folder, depth first, each folder's names in file-manager order. Playlists
+    // are skipped: the files they name lie in the folder too, and a playlist itself never decodes.
     void AddFolder(const QString &folder);
-    // Files and folders dropped onto the window, in order; saves at the end, also when adding failed.
+    // Files, folders and playlists given by path, as dropped onto the window, in order: a folder is
+    // scanned, a playlist opened as the add-files dialog opens it. Saves at the end, also when adding
+    // failed.
     void WMDropFiles(const QStringList &names);
 
     // Writes the list file (one full path per line, CR LF, replaced atomically) and erases section "Files"
-    // of the settings file. A name holding a line break cannot be stored one per line and is left out.
-    // Throws AppError when either file cannot be written.
+    // of the settings file. Throws AppError when either file cannot be written.
     void SaveFileList() const;
-    // Fills the list at start-up from the clipboard's text (one path per line), or else from section
-    // "Files" of the settings file followed by the list file. Does not save.
+    // Fills the list at start-up from the clipboard's text (one path or file URL per line), or else from
+    // section "Files" of the settings file followed by the list file. Does not save.
     void LoadFileList(bool fromClipboard, const QString &clipboardText);
 
     // Removes the selected rows from the end; while a decoder runs the first entry, being decoded, stays and
@@ -65,10 +68,17 @@ signals:
     // Entries left the list: the list file must be rewritten once the current operation has finished.
     // Several requests before the save runs need only one save.
     void saveRequested();
+    // An add operation refused files the list cannot keep; the message says which. Once per operation.
+    void namesRefused(const QString &message);
 
 private:
     int findByFullPath(const QString &fullPath) const;
+    void addFileOrPlaylist(const QString &path);
+    void startAdding();
+    void reportRefusals();
 
     TFileListModel model_;
     QString lastFolder_;
+    int lineBreakRefusals_ = 0;
+    QString firstLineBreakRefusal_;
 };

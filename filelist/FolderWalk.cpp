@@ -3,9 +3,11 @@
 #include "filelist/PathParts.h"
 #include "platform/FolderId.h"
 
+#include <QCollator>
 #include <QDirIterator>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <unordered_set>
 #include <vector>
 
@@ -17,6 +19,38 @@ struct Name {
     // that give no type are tested.
     bool maybeFolder;
 };
+
+// The order file managers show: letter case ignored, numbers by their value ("Track 2" before "Track 10").
+QCollator fileManagerCollator() {
+    // The C locale's collation compares code points and has no numeric mode.
+    const QLocale system;
+    QCollator collator(system.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                       : system);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    return collator;
+}
+
+// Sort keys are made once per name, so a folder of n names costs n key builds, not n log n collations.
+void sortNames(std::vector<Name> &names, const QCollator &collator) {
+    struct Keyed {
+        QCollatorSortKey key;
+        Name name;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(names.size());
+    for (Name &name : names) {
+        keyed.push_back({collator.sortKey(name.name), std::move(name)});
+    }
+    // Names equal but for case ("Song", "song") still come in one fixed order.
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
+        const int order = a.key.compare(b.key);
+        return order != 0 ? order < 0 : a.name.name < b.name.name;
+    });
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        names[i] = std::move(keyed[i].name);
+    }
+}
 
 struct OpenFolder {
     QString prefix;
@@ -60,10 +94,12 @@ private:
             const QFileInfo info = names.nextFileInfo();
             opened.names.push_back({info.fileName(), info.isSymLink() || info.isDir()});
         }
+        sortNames(opened.names, collator_);
         stack_.push_back(std::move(opened));
     }
 
     const std::function<void(const QString &)> &onFile_;
+    const QCollator collator_ = fileManagerCollator();
     std::vector<OpenFolder> stack_;
     std::unordered_set<TFolderId> seen_;
 };

@@ -1,5 +1,7 @@
 #include "filelist/PathParts.h"
 
+#include <QDir>
+
 namespace {
 
 qsizetype nameStart(const QString &path) {
@@ -23,4 +25,14 @@ QString ExtractFileExt(const QString &path) {
 
 QString WithTrailingSeparator(const QString &folder) {
     return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+QString AbsoluteCleanPath(const QString &path) {
+    QString clean =
+        QDir::cleanPath(QDir::isRelativePath(path) ? QDir::current().absoluteFilePath(path) : path);
+    // ".." above the root names the root, as the file system takes it.
+    while (clean.startsWith(u"/../")) {
+        clean.remove(0, 3);
+    }
+    return clean == u"/.." ? QStringLiteral("/") : clean;
 }

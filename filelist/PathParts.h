@@ -13,3 +13,6 @@ QString ExtractFileName(const QString &path);
 QString ExtractFileExt(const QString &path);
 // The folder with a separator added unless it ends with one.
 QString WithTrailingSeparator(const QString &folder);
+// The path made absolute (a relative one from the current folder) without "." and ".." parts, doubled or
+// trailing separators. Links are not resolved.
+QString AbsoluteCleanPath(const QString &path);

@@ -1,9 +1,11 @@
 #include "filelist/Playlists.h"
 
 #include "filelist/PathParts.h"
+#include "filelist/TextCoding.h"
 #include "filelist/TextLines.h"
 #include "platform/ProfileDocument.h"
 #include "platform/ProfileNumbers.h"
+#include "platform/ProfileStorage.h"
 
 #include <QFileInfo>
 
@@ -70,11 +72,21 @@ int fileKeyNumber(const QString &key) {
     return ok && number > 0 && QString::number(number) == digits ? number : 0;
 }
 
+// The playlist as an INI document; a file that is not valid UTF-8 is read as Windows-1252.
+ProfileDocument loadPls(const QString &playlist) {
+    const ProfileFileBytes file = ReadProfileFileBytes(playlist);
+    if (file.status != ProfileFileBytes::Loaded) {
+        return {};
+    }
+    return ProfileDocument::fromBytes(IsValidUtf8(file.bytes) ? file.bytes
+                                                              : FromWindows1252(file.bytes).toUtf8());
+}
+
 } // namespace
 
 void ReadM3U(const QString &playlist, const std::function<void(const QString &)> &onPath) {
     const QString folder = ExtractFilePath(playlist);
-    ReadTextLines(playlist, CtrlZ::EndsFile, [&](const QString &line) {
+    ReadTextLines(playlist, CtrlZ::EndsFile, TextCode::Utf8OrWindows1252, [&](const QString &line) {
         qsizetype start = 0;
         while (start < line.size() && isBlank(line[start])) {
             ++start;
@@ -95,7 +107,7 @@ QStringList ReadM3U(const QString &playlist) {
 
 QStringList ReadPLS(const QString &playlist) {
     static const QString section = QStringLiteral("playlist");
-    const ProfileDocument document = ProfileDocument::load(playlist);
+    const ProfileDocument document = loadPls(playlist);
     const int count = ReadProfileInteger(document, section, QStringLiteral("NumberOfEntries"), 0);
     if (count <= 0) {
         return {};

@@ -10,7 +10,8 @@
 // A playlist entry is a full path when it starts with "/" or carries a Windows drive ("C:" or "\\server");
 // other entries lie in the playlist's folder. Playlists written on Windows keep working where their files
 // can be found: when an entry without a drive names no file as written, the same entry with every "\"
-// turned into "/" is used if that names a file.
+// turned into "/" is used if that names a file. A playlist that is not valid UTF-8 is read as
+// Windows-1252, the code page Windows tools write playlists in.
 
 // M3U: lines end at CR LF, CR or LF; a Ctrl+Z ends the file; a UTF-8 byte order mark is skipped. Blank
 // lines and lines starting with "#" are skipped, leading blanks (characters up to code 32) dropped. An

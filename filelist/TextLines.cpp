@@ -1,6 +1,7 @@
 #include "filelist/TextLines.h"
 
 #include "app/ResStr.h"
+#include "filelist/TextCoding.h"
 #include "platform/AppError.h"
 
 #include <QFile>
@@ -9,16 +10,23 @@
 namespace {
 
 constexpr qint64 chunkBytes = 64 * 1024;
+constexpr char ctrlZByte = 26;
+
+using Decode = QString (*)(QByteArrayView);
+
+QString fromUtf8(QByteArrayView bytes) {
+    return QString::fromUtf8(bytes);
+}
 
 // Collects the bytes of one line at a time and hands each finished line on.
 class LineCollector {
 public:
-    explicit LineCollector(const std::function<void(const QString &)> &onLine) : onLine_(onLine) {}
+    LineCollector(const std::function<void(const QString &)> &onLine, CtrlZ ctrlZ, Decode decode)
+        : onLine_(onLine), ctrlZ_(ctrlZ), decode_(decode) {}
 
     // Returns false once the text has ended (a Ctrl+Z that ends the file).
-    bool take(const char *bytes, qint64 size, CtrlZ ctrlZ) {
-        for (qint64 i = 0; i < size; ++i) {
-            const char c = bytes[i];
+    bool take(QByteArrayView bytes) {
+        for (const char c : bytes) {
             if (afterCr_ && c == '\n') {
                 afterCr_ = false;
                 continue;
@@ -26,7 +34,7 @@ public:
             afterCr_ = c == '\r';
             if (c == '\r' || c == '\n') {
                 endLine();
-            } else if (c == 26 && ctrlZ == CtrlZ::EndsFile) {
+            } else if (c == ctrlZByte && ctrlZ_ == CtrlZ::EndsFile) {
                 return false;
             } else if (line_.size() < MaxTextLineBytes) {
                 line_.append(c);
@@ -47,13 +55,15 @@ public:
 private:
     void endLine() {
         if (!tooLong_) {
-            onLine_(QString::fromUtf8(line_));
+            onLine_(decode_(line_));
         }
         line_.clear();
         tooLong_ = false;
     }
 
     const std::function<void(const QString &)> &onLine_;
+    const CtrlZ ctrlZ_;
+    const Decode decode_;
     QByteArray line_;
     bool afterCr_ = false;
     bool tooLong_ = false;
@@ -63,9 +73,9 @@ private:
     throw AppError(QString::fromLatin1(ResStr::CannotReadFile).arg(path, reason));
 }
 
-} // namespace
-
-void ReadTextLines(const QString &path, CtrlZ ctrlZ, const std::function<void(const QString &)> &onLine) {
+// Hands the file's bytes to onChunk in pieces, without a UTF-8 byte order mark at the start, until
+// onChunk returns false or the file ends.
+void readChunks(const QString &path, const std::function<bool(QByteArrayView)> &onChunk) {
     // A pipe or device is never opened: it could block or never end.
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
@@ -75,7 +85,6 @@ void ReadTextLines(const QString &path, CtrlZ ctrlZ, const std::function<void(co
     if (!file.open(QIODevice::ReadOnly)) {
         throwReadError(path, file.errorString());
     }
-    LineCollector lines(onLine);
     QByteArray chunk(chunkBytes, Qt::Uninitialized);
     bool atStart = true;
     for (;;) {
@@ -84,19 +93,37 @@ void ReadTextLines(const QString &path, CtrlZ ctrlZ, const std::function<void(co
             throwReadError(path, file.errorString());
         }
         if (got == 0) {
-            break;
+            return;
         }
-        const char *bytes = chunk.constData();
-        qint64 size = got;
-        if (atStart && QByteArrayView(bytes, size).startsWith("\xEF\xBB\xBF")) {
-            bytes += 3;
-            size -= 3;
+        QByteArrayView bytes(chunk.constData(), got);
+        if (atStart && bytes.startsWith("\xEF\xBB\xBF")) {
+            bytes = bytes.sliced(3);
         }
         atStart = false;
-        if (!lines.take(bytes, size, ctrlZ)) {
-            break;
+        if (!onChunk(bytes)) {
+            return;
         }
     }
+}
+
+// Whether the file's text, up to a Ctrl+Z that ends it, is valid UTF-8.
+bool holdsUtf8(const QString &path, CtrlZ ctrlZ) {
+    Utf8Check check;
+    readChunks(path, [&](QByteArrayView bytes) {
+        const qsizetype end = ctrlZ == CtrlZ::EndsFile ? bytes.indexOf(ctrlZByte) : -1;
+        check.feed(end < 0 ? bytes : bytes.first(end));
+        return end < 0;
+    });
+    return check.valid();
+}
+
+} // namespace
+
+void ReadTextLines(const QString &path, CtrlZ ctrlZ, TextCode code,
+                   const std::function<void(const QString &)> &onLine) {
+    const bool windows1252 = code == TextCode::Utf8OrWindows1252 && !holdsUtf8(path, ctrlZ);
+    LineCollector lines(onLine, ctrlZ, windows1252 ? FromWindows1252 : fromUtf8);
+    readChunks(path, [&](QByteArrayView bytes) { return lines.take(bytes); });
     lines.finish();
 }
 

@@ -7,6 +7,7 @@
 #include "decode/TBatch.h"
 #include "filelist/FileQueue.h"
 #include "filelist/FileTypes.h"
+#include "filelist/FileUrls.h"
 #include "filelist/PathParts.h"
 #include "platform/WaitCursor.h"
 #include "process/Redirect.h"
@@ -64,8 +65,9 @@ QString text(const char *utf8) {
 QStringList droppedLocalFiles(const QMimeData &data) {
     QStringList names;
     for (const QUrl &url : data.urls()) {
-        if (url.isLocalFile()) {
-            names << url.toLocalFile();
+        const QString path = LocalPathOfUrl(url);
+        if (!path.isEmpty()) {
+            names << path;
         }
     }
     return names;
@@ -214,6 +216,13 @@ void TFormMain::ConnectControls() {
     connect(ui->ListViewFiles, &TFileListView::listClicked, this,
             GuardedSlot(this, &TFormMain::ActionListUpdate));
     connect(FileQueue.get(), &TFileQueue::saveRequested, this, &TFormMain::PostSaveFileList);
+    // Shown after the adding operation has returned: a drop must not wait on a message box.
+    connect(
+        FileQueue.get(), &TFileQueue::namesRefused, this,
+        [this](const QString &message) {
+            ShowMessageBox(message, text(ResStr::AppTitle), MB_OK | MB_ICONEXCLAMATION);
+        },
+        Qt::QueuedConnection);
 
     for (QWidget *hoverArea :
          std::initializer_list<QWidget *>{ui->Label1, ui->Image1, ui->ImgTray, ui->Image4}) {

@@ -70,8 +70,8 @@ xdotool key Return
 open_windows -le 1
 xdotool key Escape
 wait_closed
-# The relative entry stays as the playlist's folder followed by the line.
-expected=("${files[0]}" "$lists/../music/$(basename "${files[1]}")" "${files[@]:2}")
+# The relative entry is listed by its clean full path.
+expected=("${files[@]}")
 for _ in $(seq 600); do
     [ "$(listed_paths)" = "$(printf '%s\n' "${expected[@]}")" ] && break
     sleep 0.1

@@ -85,14 +85,14 @@ void TestFileListModel::findFileEntry_data() {
     QTest::newRow("exact") << "a.mp3"
                            << "/Music/" << 0;
     QTest::newRow("name in other case") << "A.MP3"
-                                        << "/Music/" << 0;
-    QTest::newRow("folder in other case") << "a.mp3"
+                                        << "/Music/" << -1;
+    QTest::newRow("folder in other case") << "A.mp3"
                                           << "/music/" << 2;
     QTest::newRow("folder in a third case") << "a.mp3"
                                             << "/MUSIC/" << -1;
     QTest::newRow("same name, other folder") << "a.mp3"
                                              << "/other/" << 1;
-    QTest::newRow("non-ASCII name in other case") << QString::fromUtf8("ÄRGER.mp3") << "/Music/" << 3;
+    QTest::newRow("non-ASCII name in other case") << QString::fromUtf8("ÄRGER.mp3") << "/Music/" << -1;
     QTest::newRow("folder without separator") << "a.mp3"
                                               << "/Music" << -1;
     QTest::newRow("missing") << "b.mp3"
@@ -114,9 +114,10 @@ void TestFileListModel::findFileEntry() {
 void TestFileListModel::appendRefusesAListedFile() {
     TFileListModel model;
     QVERIFY(model.append(item("a.mp3", "/Music/")));
-    QVERIFY(!model.append(item("A.MP3", "/Music/")));
+    QVERIFY(!model.append(item("a.mp3", "/Music/")));
+    QVERIFY(model.append(item("A.MP3", "/Music/"))); // another file: names differ in case
     QVERIFY(model.append(item("A.MP3", "/MUSIC/")));
-    QCOMPARE(model.count(), 2);
+    QCOMPARE(model.count(), 3);
 }
 
 void TestFileListModel::findAfterRowsMoved() {

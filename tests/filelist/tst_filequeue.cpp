@@ -36,6 +36,9 @@ private slots:
     void addFileRules();
     void addFileKeepsTotalsAndHidesArrow();
     void addFileTakesRelativePathsFromCurrentFolder();
+    void addListsOneCleanPathPerFile_data();
+    void addListsOneCleanPathPerFile();
+    void namesDifferingOnlyInCaseAreTwoFiles();
     void removeSelected_data();
     void removeSelected();
     void clearKeepsTotals();
@@ -45,18 +48,30 @@ private slots:
     void addFilesExpandsPlaylistsInPlaceAndSavesOnce();
     void addFilesStopsAtAnUnreadablePlaylist();
     void dropAddsFoldersAndFiles();
+    void dropOpensPlaylistsAndScansSkipThem_data();
+    void dropOpensPlaylistsAndScansSkipThem();
+    void namesWithLineBreaksAreRefusedOncePerAdd();
 
     void saveWritesPathsAndErasesSection();
-    void saveLeavesOutNamesWithLineBreaks();
     void failedSaveKeepsTheOldList();
     void loadTakesSectionThenListFile();
     void loadCountsKeysWithValues();
     void loadFromClipboardReadsNothingElse();
+    void loadFromClipboardTakesFileUrls_data();
+    void loadFromClipboardTakesFileUrls();
     void loadWithoutFilesGivesEmptyList();
     void unreadableListFileThrowsAfterTheSection();
 
 private:
     QString file(const QString &relative) const { return dir_->filePath(relative); }
+    QString expand(QString text) const { return text.replace(QStringLiteral("{dir}"), dir_->path()); }
+    QStringList expand(const QStringList &texts) const {
+        QStringList expanded;
+        for (const QString &text : texts) {
+            expanded.append(expand(text));
+        }
+        return expanded;
+    }
     QString makeFile(const QString &relative, const QByteArray &bytes = "x") {
         writeFile(file(relative), bytes);
         return file(relative);
@@ -83,7 +98,7 @@ void TestFileQueue::addFileRules() {
     const QString song = makeFile("Music/a.mp3", "12345");
     makeFile("music/a.mp3");
     queue.AddFile(song);
-    queue.AddFile(file("Music/A.MP3"));   // listed already: same folder, name in other case
+    queue.AddFile(file("Music/A.MP3"));   // no such file: names differ in case
     queue.AddFile(file("music/a.mp3"));   // folder differs in case: another file
     queue.AddFile(makeFile("notes.txt")); // extension not accepted
     queue.AddFile(makeFile("song"));      // no extension
@@ -132,6 +147,50 @@ void TestFileQueue::addFileTakesRelativePathsFromCurrentFolder() {
     queue.AddFile("a.mp3");
     QDir::setCurrent(previous);
     QCOMPARE(listed(queue), QStringList({QFileInfo(file("here")).absoluteFilePath() + "/a.mp3"}));
+}
+
+void TestFileQueue::addListsOneCleanPathPerFile_data() {
+    QTest::addColumn<QStringList>("added"); // in the current folder {dir}/m
+    QTest::addColumn<QStringList>("entries");
+
+    QTest::newRow("dot part") << QStringList{"{dir}/m/a.mp3", "{dir}/m/./a.mp3"}
+                              << QStringList{"{dir}/m/a.mp3"};
+    QTest::newRow("dot-dot part") << QStringList{"{dir}/m/../m/a.mp3", "{dir}/m/a.mp3"}
+                                  << QStringList{"{dir}/m/a.mp3"};
+    QTest::newRow("doubled separators")
+        << QStringList{"{dir}//m///a.mp3", "{dir}/m/a.mp3"} << QStringList{"{dir}/m/a.mp3"};
+    QTest::newRow("relative spellings")
+        << QStringList{"./a.mp3", "../m/a.mp3", "a.mp3"} << QStringList{"{dir}/m/a.mp3"};
+    QTest::newRow("dot-dot above the root")
+        << QStringList{"/../..{dir}/m/a.mp3"} << QStringList{"{dir}/m/a.mp3"};
+    QTest::newRow("playlist entries") << QStringList{"{dir}/lists/list.m3u"} << QStringList{"{dir}/m/a.mp3"};
+    QTest::newRow("links are kept") << QStringList{"{dir}/link/./a.mp3", "{dir}/m/a.mp3"}
+                                    << QStringList{"{dir}/link/a.mp3", "{dir}/m/a.mp3"};
+}
+
+void TestFileQueue::addListsOneCleanPathPerFile() {
+    QFETCH(QStringList, added);
+    QFETCH(QStringList, entries);
+    makeFile("m/a.mp3");
+    makeFile("lists/list.m3u", "../m/a.mp3\r\n./../m/a.mp3\r\n..//m/a.mp3\r\n");
+    QVERIFY(QFile::link(file("m"), file("link")));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(file("m")));
+    TFileQueue queue;
+    queue.AddFiles(expand(added));
+    QDir::setCurrent(previous);
+    QCOMPARE(listed(queue), expand(entries));
+}
+
+void TestFileQueue::namesDifferingOnlyInCaseAreTwoFiles() {
+    const QString upper = makeFile("m/Song.mp3");
+    const QString lower = makeFile("m/song.mp3");
+    TFileQueue queue;
+    queue.AddFile(upper);
+    queue.AddFile(lower);
+    QCOMPARE(listed(queue), QStringList({upper, lower}));
+    queue.RemoveFinishedEntry(lower);
+    QCOMPARE(listed(queue), QStringList({upper}));
 }
 
 void TestFileQueue::removeSelected_data() {
@@ -208,7 +267,9 @@ void TestFileQueue::finishedEntryLeavesAndIsSaved() {
         queue.AddFile(path);
     }
     queue.model().sort(0, Qt::DescendingOrder); // the user may sort while a file decodes
-    queue.RemoveFinishedEntry(file("m/0.MP3")); // names match without regard to case
+    queue.RemoveFinishedEntry(file("m/0.MP3")); // names must match exactly
+    QCOMPARE(queue.model().count(), 3);
+    queue.RemoveFinishedEntry(paths[0]);
     QCOMPARE(listed(queue), QStringList({paths[2], paths[1]}));
     QCOMPARE(readFile(ProgramPaths().listFile()), asListFile({paths[2], paths[1]}));
     QCOMPARE(GlobalVars.TotalFiles, 3); // the batch counts finished files itself
@@ -252,13 +313,84 @@ void TestFileQueue::dropAddsFoldersAndFiles() {
     makeFile("drop/one.mp3");
     makeFile("drop/sub/two.mp3");
     makeFile("drop/sub/skip.txt");
-    const QString single = makeFile("single.pls");
+    const QString single = makeFile("single.mp3");
     TFileQueue queue;
     queue.WMDropFiles({file("drop"), single, file("missing.mp3")});
     QStringList got = listed(queue);
     got.sort();
     QCOMPARE(got, QStringList({file("drop/one.mp3"), file("drop/sub/two.mp3"), single}));
     QCOMPARE(readFile(ProgramPaths().listFile()), asListFile(listed(queue)));
+}
+
+void TestFileQueue::dropOpensPlaylistsAndScansSkipThem_data() {
+    QTest::addColumn<QStringList>("dropped");
+    QTest::addColumn<QStringList>("entries");
+
+    QTest::newRow("album folder with its playlists")
+        << QStringList{"album"}
+        << QStringList{"album/01 Intro.mp3", "album/02 Song.mp3", "album/cd 2/03.mp3"};
+    QTest::newRow("playlist beside a file of its name")
+        << QStringList{"album/cd 2"} << QStringList{"album/cd 2/03.mp3"};
+    QTest::newRow("M3U dropped alone")
+        << QStringList{"album/album.m3u"} << QStringList{"album/02 Song.mp3", "album/01 Intro.mp3"};
+    QTest::newRow("PLS dropped alone") << QStringList{"album/Album.PLS"} << QStringList{"album/cd 2/03.mp3"};
+    QTest::newRow("playlist between files")
+        << QStringList{"album/cd 2/03.mp3", "album/album.m3u", "album/01 Intro.mp3"}
+        << QStringList{"album/cd 2/03.mp3", "album/02 Song.mp3", "album/01 Intro.mp3"};
+}
+
+void TestFileQueue::dropOpensPlaylistsAndScansSkipThem() {
+    QFETCH(QStringList, dropped);
+    QFETCH(QStringList, entries);
+    makeFile("album/01 Intro.mp3");
+    makeFile("album/02 Song.mp3");
+    makeFile("album/cd 2/03.mp3");
+    makeFile("album/cd 2/03.m3u", "03.mp3\r\n");
+    makeFile("album/album.m3u", "#EXTM3U\r\n02 Song.mp3\r\n01 Intro.mp3\r\n");
+    makeFile("album/Album.PLS", "[playlist]\r\nNumberOfEntries=1\r\nFile1=cd 2/03.mp3\r\n");
+    QStringList names;
+    for (const QString &name : dropped) {
+        names.append(file(name));
+    }
+    QStringList expected;
+    for (const QString &entry : entries) {
+        expected.append(file(entry));
+    }
+    TFileQueue queue;
+    queue.WMDropFiles(names);
+    QCOMPARE(listed(queue), expected);
+    QCOMPARE(readFile(ProgramPaths().listFile()), asListFile(expected));
+}
+
+void TestFileQueue::namesWithLineBreaksAreRefusedOncePerAdd() {
+    const QString plain = makeFile("drop/a.mp3");
+    makeFile("drop/two\nlines.mp3");
+    makeFile("drop/sub/three\rlines.mp3");
+    makeFile("drop/other\n.txt"); // not accepted anyway: no message for it
+    const QString single = makeFile("one\r\nbreak.mp3");
+    TFileQueue queue;
+    QSignalSpy refusals(&queue, &TFileQueue::namesRefused);
+
+    queue.WMDropFiles({file("drop")});
+    QCOMPARE(listed(queue), QStringList({plain}));
+    QCOMPARE(refusals.count(), 1);
+    QCOMPARE(refusals.at(0).at(0).toString(),
+             QStringLiteral(
+                 "2 files were not added, the first of them \"%1\": their names hold line breaks, which "
+                 "the saved list cannot keep.")
+                 .arg(file(QStringLiteral("drop/sub/three\u21B5lines.mp3"))));
+
+    queue.AddFiles({single});
+    QCOMPARE(refusals.count(), 2);
+    QCOMPARE(
+        refusals.at(1).at(0).toString(),
+        QStringLiteral("The file \"%1\" was not added: its name holds a line break, which the saved list "
+                       "cannot keep.")
+            .arg(file(QStringLiteral("one\u21B5break.mp3"))));
+
+    queue.AddFiles({plain});
+    QCOMPARE(refusals.count(), 2);
+    QCOMPARE(readFile(ProgramPaths().listFile()), asListFile({plain}));
 }
 
 void TestFileQueue::saveWritesPathsAndErasesSection() {
@@ -271,16 +403,6 @@ void TestFileQueue::saveWritesPathsAndErasesSection() {
     queue.SaveFileList();
     QCOMPARE(readFile(ProgramPaths().listFile()), asListFile({paths[1], paths[0]}));
     QCOMPARE(readFile(settings), QByteArray("[General]\r\nOutDir=/out/\r\n"));
-}
-
-void TestFileQueue::saveLeavesOutNamesWithLineBreaks() {
-    TFileQueue queue;
-    const QString plain = makeFile("a.mp3");
-    queue.AddFile(makeFile("two\nlines.mp3"));
-    queue.AddFile(plain);
-    QCOMPARE(queue.model().count(), 2);
-    queue.SaveFileList();
-    QCOMPARE(readFile(ProgramPaths().listFile()), asListFile({plain}));
 }
 
 void TestFileQueue::failedSaveKeepsTheOldList() {
@@ -330,6 +452,36 @@ void TestFileQueue::loadFromClipboardReadsNothingElse() {
     TFileQueue queue;
     queue.LoadFileList(true, songs[2] + "\r\n" + songs[0] + "\n\n" + songs[1] + "\r" + file("m/list.m3u"));
     QCOMPARE(listed(queue), QStringList({songs[2], songs[0], songs[1]}));
+}
+
+void TestFileQueue::loadFromClipboardTakesFileUrls_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("entry"); // "" for none
+
+    QTest::newRow("file URL") << "file://{dir}/m/a%20b.mp3"
+                              << "{dir}/m/a b.mp3";
+    QTest::newRow("host localhost") << "file://localhost{dir}/m/a%20b.mp3"
+                                    << "{dir}/m/a b.mp3";
+    QTest::newRow("capitals") << "FILE://LocalHost{dir}/m/a%20b.mp3"
+                              << "{dir}/m/a b.mp3";
+    QTest::newRow("no authority") << "file:{dir}/m/a%20b.mp3"
+                                  << "{dir}/m/a b.mp3";
+    QTest::newRow("encoded UTF-8 and signs")
+        << "file://{dir}/m/%C3%A4%23%3F%25.mp3" << QString::fromUtf8("{dir}/m/ä#?%.mp3");
+    QTest::newRow("another machine") << "file://elsewhere{dir}/m/a%20b.mp3"
+                                     << "";
+    QTest::newRow("plain path") << "{dir}/m/a b.mp3"
+                                << "{dir}/m/a b.mp3";
+}
+
+void TestFileQueue::loadFromClipboardTakesFileUrls() {
+    QFETCH(QString, line);
+    QFETCH(QString, entry);
+    makeFile("m/a b.mp3");
+    makeFile(QString::fromUtf8("m/ä#?%.mp3"));
+    TFileQueue queue;
+    queue.LoadFileList(true, expand(line) + "\r\n");
+    QCOMPARE(listed(queue), entry.isEmpty() ? QStringList() : QStringList({expand(entry)}));
 }
 
 void TestFileQueue::loadWithoutFilesGivesEmptyList() {

@@ -9,6 +9,7 @@ class TestFolderWalk : public QObject {
 private slots:
     void init();
     void visitsEveryNameDepthFirst();
+    void namesComeInFileManagerOrder();
     void linkLoopIsScannedOnce();
     void folderReachedTwiceIsScannedOnce();
     void linksToFilesAreFiles();
@@ -45,6 +46,19 @@ void TestFolderWalk::visitsEveryNameDepthFirst() {
     const qsizetype b = files.indexOf(path("root/sub/b.mp3"));
     const qsizetype c = files.indexOf(path("root/sub/deeper/c.mp3"));
     QCOMPARE(qAbs(b - c), 1);
+}
+
+void TestFolderWalk::namesComeInFileManagerOrder() {
+    const QStringList order = {"order/A.mp3",         "order/b.mp3",       "order/Disc 2/x.mp3",
+                               "order/disc 10/y.mp3", "order/Song.mp3",    "order/song.mp3",
+                               "order/Track 1.mp3",   "order/track 2.mp3", "order/Track 10.mp3"};
+    QStringList expected;
+    // Created in reverse so that creation order cannot pass for sorting.
+    for (auto name = order.crbegin(); name != order.crend(); ++name) {
+        writeFile(path(*name));
+        expected.prepend(path(*name));
+    }
+    QCOMPARE(walk("order"), expected);
 }
 
 void TestFolderWalk::linkLoopIsScannedOnce() {

@@ -77,6 +77,15 @@ void TestPlaylists::m3u_data() {
         << QByteArray("a.mp3\x1A\r\nb.mp3\r\n") << QStringList{"{dir}/lists/a.mp3"};
     QTest::newRow("UTF-8 names") << QByteArray("\xC3\xA4.mp3\r\n")
                                  << QStringList{QString::fromUtf8("{dir}/lists/ä.mp3")};
+    QTest::newRow("Windows-1252 names") << QByteArray("Caf\xE9 \x80 \x9F \x81.mp3\r\n")
+                                        << QStringList{QString::fromUtf8("{dir}/lists/Café € Ÿ \u0081.mp3")};
+    QTest::newRow("one line not UTF-8 makes the whole file Windows-1252")
+        << QByteArray("\xC3\xA9.mp3\r\n\xE9.mp3\r\n")
+        << QStringList{QString::fromUtf8("{dir}/lists/Ã©.mp3"), QString::fromUtf8("{dir}/lists/é.mp3")};
+    QTest::newRow("UTF-8 sequence cut off at the end")
+        << QByteArray("a.mp3\r\n\xC3") << QStringList{"{dir}/lists/a.mp3", "{dir}/lists/\u00C3"};
+    QTest::newRow("bytes after Ctrl+Z do not count")
+        << QByteArray("\xC3\xA4.mp3\r\n\x1A\xFF") << QStringList{QString::fromUtf8("{dir}/lists/ä.mp3")};
     QTest::newRow("overlong line is skipped")
         << QByteArray(100000, 'a') + "\r\nb.mp3" << QStringList{"{dir}/lists/b.mp3"};
     QTest::newRow("empty") << QByteArray() << QStringList{};
@@ -134,6 +143,11 @@ void TestPlaylists::pls_data() {
         << QStringList{"{dir}/lists/music/a.mp3"};
     QTest::newRow("drive value unchanged")
         << QByteArray("[playlist]\r\nNumberOfEntries=1\r\nFile1=D:\\a.mp3\r\n") << QStringList{"D:\\a.mp3"};
+    QTest::newRow("Windows-1252 value")
+        << QByteArray("[playlist]\r\nNumberOfEntries=2\r\nFile1=Caf\xE9 \x80.mp3\r\nFile2=a.mp3\r\n")
+        << QStringList{QString::fromUtf8("{dir}/lists/Café €.mp3"), "{dir}/lists/a.mp3"};
+    QTest::newRow("UTF-8 value") << QByteArray("[playlist]\r\nNumberOfEntries=1\r\nFile1=Caf\xC3\xA9.mp3\r\n")
+                                 << QStringList{QString::fromUtf8("{dir}/lists/Café.mp3")};
     QTest::newRow("other sections are not read")
         << QByteArray("[other]\r\nNumberOfEntries=1\r\nFile1=a.mp3\r\n") << QStringList{};
 }

@@ -101,6 +101,36 @@ template <class Dialog> void whenModalOpens(const std::function<void(Dialog &)> 
     });
 }
 
+// Drags the URLs onto the window and drops them there.
+void dropUrls(TFormMain &form, const QList<QUrl> &urls) {
+    QMimeData data;
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &drop);
+}
+
+// Closes every message box soon after it opens and keeps its text.
+class MessageBoxCloser {
+public:
+    MessageBoxCloser() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->close();
+            }
+        });
+        timer_.start(10);
+    }
+
+    QStringList texts;
+
+private:
+    QTimer timer_;
+};
+
 } // namespace
 
 class TestFormMain : public QObject {
@@ -441,15 +471,8 @@ private slots:
         list.close();
         QGuiApplication::clipboard()->setText(copied + QStringLiteral("\n/no/such/file.mp3\r\n"));
         // There is no decoder in the program folder: decoding stops at its first check with a notice.
-        QStringList notices;
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, [&] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                notices << box->text();
-                box->close();
-            }
-        });
-        closer.start(10);
+        MessageBoxCloser closer;
+        const QStringList &notices = closer.texts;
 
         TFormMain &form = fixture.start(arguments);
         const TFileListModel &model = form.Queue().model();
@@ -471,20 +494,34 @@ private slots:
         fixture.makeFile(QStringLiteral("folder/two.mp3"));
         fixture.makeFile(QStringLiteral("folder/sub/three.mp3"));
         fixture.makeFile(QStringLiteral("folder/notes.txt"));
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(single),
-                      QUrl::fromLocalFile(fixture.dir.filePath(QStringLiteral("folder"))),
-                      QUrl(QStringLiteral("https://example.org/remote.mp3"))});
-
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&form, &enter);
-        QVERIFY(enter.isAccepted());
-        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&form, &drop);
+        dropUrls(form, {QUrl::fromLocalFile(single),
+                        QUrl::fromLocalFile(fixture.dir.filePath(QStringLiteral("folder"))),
+                        QUrl(QStringLiteral("https://example.org/remote.mp3"))});
 
         QCOMPARE(form.Queue().model().count(), 3);
         QCOMPARE(fixture.listText().count("\r\n"), 3);
         QCOMPARE(fixture.control<QLabel>("LabelWorking")->text(), QStringLiteral("3 files to decode..."));
+    }
+
+    void droppedNamesWithLineBreaksAreReportedOnce() {
+        Fixture fixture;
+        TFormMain &form = fixture.start();
+        for (const char *name : {"folder/two\nlines.mp3", "folder/three\nlines.mp3"}) {
+            fixture.makeFile(QString::fromUtf8(name));
+        }
+        const QString single = fixture.makeFile(QStringLiteral("one.mp3"));
+        // File managers may name this machine as "localhost".
+        QUrl local = QUrl::fromLocalFile(single);
+        local.setHost(QStringLiteral("localhost"));
+        MessageBoxCloser closer;
+
+        dropUrls(form, {local, QUrl::fromLocalFile(fixture.dir.filePath(QStringLiteral("folder")))});
+
+        QVERIFY2(fixture.errors.isEmpty(), qPrintable(fixture.errors.join(u'\n')));
+        QCOMPARE(form.Queue().model().count(), 1);
+        QCOMPARE(form.Queue().model().item(0).FullPath(), single);
+        QTRY_COMPARE(closer.texts.size(), 1);
+        QVERIFY(closer.texts.first().startsWith(QStringLiteral("2 files were not added")));
     }
 
     void removingTheOnlyEntryEmptiesTheListFileAfterThePostedSave() {
