@@ -2,15 +2,15 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QScopeGuard>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <poll.h>
 #include <sched.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -59,52 +59,11 @@ int resolveProgram(const QByteArray &name, QByteArray &path) {
     return ENOENT;
 }
 
-int spawn(const QByteArray &program, const std::vector<char *> &argv, int stdIn, int stdOut, int stdErr,
-          bool idle, pid_t &pid) {
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attributes;
-    if (const int error = ::posix_spawn_file_actions_init(&actions)) {
-        return error;
-    }
-    auto destroyActions = qScopeGuard([&] { ::posix_spawn_file_actions_destroy(&actions); });
-    if (const int error = ::posix_spawnattr_init(&attributes)) {
-        return error;
-    }
-    auto destroyAttributes = qScopeGuard([&] { ::posix_spawnattr_destroy(&attributes); });
-
-    // Signals this program ignores or blocks must not stay ignored or blocked in the child.
-    sigset_t allSignals;
-    sigset_t noSignals;
-    sigfillset(&allSignals);
-    sigemptyset(&noSignals);
-    short flags = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
-    int error = ::posix_spawnattr_setsigdefault(&attributes, &allSignals);
-    error = error ? error : ::posix_spawnattr_setsigmask(&attributes, &noSignals);
-    if (idle) {
-        const sched_param param{};
-        flags |= POSIX_SPAWN_SETSCHEDULER;
-        error = error ? error : ::posix_spawnattr_setschedpolicy(&attributes, SCHED_IDLE);
-        error = error ? error : ::posix_spawnattr_setschedparam(&attributes, &param);
-    }
-    error = error ? error : ::posix_spawnattr_setflags(&attributes, flags);
-    error = error ? error : ::posix_spawn_file_actions_adddup2(&actions, stdIn, STDIN_FILENO);
-    error = error ? error : ::posix_spawn_file_actions_adddup2(&actions, stdOut, STDOUT_FILENO);
-    error = error ? error : ::posix_spawn_file_actions_adddup2(&actions, stdErr, STDERR_FILENO);
-    // Descriptors that other code opened without close-on-exec must not leak into the child either.
-    error = error ? error : ::posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-
-    if (error) {
-        return error;
-    }
-    // glibc reports a failed exec (a missing program, for one) as the result of this call.
-    return ::posix_spawn(&pid, program.constData(), &actions, &attributes, argv.data(), environ);
-}
-
-// Lowers or raises the nice value to target, or, where lowering that far is refused, as far as RLIMIT_NICE
-// lets this user go (down to 20 - limit). Never raises it while aiming lower.
-void setNiceNearest(pid_t pid, int target) {
-    const auto who = static_cast<id_t>(pid);
-    if (::setpriority(PRIO_PROCESS, who, target) == 0) {
+// Lowers or raises the nice value of this process to target, or, where lowering that far is refused, as far
+// as RLIMIT_NICE lets this user go (down to 20 - limit). Never raises it while aiming lower. Only system
+// calls: it runs in the child between fork and exec.
+void setNiceNearest(int target) {
+    if (::setpriority(PRIO_PROCESS, 0, target) == 0) {
         return;
     }
     rlimit limit{};
@@ -113,33 +72,145 @@ void setNiceNearest(pid_t pid, int target) {
     }
     const int lowest = 20 - static_cast<int>(std::min<rlim_t>(limit.rlim_cur, 40));
     errno = 0;
-    const int current = ::getpriority(PRIO_PROCESS, who);
+    const int current = ::getpriority(PRIO_PROCESS, 0);
     if (errno != 0) {
         return;
     }
     const int nearest = std::max(target, lowest);
     if (nearest < current) {
-        ::setpriority(PRIO_PROCESS, who, nearest);
+        ::setpriority(PRIO_PROCESS, 0, nearest);
     }
 }
 
-void setNice(pid_t pid, TProcessPriority priority) {
+// The idle class where the system allows it, nice 19 otherwise.
+void setPriority(TProcessPriority priority) {
     switch (priority) {
     case TProcessPriority::ppDefault:
         return;
-    case TProcessPriority::ppIdle:
-        setNiceNearest(pid, 19);
-        return;
-    case TProcessPriority::ppNormal:
-        setNiceNearest(pid, 0);
-        return;
-    case TProcessPriority::ppHigh:
-        setNiceNearest(pid, -10);
-        return;
-    case TProcessPriority::ppRealtime:
-        setNiceNearest(pid, -20);
+    case TProcessPriority::ppIdle: {
+        const sched_param param{};
+        if (::sched_setscheduler(0, SCHED_IDLE, &param) != 0) {
+            setNiceNearest(19);
+        }
         return;
     }
+    case TProcessPriority::ppNormal:
+        setNiceNearest(0);
+        return;
+    case TProcessPriority::ppHigh:
+        setNiceNearest(-10);
+        return;
+    case TProcessPriority::ppRealtime:
+        setNiceNearest(-20);
+        return;
+    }
+}
+
+// Everything the child needs between fork and exec, prepared before the fork.
+struct ChildSetup {
+    const char *program = nullptr;
+    char *const *argv = nullptr;
+    int stdIo[3] = {-1, -1, -1}; // becomes the child's descriptors 0, 1 and 2
+    TProcessPriority priority = TProcessPriority::ppDefault;
+    pid_t parent = 0;
+    int reportFd = -1; // close-on-exec: sees the error code of a failed step, or nothing once exec succeeds
+};
+
+[[noreturn]] void failInChild(int reportFd, int error) {
+    while (::write(reportFd, &error, sizeof error) < 0 && errno == EINTR) {
+    }
+    ::_exit(127);
+}
+
+// The child's side of the fork. This program has other threads, whose locks a forked copy may find taken:
+// only system calls here, no allocation.
+[[noreturn]] void runChild(const ChildSetup &setup) {
+    // The child ends with this program, also when it is killed. The signal fires when the thread that forked
+    // ends, so children are started on the main thread. A parent that died before the signal was set is no
+    // longer the parent.
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) {
+        failInChild(setup.reportFd, errno);
+    }
+    if (::getppid() != setup.parent) {
+        ::_exit(127);
+    }
+    // Signals this program ignores, handles or blocks must not stay so in the child.
+    struct sigaction defaultAction {};
+    defaultAction.sa_handler = SIG_DFL;
+    for (int signal = 1; signal < NSIG; ++signal) {
+        ::sigaction(signal, &defaultAction, nullptr); // refused for SIGKILL, SIGSTOP and the C library's own
+    }
+    sigset_t noSignals;
+    sigemptyset(&noSignals);
+    ::sigprocmask(SIG_SETMASK, &noSignals, nullptr);
+
+    // Moved above 2 first, so that no source is overwritten by an earlier target.
+    int sources[3];
+    for (int target = 0; target < 3; ++target) {
+        sources[target] = ::fcntl(setup.stdIo[target], F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+        if (sources[target] < 0) {
+            failInChild(setup.reportFd, errno);
+        }
+    }
+    for (int target = 0; target < 3; ++target) {
+        if (::dup2(sources[target], target) < 0) {
+            failInChild(setup.reportFd, errno);
+        }
+    }
+    // Descriptors that other code opened without close-on-exec must not leak into the child either.
+    const auto reportFd = static_cast<unsigned>(setup.reportFd);
+    if ((reportFd > STDERR_FILENO + 1 && ::close_range(STDERR_FILENO + 1, reportFd - 1, 0) != 0) ||
+        ::close_range(reportFd + 1, ~0U, 0) != 0) {
+        failInChild(setup.reportFd, errno);
+    }
+    setPriority(setup.priority);
+    ::execve(setup.program, setup.argv, environ);
+    failInChild(setup.reportFd, errno);
+}
+
+// Starts the child and learns whether its program runs: the report pipe closes without a word at a
+// successful exec, and carries the error code of any step that failed.
+int spawn(ChildSetup setup, pid_t &pid) {
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) {
+        return errno;
+    }
+    // Its writing end must lie above the standard descriptors, which the child replaces.
+    if (report[1] <= STDERR_FILENO) {
+        const int moved = ::fcntl(report[1], F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+        const int error = errno;
+        ::close(report[1]);
+        if (moved < 0) {
+            ::close(report[0]);
+            return error;
+        }
+        report[1] = moved;
+    }
+    setup.reportFd = report[1];
+    setup.parent = ::getpid();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        runChild(setup);
+    }
+    const int forkError = errno;
+    ::close(report[1]);
+    if (child < 0) {
+        ::close(report[0]);
+        return forkError;
+    }
+    int error = 0;
+    ssize_t got;
+    do {
+        got = ::read(report[0], &error, sizeof error);
+    } while (got < 0 && errno == EINTR);
+    ::close(report[0]);
+    if (got == 0) {
+        pid = child;
+        return 0;
+    }
+    TProcessInfo failed{-1, child};
+    ReapProcess(failed);
+    return got == static_cast<ssize_t>(sizeof error) ? error : EIO;
 }
 
 } // namespace
@@ -168,29 +239,24 @@ int SpawnProcess(const QStringList &arguments, int stdIn, int stdOut, int stdErr
     }
     argv.push_back(nullptr);
 
-    // The idle class is set in the child before its program starts; where SCHED_IDLE is refused the
-    // child is started again without it (nothing ran yet) and gets nice 19 instead.
-    bool idleApplied = priority == TProcessPriority::ppIdle;
+    ChildSetup setup;
+    setup.program = program.constData();
+    setup.argv = argv.data();
+    setup.stdIo[0] = stdIn;
+    setup.stdIo[1] = stdOut;
+    setup.stdIo[2] = stdErr;
+    setup.priority = priority;
     pid_t pid = 0;
-    int error = spawn(program, argv, stdIn, stdOut, stdErr, idleApplied, pid);
-    if (idleApplied && (error == EPERM || error == EINVAL)) {
-        idleApplied = false;
-        error = spawn(program, argv, stdIn, stdOut, stdErr, false, pid);
-    }
-    if (error) {
+    if (const int error = spawn(setup, pid)) {
         return error;
     }
     const int processFd = openProcessFd(pid);
     if (processFd < 0) {
-        error = errno;
+        const int error = errno;
         ::kill(pid, SIGKILL);
         TProcessInfo unwatched{-1, pid};
         ReapProcess(unwatched);
         return error;
-    }
-    // Linux has no spawn attribute for the nice value; it is set right after the start.
-    if (!idleApplied) {
-        setNice(pid, priority);
     }
     process.ProcessFd = processFd;
     process.ProcessId = pid;

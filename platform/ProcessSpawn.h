@@ -27,8 +27,9 @@ struct TChildExit {
 // Starts a program without any shell. arguments[0] names the program: a name holding '/' is its path
 // (relative to the current folder unless rooted), a bare name is looked up in the folders of PATH only.
 // The child gets the given descriptors as its standard input, output and error and no other descriptor,
-// default signal handling, this program's environment and current folder. Returns 0 or the system error
-// code; a program that does not exist gives ENOENT (2).
+// default signal handling, this program's environment and current folder. The child is killed (SIGKILL) when
+// the thread that started it ends, so a child started on the main thread never outlives this program, even
+// when it is killed. Returns 0 or the system error code; a program that does not exist gives ENOENT (2).
 int SpawnProcess(const QStringList &arguments, int stdIn, int stdOut, int stdErr, TProcessPriority priority,
                  TProcessInfo &process);
 

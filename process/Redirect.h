@@ -51,7 +51,8 @@ public:
     // How the last child ended: valid from its OnTerminated (during the handler too) until the next Execute.
     const TChildExit &ChildExit() const { return childExit_; }
 
-    // Starts the child and its watcher; everything else arrives through the events.
+    // Starts the child and its watcher; everything else arrives through the events. Called on the main
+    // thread: the child ends with the thread that started it (see SpawnProcess), never with its watcher.
     void Execute();
 
     // Ends the child at once and returns without waiting; the end is reported like any other. The child ends

@@ -1,6 +1,7 @@
 #include "DecodeJob.h"
 
 #include "DecodeConsole.h"
+#include "FileTags.h"
 #include "FrameCount.h"
 #include "InputFile.h"
 #include "MpegStream.h"
@@ -77,7 +78,13 @@ bool DecodeRun::openInput() {
         return cannotDecode(count_.problem);
     if (count_.frames == 0)
         return cannotDecode("no MPEG audio found in it");
-    if (!stream_.openForDecoding())
+    // Junk may hold a few frames in sync by chance: a stream reached only by skipping most of what lies
+    // before its end is not taken for audio. Junk after the stream is harmless.
+    const long long span = count_.streamEnd - LeadingTagBytes(input_);
+    if (count_.streamBytes * 2 < span)
+        return cannotDecode("most of it is not MPEG audio: " + std::to_string(span - count_.streamBytes) +
+                            " of the " + std::to_string(span) + " bytes up to its last frame were skipped");
+    if (!stream_.openForDecoding(count_.channels))
         return cannotDecode(stream_.problem());
     step_ = stream_.next();
     if (step_ == MpegStream::Step::Failed)
@@ -92,6 +99,8 @@ bool DecodeRun::startOutput() {
     }
     const StreamFormat &format = stream_.format();
     console_.describe(inputPath_, outputPath_, format);
+    if (count_.channelsChange)
+        console_.message("The channel layout changes within the input file: mono parts go to both channels");
     console_.flush();
     const uint64_t maxDataBytes = static_cast<uint64_t>(count_.frames) *
                                   static_cast<uint64_t>(format.samplesPerFrame) *

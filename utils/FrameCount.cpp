@@ -13,6 +13,10 @@ FrameCount CountFrames(InputFile &input) {
         switch (stream.next()) {
         case MpegStream::Step::Frame:
             count.frames = stream.frameInfo().number;
+            count.channels = stream.mostChannels();
+            count.channelsChange = stream.channelsChange();
+            count.streamBytes = stream.streamBytes();
+            count.streamEnd = stream.streamEnd();
             break;
         case MpegStream::Step::FormatChanged: // decoding stops there too
         case MpegStream::Step::End:

@@ -9,6 +9,10 @@ class InputFile;
 struct FrameCount {
     bool readable = false; // false: the input could not be read to its end, see problem
     long frames = 0;       // the number of the last frame
+    int channels = 0;      // the most any frame has
+    bool channelsChange = false;
+    long long streamBytes = 0; // of the file, taken up by the frames
+    long long streamEnd = 0;   // file position after the last frame
     std::string problem;
 };
 

@@ -66,6 +66,11 @@ bool InputFile::fillBuffer() {
 
 ssize_t InputFile::read(void *destination, size_t size) {
     auto *out = static_cast<unsigned char *>(destination);
+    // libmpg123 searches for the next frame byte by byte.
+    if (size == 1 && bufferOffset_ < bufferFill_) {
+        *out = buffer_[bufferOffset_++];
+        return 1;
+    }
     size_t done = 0;
     while (done < size) {
         if (bufferOffset_ == bufferFill_) {

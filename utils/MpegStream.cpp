@@ -3,10 +3,17 @@
 #include "InputFile.h"
 
 #include <algorithm>
+#include <iterator>
 #include <mpg123.h>
 #include <utility>
 
 namespace {
+// Frames in sync that junk is not expected to hold by chance: a stream that begins after junk, or at the
+// start of the file, is trusted from this many frames on.
+constexpr size_t FramesAfterJunk = 4;
+// A frame of another kind right after the stream's last frame needs only the next one in its company.
+constexpr size_t FramesAfterStream = 2;
+
 mpg123_ssize_t ReadInput(void *input, void *destination, size_t size) {
     return static_cast<InputFile *>(input)->read(destination, size);
 }
@@ -26,7 +33,7 @@ MpegStream::~MpegStream() {
 }
 
 // Both passes set libmpg123 up alike, so that they see the same frames.
-bool MpegStream::start() {
+bool MpegStream::start(int channels) {
     int error = MPG123_OK;
     handle_ = mpg123_new(nullptr, &error);
     if (handle_ == nullptr) {
@@ -46,13 +53,17 @@ bool MpegStream::start() {
         problem_ = mpg123_strerror(handle_);
         return false;
     }
-    // 16-bit samples at the stream's own rate and channel count, never resampled.
+    // 16-bit samples at the stream's own rate, never resampled, and its own channel count unless one is
+    // asked.
     const long *rates = nullptr;
     size_t rateCount = 0;
     mpg123_rates(&rates, &rateCount);
     mpg123_format_none(handle_);
+    const int layout = channels == 1   ? MPG123_MONO
+                       : channels == 2 ? MPG123_STEREO
+                                       : MPG123_MONO | MPG123_STEREO;
     for (size_t i = 0; i < rateCount; ++i)
-        mpg123_format(handle_, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
+        mpg123_format(handle_, rates[i], layout, MPG123_ENC_SIGNED_16);
     if (input_.seek(0, SEEK_SET) != 0 || mpg123_open_handle(handle_, &input_) != MPG123_OK) {
         fail();
         return false;
@@ -62,12 +73,13 @@ bool MpegStream::start() {
 
 bool MpegStream::openForCounting() {
     decoding_ = false;
-    return start();
+    return start(0);
 }
 
-bool MpegStream::openForDecoding() {
+bool MpegStream::openForDecoding(int channels) {
     decoding_ = true;
-    return start();
+    outputChannels_ = channels;
+    return start(channels);
 }
 
 void MpegStream::fail() {
@@ -90,6 +102,8 @@ MpegStream::Event MpegStream::pull(Frame &frame) {
         if (result == MPG123_OK || result == MPG123_NEW_FORMAT) {
             mpg123_frameinfo2 info{};
             mpg123_info2(handle_, &info);
+            if (info.version == MPG123_2_5 && info.layer != 3)
+                return loseSync();
             frame.kind = {info.version, info.layer, info.rate, info.mode == MPG123_M_MONO ? 1 : 2};
             frame.info = {0, info.bitrate, info.mode, info.mode_ext};
             frame.position = mpg123_framepos(handle_);
@@ -104,14 +118,18 @@ MpegStream::Event MpegStream::pull(Frame &frame) {
         }
         if (result == MPG123_DONE)
             return Event::End;
-        if (result == MPG123_ERR && mpg123_errcode(handle_) == MPG123_OUT_OF_SYNC && !syncLost_) {
-            syncLost_ = true;
-            mpg123_param(handle_, MPG123_REMOVE_FLAGS, MPG123_NO_RESYNC, 0);
-            return Event::LostSync;
-        }
+        if (result == MPG123_ERR && mpg123_errcode(handle_) == MPG123_OUT_OF_SYNC && !syncLost_)
+            return loseSync();
         fail();
         return Event::Failed;
     }
+}
+
+// libmpg123 searches on for the next frame; the first one it finds is marked as following lost sync.
+MpegStream::Event MpegStream::loseSync() {
+    syncLost_ = true;
+    mpg123_param(handle_, MPG123_REMOVE_FLAGS, MPG123_NO_RESYNC, 0);
+    return Event::LostSync;
 }
 
 void MpegStream::keepAudio(Frame &frame) {
@@ -123,7 +141,7 @@ void MpegStream::establish(const FrameKind &kind) {
     established_ = true;
     streamKind_ = kind;
     format_.rate = kind.rate;
-    format_.channels = kind.channels;
+    format_.channels = outputChannels_ > 0 ? outputChannels_ : kind.channels;
     format_.version = kind.version;
     format_.layer = kind.layer;
     format_.samplesPerFrame = mpg123_spf(handle_);
@@ -140,48 +158,55 @@ MpegStream::Step MpegStream::deliver(Frame &frame) {
     // Frames libmpg123 skipped at the start (all delay, gapless) count, as LAME counts them; junk does not.
     current_.info.number = framesBeforeFirst_ + ++delivered_;
     lastTrustedEnd_ = current_.end;
+    streamBytes_ += current_.end - current_.position;
+    channelsChange_ = channelsChange_ || (mostChannels_ != 0 && current_.kind.channels != mostChannels_);
+    mostChannels_ = std::max(mostChannels_, current_.kind.channels);
     return Step::Frame;
 }
 
 MpegStream::Step MpegStream::next() {
-    if (haveQueued_) {
-        haveQueued_ = false;
-        return deliver(queued_);
-    }
     for (;;) {
+        if (!trusted_.empty()) {
+            Frame frame = std::move(trusted_.front());
+            trusted_.pop_front();
+            return deliver(frame);
+        }
         const Event event = pull(pulled_);
         if (event == Event::Failed)
             return Step::Failed;
         if (event != Event::Frame) {
-            // Lost sync or the end: a frame waiting for company was junk.
-            haveCandidate_ = false;
+            // Lost sync or the end: frames still waiting for company were junk.
+            chain_.clear();
             lastTrusted_ = false;
             if (event == Event::End)
                 return Step::End;
             continue;
         }
         const bool inSync = !pulled_.afterLostSync;
-        if (lastTrusted_ && inSync && pulled_.kind == streamKind_)
+        if (lastTrusted_ && inSync && pulled_.kind.sameStream(streamKind_))
             return deliver(pulled_);
-        if (haveCandidate_ && inSync && pulled_.kind == candidate_.kind) {
-            // The candidate has company: both belong to a stream.
-            haveCandidate_ = false;
-            lastTrusted_ = true;
-            if (established_ && candidate_.kind != streamKind_) {
-                establish(candidate_.kind);
-                return Step::FormatChanged;
-            }
-            if (established_)
-                candidate_.skippedBytes = std::max(0LL, candidate_.position - lastTrustedEnd_);
-            else
-                establish(candidate_.kind);
-            std::swap(queued_, pulled_);
-            haveQueued_ = true;
-            return deliver(candidate_);
+        if (chain_.empty() || !inSync || pulled_.kind != chain_.back().kind) {
+            chain_.clear();
+            chainNeeds_ = lastTrusted_ && inSync ? FramesAfterStream : FramesAfterJunk;
         }
-        std::swap(candidate_, pulled_);
-        keepAudio(candidate_);
-        haveCandidate_ = true;
         lastTrusted_ = false;
+        chain_.push_back(std::move(pulled_));
+        keepAudio(chain_.back());
+        if (chain_.size() < chainNeeds_)
+            continue;
+        // The chain has company enough: it belongs to a stream.
+        lastTrusted_ = true;
+        Frame &first = chain_.front();
+        if (established_ && !first.kind.sameStream(streamKind_)) {
+            establish(first.kind);
+            chain_.clear();
+            return Step::FormatChanged;
+        }
+        if (established_)
+            first.skippedBytes = std::max(0LL, first.position - lastTrustedEnd_);
+        else
+            establish(first.kind);
+        std::move(chain_.begin(), chain_.end(), std::back_inserter(trusted_));
+        chain_.clear();
     }
 }

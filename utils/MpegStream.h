@@ -3,6 +3,7 @@
 #include "StreamInfo.h"
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -13,13 +14,16 @@ struct mpg123_handle_struct;
 // (parsing only) or decoding them.
 //
 // Damage is told apart from junk by letting libmpg123 stop when it loses sync, instead of searching on
-// silently, and by trusting a frame only in company: a frame that follows lost sync, or whose kind (MPEG
-// version, layer, sample rate, channel count) differs from the stream's, counts only once the next frame
-// follows it in sync and of the same kind. A lone "frame" that junk happens to contain is dropped. The same
-// rules make both passes see the same frames, so the count is the exact total of the decode.
+// silently, and by trusting a frame only in company: a frame whose kind (MPEG version, layer, sample rate,
+// channel count) differs from the stream's counts only once the next frame follows it in sync and of the same
+// kind, and the first frame of the file or one that follows lost sync only once several frames of its kind
+// follow each other in sync. Frames that junk happens to contain are dropped, and so are MPEG-2.5 frames of
+// Layer I or II, which do not exist. The same rules make both passes see the same frames, so the count is the
+// exact total of the decode.
 //
 // Lost sync before the first frame or after the last one (junk around the stream) is harmless; lost sync
-// between frames is damage, and the first frame after it reports the bytes skipped.
+// between frames is damage, and the first frame after it reports the bytes skipped. A stream may switch
+// between one and two channels; any other change of kind ends it.
 class MpegStream {
 public:
     enum class Step { Frame, End, FormatChanged, Failed };
@@ -31,11 +35,13 @@ public:
 
     // Starts the stream at the beginning of the input; false when libmpg123 cannot start, see problem().
     bool openForCounting();
-    bool openForDecoding();
+    // Decodes every frame to the given number of channels: a mono frame goes to both channels of a stereo
+    // output.
+    bool openForDecoding(int channels);
 
     // Moves to the next frame of the stream. Decoding leaves its 16-bit little-endian samples in audio().
-    // FormatChanged: the stream goes on in another kind (sample rate, channels, version or layer), which
-    // format() then describes; decoding goes no further.
+    // FormatChanged: the stream goes on in another kind (sample rate, version or layer), which format() then
+    // describes; decoding goes no further.
     Step next();
 
     // The stream's kind, and while decoding its LAME tag's facts; known from the first frame on.
@@ -47,6 +53,12 @@ public:
     // follows the previous frame directly.
     long long skippedBytes() const { return current_.skippedBytes; }
     const std::string &problem() const { return problem_; }
+    // The most channels any frame so far had, and whether frames so far differed in their channel count.
+    int mostChannels() const { return mostChannels_; }
+    bool channelsChange() const { return channelsChange_; }
+    // Bytes of the file that the frames delivered so far take up, and the file position after the last one.
+    long long streamBytes() const { return streamBytes_; }
+    long long streamEnd() const { return lastTrustedEnd_; }
 
 private:
     // What tells frames of one stream from those of another, or from junk.
@@ -56,6 +68,10 @@ private:
         long rate = 0;
         int channels = 0;
         bool operator==(const FrameKind &) const = default;
+        // Frames of one stream may differ in their channel count only.
+        bool sameStream(const FrameKind &other) const {
+            return version == other.version && layer == other.layer && rate == other.rate;
+        }
     };
     // A frame as libmpg123 hands it out, before it is known whether it belongs to the stream.
     struct Frame {
@@ -71,8 +87,9 @@ private:
     };
     enum class Event { Frame, LostSync, End, Failed };
 
-    bool start();
+    bool start(int channels);
     Event pull(Frame &frame);
+    Event loseSync();
     void keepAudio(Frame &frame);
     Step deliver(Frame &frame);
     void establish(const FrameKind &kind);
@@ -86,14 +103,17 @@ private:
     bool established_ = false; // the stream's kind is known
     FrameKind streamKind_;
     Frame pulled_;
-    Frame candidate_; // waiting for the next frame's verdict
-    bool haveCandidate_ = false;
-    Frame queued_; // confirmed, to be delivered by the next call
-    bool haveQueued_ = false;
+    std::vector<Frame> chain_;  // frames of one kind in sync, waiting for enough company to be trusted
+    size_t chainNeeds_ = 0;     // the frames the chain needs
+    std::deque<Frame> trusted_; // confirmed, to be delivered by the next calls
     Frame current_;
     long long lastTrustedEnd_ = 0;
     long framesBeforeFirst_ = -1; // frames libmpg123 skipped before the first one it handed out
     long delivered_ = 0;
+    int outputChannels_ = 0; // 0: each frame's own
+    int mostChannels_ = 0;
+    bool channelsChange_ = false;
+    long long streamBytes_ = 0;
     StreamFormat format_;
     std::string problem_;
 };

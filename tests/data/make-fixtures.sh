@@ -73,6 +73,16 @@ signal truncated 44100 2 1
 lame --quiet -b 128 "$work/truncated.wav" "$work/truncated.mp3"
 head -c $(($(stat -c %s "$work/truncated.mp3") - 150)) "$work/truncated.mp3" > truncated-last-frame.mp3
 
+# Recordings joined end to end, each with its own LAME tag: mono then stereo, and 44.1 kHz then 48 kHz.
+signal joinmono 44100 1 1
+lame --quiet -b 128 "$work/joinmono.wav" "$work/joinmono.mp3"
+signal joinstereo 44100 2 1
+lame --quiet -b 128 "$work/joinstereo.wav" "$work/joinstereo.mp3"
+cat "$work/joinmono.mp3" "$work/joinstereo.mp3" > mono-then-stereo-joined.mp3
+signal join48 48000 2 1
+lame --quiet -b 128 "$work/join48.wav" "$work/join48.mp3"
+cat "$work/joinstereo.mp3" "$work/join48.mp3" > rate-change-joined.mp3
+
 # reference FILE SOURCE: one line of reference-decodes.txt.
 reference() {
     mpg123 -q -w "$work/reference.wav" "$1"

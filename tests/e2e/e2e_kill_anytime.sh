@@ -79,7 +79,6 @@ for round in 1 2 3 4 5 6; do
     sleep "$delay"
     kill -9 "$program" 2>/dev/null || true
     wait "$program" 2>/dev/null || true
-    pkill -9 -f "$PROG/utils" || true
     check_queue
     echo "round $round: killed after $delay s, $done of ${#queue[@]} files decoded"
     [ "$done" -lt "${#queue[@]}" ] || break

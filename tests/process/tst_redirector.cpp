@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -97,6 +98,17 @@ bool processExists(pid_t pid) {
     return QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
 }
 
+// Running, or stopped, but not ended: a child whose parent died may stay a zombie until someone reaps it.
+bool processRunning(pid_t pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray line = stat.readAll();
+    const char state = line.mid(line.lastIndexOf(')') + 2, 1).at(0);
+    return state != 'Z' && state != 'X';
+}
+
 // Everything a runner reported: the output of each stream and the order of the events, 'o' for a block of
 // standard output, 'e' for standard error and 't' for the end.
 struct TRecorder {
@@ -161,6 +173,8 @@ private slots:
     void destroyWhileActive_data();
     void destroyWhileActive();
     void destroyWithoutTerminateLeavesChildToEnd();
+    void childEndsWithItsProgram_data();
+    void childEndsWithItsProgram();
 
 private:
     qsizetype threadsBefore_ = 0;
@@ -630,6 +644,36 @@ void TestRedirector::destroyWithoutTerminateLeavesChildToEnd() {
     // Its output pipes are closed: its next write ends it instead of blocking forever, and it is reaped.
     QVERIFY(serveEventsUntil([&] { return !processExists(pid); }));
     QCOMPARE(recorder.ends, 0);
+}
+
+void TestRedirector::childEndsWithItsProgram_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("killed") << SIGKILL;
+    QTest::newRow("aborted") << SIGABRT;
+    QTest::newRow("asked to end") << SIGTERM;
+}
+
+void TestRedirector::childEndsWithItsProgram() {
+    QFETCH(int, signal);
+    QProcess parent;
+    parent.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    parent.start(QStringLiteral(TW_BIN_DIR "/tw_spawn_parent"), {ChildProgram, "pid", "sleep=120000"});
+    QVERIFY(parent.waitForStarted());
+    const QDeadlineTimer deadline(EndTimeoutMs);
+    while (!parent.canReadLine() && !deadline.hasExpired()) {
+        parent.waitForReadyRead(100);
+    }
+    const pid_t pid = parent.readLine().trimmed().toInt();
+    QVERIFY(pid > 0);
+    QVERIFY(processRunning(pid));
+    ::kill(static_cast<pid_t>(parent.processId()), signal);
+    QVERIFY(parent.waitForFinished(EndTimeoutMs));
+    const auto killLeftover = qScopeGuard([pid] {
+        if (processRunning(pid)) {
+            ::kill(pid, SIGKILL);
+        }
+    });
+    QVERIFY(serveEventsUntil([&] { return !processRunning(pid); }));
 }
 
 QTEST_GUILESS_MAIN(TestRedirector)

@@ -15,6 +15,8 @@ private slots:
     void decodesFixtures();
     void decodesPastJunkAndTags_data();
     void decodesPastJunkAndTags();
+    void decodesJoinedRecordings_data();
+    void decodesJoinedRecordings();
     void printsWhatLamePrints_data();
     void printsWhatLamePrints();
     void replacesAnExistingOutput();
@@ -65,6 +67,15 @@ Console SplitConsole(const QByteArray &text) {
     }
     return console;
 }
+// Whether the two channels of the sample frames [from, to) hold the same samples.
+bool ChannelsAlike(const WavFile &wav, qint64 from, qint64 to) {
+    for (qint64 frame = from; frame < to; ++frame) {
+        if (wav.samples.mid(frame * 4, 2) != wav.samples.mid(frame * 4 + 2, 2))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void TestUtilsDecode::decodesFixtures_data() {
@@ -144,6 +155,51 @@ void TestUtilsDecode::decodesPastJunkAndTags() {
     QCOMPARE(run.exitCode, 0);
     QVERIFY(!run.standardError.contains("bitstream problem"));
     CheckAgainstReference(folder.filePath("out.wav"), ReferenceDecodeOf("stereo-44k-cbr128.mp3"));
+}
+
+// Recordings joined end to end (1 s each). A mono part and a stereo part are decoded whole into two
+// channels, the mono part in both; a change of sample rate ends the decode after the first part.
+void TestUtilsDecode::decodesJoinedRecordings_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<qint64>("leastSamples");
+    QTest::addColumn<qint64>("mostSamples");
+    QTest::addColumn<qint64>("monoSamples");
+    QTest::newRow("mono then stereo")
+        << "mono-then-stereo-joined.mp3" << 0
+        << "^The channel layout changes within the input file: mono parts go to both channels$"
+        << qint64(2 * 44100) << qint64(2 * 44100 + 4 * 1152) << qint64(44100);
+    QTest::newRow("44.1 kHz then 48 kHz") << "rate-change-joined.mp3" << 1
+                                          << "^Input file '.*' changes to 48 kHz, 2 channels after frame "
+                                             "\\d+, which cannot go into the same WAV "
+                                             "file; decoding stopped there$"
+                                          << qint64(44100) << qint64(44100) << qint64(0);
+}
+
+void TestUtilsDecode::decodesJoinedRecordings() {
+    QFETCH(QString, file);
+    QFETCH(int, exitCode);
+    QFETCH(QString, line);
+    QFETCH(qint64, leastSamples);
+    QFETCH(qint64, mostSamples);
+    QFETCH(qint64, monoSamples);
+    QTemporaryDir folder;
+    const QString output = folder.filePath("out.wav");
+    const ProgramRun run = RunUtils({"--decode", FixturePath(file), output});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(!ConsoleLines(run.standardError).filter(QRegularExpression(line)).isEmpty(),
+             run.standardError.constData());
+    QVERIFY(!run.standardError.contains("bitstream problem"));
+    const WavFile wav = ReadWav(output);
+    QVERIFY2(wav.problem.isEmpty(), qPrintable(wav.problem));
+    QCOMPARE(wav.channels, 2);
+    QCOMPARE(wav.rate, 44100);
+    QVERIFY2(wav.sampleFrames() >= leastSamples && wav.sampleFrames() <= mostSamples,
+             qPrintable(QString::number(wav.sampleFrames())));
+    QVERIFY(ChannelsAlike(wav, 0, monoSamples));
+    QVERIFY(!ChannelsAlike(wav, monoSamples, wav.sampleFrames()));
 }
 
 void TestUtilsDecode::printsWhatLamePrints_data() {

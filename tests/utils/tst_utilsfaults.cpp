@@ -54,6 +54,29 @@ QByteArray ToneWav() {
     AppendLittleEndian(wav, quint32(samples.size()), 4);
     return wav + samples;
 }
+
+// Frames that follow each other in sync but cannot exist: MPEG-2.5 is defined for Layer III only. These are
+// Layer II, 64 kbit/s, 11.025 kHz, mono, without CRC, and silent.
+QByteArray Mpeg25Layer2Frames(int count) {
+    constexpr int FrameBytes = 144 * 64000 / 11025;
+    QByteArray frame(FrameBytes, '\0');
+    frame.replace(0, 4, QByteArray("\xff\xe5\x80\xc0", 4));
+    return frame.repeated(count);
+}
+
+// The first count frames of the stereo fixture after its LAME tag frame, or all of them.
+QByteArray StereoFrames(int count) {
+    const QByteArray stream = ReadFile(FixturePath("stereo-44k-cbr128.mp3"));
+    qsizetype start = 0;
+    qsizetype at = 0;
+    for (int frame = 0; frame <= count && at + 4 <= stream.size(); ++frame) {
+        if (frame == 1)
+            start = at;
+        // 128 kbit/s at 44.1 kHz: 417 bytes, one more with the padding bit.
+        at += 417 + ((stream[at + 2] >> 1) & 1);
+    }
+    return stream.mid(start, at - start);
+}
 } // namespace
 
 void TestUtilsFaults::showsHelp_data() {
@@ -107,6 +130,15 @@ void TestUtilsFaults::rejectsInputs_data() {
                                          << "no MPEG audio found in it";
     QTest::newRow("text") << "text"
                           << "no MPEG audio found in it";
+    QTest::newRow("MPEG-2.5 Layer II frames") << "mpeg25 layer2"
+                                              << "no MPEG audio found in it";
+    QTest::newRow("three frames after junk") << "three frames after junk"
+                                             << "no MPEG audio found in it";
+    const qsizetype stream = StereoFrames(1000).size();
+    QTest::newRow("stream after mostly junk")
+        << "stream after mostly junk"
+        << QString("most of it is not MPEG audio: 100000 of the %1 bytes up to its last frame were skipped")
+               .arg(100000 + stream);
 }
 
 void TestUtilsFaults::rejectsInputs() {
@@ -126,6 +158,12 @@ void TestUtilsFaults::rejectsInputs() {
         QVERIFY(WriteFile(input, ToneWav()));
     else if (kind == "text")
         QVERIFY(WriteFile(input, QByteArray("This is not audio, only words.\n").repeated(1000)));
+    else if (kind == "mpeg25 layer2")
+        QVERIFY(WriteFile(input, Mpeg25Layer2Frames(20)));
+    else if (kind == "three frames after junk")
+        QVERIFY(WriteFile(input, RandomBytes(100000, 4) + StereoFrames(3)));
+    else if (kind == "stream after mostly junk")
+        QVERIFY(WriteFile(input, RandomBytes(100000, 4) + StereoFrames(1000)));
 
     const QString output = folder.filePath("out.wav");
     const ProgramRun run = RunUtils({"--decode", input, output});
