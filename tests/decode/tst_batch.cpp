@@ -482,7 +482,7 @@ private slots:
         addSong("b.mp3");
         TRemoveOutcome outcome;
         whenStatusFirstStarts("Working on file 1", [&] {
-            queue_->model().moveEntry(0, 1);
+            queue_->model().moveEntry(0, queue_->model().count());
             outcome = queue_->RemoveSelected({0, 1}, batch_->FileBeingDecoded());
         });
         batch_->ActionDecodeExecute();

@@ -10,9 +10,12 @@ bad="$MUSIC/empty \$name.mp3"
 : >"$bad"
 printf 'an earlier batch\r\n' >"$PROG/Tonewright.log"
 
-# A decoder slow enough for the window to be closed while it works on the good file.
+# A decoder slow enough for the window to be closed while it works on the good file (the empty one fails
+# at once), also on a loaded machine. The pause holds none of the decoder's pipes, so it does not outlive
+# the test's output.
 mv "$PROG/utils" "$PROG/utils.real"
-printf '#!/bin/sh\nsleep 5\nexec "$(dirname "$0")/utils.real" "$@"\n' >"$PROG/utils"
+printf '#!/bin/sh\n[ ! -s "$2" ] || sleep 20 </dev/null >/dev/null 2>&1\nexec "$(dirname "$0")/utils.real" "$@"\n' \
+    >"$PROG/utils"
 chmod +x "$PROG/utils"
 write_settings "" 0
 set_clipboard "$bad" "$good"
