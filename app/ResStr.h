@@ -73,6 +73,12 @@ inline constexpr char OneFailed[] =
 inline constexpr char ManyFailed[] =
     "%1 files couldn't be decoded,probably wrong format or using with other application.";
 
+// Options dialog.
+inline constexpr char NoOutputFolder[] =
+    "Please type or browse the folder for the WAV files, or choose \"Same as "
+    "input file folder\".";
+inline constexpr char OptionsCaption[] = "Options";
+
 // Help: the viewer binding's messages and the help window.
 inline constexpr char HelpLibraryMissing[] = "HHCtrl.OCX not installed!\r HTMLHELP cannot displayed!";
 inline constexpr char HelpEntryPointMissing[] = "Function HTMLHELP cannot loaded!";

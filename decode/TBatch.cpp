@@ -3,6 +3,7 @@
 #include "app/AppPaths.h"
 #include "app/ResStr.h"
 #include "app/globals.h"
+#include "decode/BatchDecisions.h"
 #include "decode/IBatchView.h"
 #include "filelist/FileQueue.h"
 #include "platform/AppError.h"
@@ -48,7 +49,9 @@ void TBatch::ResetForBatch() {
     GlobalVars.BytesCompleted = 0;
     GlobalVars.BytesProcessed = 0;
     GlobalVars.BatchStartTime = NowAsDays();
+    ranThisBatch_.clear();
     outputsWritten_.clear();
+    closeWhenOver_ = false;
 }
 
 void TBatch::RunBatch() {
@@ -86,34 +89,62 @@ void TBatch::RunBatch() {
     if (redirector_.Active()) {
         redirector_.Terminate(0);
     }
-    OfferOrWriteLog();
+    EndSteps();
 }
 
-void TBatch::OfferOrWriteLog() {
-    if (GlobalVars.ErrorsOccurred) {
-        const int answer = view_.AskMessageBox(QString::fromUtf8(ResStr::ViewLogQuestion),
-                                               QString::fromUtf8(ResStr::ViewLogCaption),
-                                               MB_YESNOCANCEL | MB_ICONEXCLAMATION);
-        if (answer == mrYes) {
-            view_.ShowLog(LogLines);
-            WriteLinesAtomically(ProgramPaths().logFile(), LogLines);
-        }
-        return;
+void TBatch::EndSteps() {
+    // The log file always describes the batch that ran last; the question only decides whether it is shown.
+    if (GlobalVars.ErrorsOccurred && view_.AskMessageBox(QString::fromUtf8(ResStr::ViewLogQuestion),
+                                                         QString::fromUtf8(ResStr::ViewLogCaption),
+                                                         MB_YESNOCANCEL | MB_ICONEXCLAMATION) == mrYes) {
+        view_.ShowLog(LogLines);
     }
-    WriteLinesAtomically(ProgramPaths().logFile(), LogLines);
-    if (view_.ExitWhenDoneChecked() && GlobalVars.BatchState == bsFinished) {
+    const bool written = WriteLogFile();
+    const bool exitWhenDone = written && !GlobalVars.ErrorsOccurred && view_.ExitWhenDoneChecked() &&
+                              GlobalVars.BatchState == bsFinished;
+    if (closeWhenOver_ || exitWhenDone) {
         view_.CloseMainWindow();
     }
+}
+
+bool TBatch::WriteLogFile() {
+    // Reported here rather than thrown: a close that is due must still follow the report.
+    try {
+        WriteLinesAtomically(ProgramPaths().logFile(), LogLines);
+        return true;
+    } catch (const AppError &error) {
+        view_.ReportError(error.message());
+        return false;
+    }
+}
+
+QStringList TBatch::ListedPaths() const {
+    const TFileListModel &model = queue_.model();
+    QStringList paths;
+    paths.reserve(model.count());
+    for (int row = 0; row < model.count(); ++row) {
+        paths.append(model.item(row).FullPath());
+    }
+    return paths;
+}
+
+int TBatch::NextRow() const {
+    return NextEntryToRun(ListedPaths(), ranThisBatch_);
+}
+
+QString TBatch::FileBeingDecoded() const {
+    return redirector_.Active() ? GlobalVars.CurInputFile : QString();
 }
 
 void TBatch::WMNextFile() {
     if (GlobalVars.BatchState != bsRunning && GlobalVars.BatchState != bsStopWhenDone) {
         return;
     }
-    const QString next = queue_.model().count() > 0 ? queue_.model().item(0).FullPath() : QString();
+    const int row = NextRow();
+    const QString next = row >= 0 ? queue_.model().item(row).FullPath() : QString();
     try {
         if (!StartNextFile()) {
-            // The list ran empty while the last run ended: the batch is over.
+            // The entries left to run were removed while the last run ended: the batch is over.
             EndBatch();
         }
     } catch (const AppError &error) {
@@ -136,14 +167,16 @@ void TBatch::ActionCancelExecute() {
     const int answer = view_.AskMessageDialog(
         QString::fromUtf8(ResStr::StopQuestion), QString::fromUtf8(ResStr::QuestionCaption), mtConfirmation,
         {QString::fromUtf8(ResStr::StopNow), QString::fromUtf8(ResStr::WhenDone)}, mbYes | mbNo | mbCancel);
-    // The batch may have ended while the question was open; a late answer leaves it finished.
-    if (GlobalVars.BatchState != bsFinished) {
-        GlobalVars.BatchState = answer == mrCancel ? bsRunning : answer;
-    }
+    // The batch may have stopped or ended while the question was open.
+    GlobalVars.BatchState = StateAfterCancelAnswer(GlobalVars.BatchState, answer);
     GlobalVars.StopWhenDone = answer == mrNo;
 }
 
 void TBatch::FormCloseQuery(bool &canClose) {
+    // Agreed to already; the decoder that was killed may not have reported its end yet.
+    if (closeWhenOver_ && !loopRunning_) {
+        return;
+    }
     if (redirector_.Active()) {
         const int answer =
             view_.AskMessageDialog(QString::fromUtf8(ResStr::AbortAndExit),
@@ -154,10 +187,13 @@ void TBatch::FormCloseQuery(bool &canClose) {
         }
         GlobalVars.BatchState = bsStopNow;
         redirector_.Terminate(0);
-        return;
-    }
-    // Between two files no decoder runs and nothing would end the batch's loop: stop it here.
-    if (GlobalVars.BatchState == bsRunning || GlobalVars.BatchState == bsStopWhenDone) {
+    } else if (GlobalVars.BatchState == bsRunning || GlobalVars.BatchState == bsStopWhenDone) {
+        // Between two files no decoder runs and nothing would end the batch's loop: stop it here.
         GlobalVars.BatchState = bsStopNow;
+    }
+    // Closing ends the program, which would cut the batch's end steps short: they run first.
+    if (loopRunning_) {
+        closeWhenOver_ = true;
+        canClose = false;
     }
 }

@@ -3,17 +3,19 @@
 #include "decode/DecoderOutput.h"
 #include "decode/RunVerdict.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 class IBatchView;
 class TFileQueue;
 class TRedirector;
 
-// Runs the queue through the decoder one file at a time, always taking the first entry, and keeps the
-// window alive meanwhile. All of it runs on the main thread; the decoder's output and end arrive through
-// the runner's events.
+// Runs the queue through the decoder one file at a time, always taking the first entry that has not run in
+// this batch, and keeps the window alive meanwhile. All of it runs on the main thread; the decoder's output
+// and end arrive through the runner's events.
 class TBatch : public QObject {
     Q_OBJECT
 public:
@@ -25,18 +27,21 @@ public:
     void ActionDecodeExecute();
     // The Cancel question.
     void ActionCancelExecute();
-    // The close query; sets canClose to false to keep the window open.
+    // The close query; sets canClose to false to keep the window open. A close agreed to while the batch's
+    // loop runs is kept open too: the batch closes the window once its end steps have run.
     void FormCloseQuery(bool &canClose);
     // A batch's own event loop is running (also between two files, when no decoder runs).
     bool Running() const { return loopRunning_; }
+    // The input path of the file a decoder is working on, or empty when none runs.
+    QString FileBeingDecoded() const;
 
     // Start checks; each returns true to go on.
     bool CheckDecoder();
     bool CheckInputOutputDiffer(const QString &extension);
     bool CheckDistinctOutputs(const QString &extension);
     bool ConfirmOverwrite(const QString &extension);
-    // Starts the decoder on the first entry; false when the list is empty. Throws AppError when the output
-    // folder cannot be created or the decoder cannot be started.
+    // Starts the decoder on the first entry not yet run in this batch; false when there is none. Throws
+    // AppError when the output folder cannot be created or the decoder cannot be started.
     bool StartNextFile();
 
     // The runner's data events: one block of the decoder's console output.
@@ -50,7 +55,12 @@ private:
     // Ends the batch at once after an error that leaves no decoder running; the log says why.
     void StopAfterError(const QString &logLine, const QString &message);
     void EndBatch();
-    void OfferOrWriteLog();
+    // Offers the log after failures, writes the log file and closes the window when that is due.
+    void EndSteps();
+    // Writes the log file; a failure is reported and gives false.
+    bool WriteLogFile();
+    QStringList ListedPaths() const;
+    int NextRow() const;
     void ParseLine(const QString &line);
     void ReadProgressLine(const QString &line);
     void NoteLastFrame(const TProgressNumbers &numbers);
@@ -74,6 +84,10 @@ private:
     TRunFacts run_;
     QString curOutputPath_;
     bool loopRunning_ = false;
-    // Outputs written by this batch, so that no later entry replaces one of them.
-    QSet<QString> outputsWritten_;
+    // Inputs this batch has started, so that none runs twice.
+    QSet<QString> ranThisBatch_;
+    // Outputs of this batch's decoded runs with their inputs, so that no other entry replaces one of them.
+    QHash<QString, QString> outputsWritten_;
+    // The window was asked to close while the batch's loop ran.
+    bool closeWhenOver_ = false;
 };

@@ -2,6 +2,7 @@
 #include "app/AppPaths.h"
 #include "app/ResStr.h"
 #include "app/globals.h"
+#include "decode/BatchDecisions.h"
 #include "decode/IBatchView.h"
 #include "decode/OutputPaths.h"
 #include "decode/TBatch.h"
@@ -33,6 +34,7 @@ void TBatch::FinishFile() {
             QFile::remove(GlobalVars.CurInputFile);
         }
         queue_.RemoveFinishedEntry(GlobalVars.CurInputFile);
+        outputsWritten_.insert(curOutputPath_, GlobalVars.CurInputFile);
         ++GlobalVars.FilesDecoded;
         if (GlobalVars.FilesDecoded == GlobalVars.TotalFiles) {
             view_.SetGaugePosition(0);
@@ -49,19 +51,13 @@ void TBatch::FinishFile() {
         LogLines.append(QString::fromUtf8(ResStr::DecodeError).arg(GlobalVars.CurInputFile));
     }
 
-    if (GlobalVars.StopWhenDone ||
-        GlobalVars.FilesDecoded + GlobalVars.FilesFailed == GlobalVars.TotalFiles) {
+    if (BatchIsOver(GlobalVars.StopWhenDone, ListedPaths(), ranThisBatch_)) {
         EndBatch();
         return;
     }
     GlobalVars.BytesCompleted += GlobalVars.CurFileSize;
     GlobalVars.BytesProcessed = GlobalVars.BytesCompleted;
     UpdateBatchDisplay(true);
-    if (queue_.model().count() == 0) {
-        // Entries were removed during the run and none is left: the batch is over.
-        EndBatch();
-        return;
-    }
     LogLines.append(QString());
     QMetaObject::invokeMethod(this, &TBatch::WMNextFile, Qt::QueuedConnection);
 }

@@ -2,6 +2,7 @@
 #include "app/AppPaths.h"
 #include "app/ResStr.h"
 #include "app/globals.h"
+#include "decode/BatchDecisions.h"
 #include "decode/IBatchView.h"
 #include "decode/OutputPaths.h"
 #include "decode/TBatch.h"
@@ -68,8 +69,8 @@ bool TBatch::ConfirmOverwrite(const QString &extension) {
     const TFileListModel &model = queue_.model();
     for (int row = 0; row < model.count(); ++row) {
         const TFileItem &item = model.item(row);
-        const QString output =
-            CheckRuleOutputPath(GlobalVars.OutDir, item.FilePath, item.FileName, extension);
+        // The file the run will write, also when the chosen folder does not exist yet.
+        const QString output = plannedFolder(item) + OutputName(item.FileName, extension);
         if (!QFileInfo::exists(output)) {
             continue;
         }
@@ -87,14 +88,14 @@ bool TBatch::ConfirmOverwrite(const QString &extension) {
 }
 
 bool TBatch::StartNextFile() {
-    const TFileListModel &model = queue_.model();
-    if (model.count() == 0) {
+    const int row = NextRow();
+    if (row < 0) {
         return false;
     }
-    const TFileItem item = model.item(0);
+    const TFileItem item = queue_.model().item(row);
     const QString output =
         StartRuleFolder(GlobalVars.OutDir, item.FilePath) + OutputName(item.FileName, ".wav");
-    if (outputsWritten_.contains(output)) {
+    if (ReplacesOutputOfOtherInput(outputsWritten_, output, item.FullPath())) {
         throw AppError(QString::fromUtf8(ResStr::OutputDecodedEarlier).arg(output));
     }
     redirector_.SetCommandLine(QuoteArgument(GlobalVars.DecoderPath) + QStringLiteral(" --decode ") +
@@ -107,6 +108,6 @@ bool TBatch::StartNextFile() {
     GlobalVars.CurFileName = item.FileName;
     GlobalVars.CurFileSize = item.FileSize;
     curOutputPath_ = output;
-    outputsWritten_.insert(output);
+    ranThisBatch_.insert(item.FullPath());
     return true;
 }

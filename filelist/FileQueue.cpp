@@ -204,7 +204,7 @@ void TFileQueue::LoadFileList(bool fromClipboard, const QString &clipboardText) 
     }
 }
 
-TRemoveOutcome TFileQueue::RemoveSelected(const QList<int> &selectedRows, bool redirectorActive) {
+TRemoveOutcome TFileQueue::RemoveSelected(const QList<int> &selectedRows, const QString &decodingPath) {
     QList<int> rows = selectedRows;
     rows.removeIf([this](int row) { return row < 0 || row >= model_.count(); });
     std::sort(rows.begin(), rows.end());
@@ -213,14 +213,10 @@ TRemoveOutcome TFileQueue::RemoveSelected(const QList<int> &selectedRows, bool r
         return {};
     }
     TRemoveOutcome outcome;
-    int selectAfter = rows.front();
-    if (rows.front() == 0) {
-        selectAfter = 0;
-        if (redirectorActive) {
-            // The first entry is the file being decoded.
-            outcome.message = QString::fromLatin1(ResStr::IsDecodingNow).arg(model_.item(0).FileName);
-            rows.removeFirst();
-        }
+    const int selectAfter = rows.front();
+    const int decodingRow = decodingPath.isEmpty() ? -1 : findByFullPath(decodingPath);
+    if (rows.removeOne(decodingRow)) {
+        outcome.message = QString::fromLatin1(ResStr::IsDecodingNow).arg(model_.item(decodingRow).FileName);
     }
     for (const int row : rows) {
         GlobalVars.TotalFiles -= 1;

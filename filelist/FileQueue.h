@@ -54,9 +54,9 @@ public:
     // section "Files" of the settings file followed by the list file. Does not save.
     void LoadFileList(bool fromClipboard, const QString &clipboardText);
 
-    // Removes the selected rows from the end; while a decoder runs the first entry, being decoded, stays and
-    // the outcome carries the message to show. Keeps the batch totals current.
-    TRemoveOutcome RemoveSelected(const QList<int> &selectedRows, bool redirectorActive);
+    // Removes the selected rows from the end; the entry of decodingPath (empty: none), wherever the user has
+    // moved it, stays and the outcome carries the message to show. Keeps the batch totals current.
+    TRemoveOutcome RemoveSelected(const QList<int> &selectedRows, const QString &decodingPath);
     // Removes every entry; the batch totals stay as they are.
     void ClearList();
     // The entry of a decoded file leaves the list; saves.

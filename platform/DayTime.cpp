@@ -1,10 +1,12 @@
 #include "platform/DayTime.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr qint64 msPerDay = 24LL * 60 * 60 * 1000;
+constexpr double maxDays = 1e11;
 
 } // namespace
 
@@ -28,7 +30,8 @@ QString FormatHms(double days) {
     if (!std::isfinite(days)) {
         days = 0;
     }
-    qint64 ms = std::llround(std::fabs(days) * msPerDay) % msPerDay;
+    // Kept within the range of the millisecond count; an estimate may be absurdly long.
+    qint64 ms = std::llround(std::min(std::fabs(days), maxDays) * msPerDay);
     const qint64 hours = ms / 3600000;
     ms %= 3600000;
     const qint64 minutes = ms / 60000;

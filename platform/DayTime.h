@@ -8,5 +8,6 @@ double ToDays(const QDateTime &local);
 QDateTime FromDays(double days);
 double NowAsDays();
 
-// A duration in days as "h:nn:ss": rounded to whole milliseconds, whole days dropped, seconds truncated.
+// A duration in days as "h:nn:ss": rounded to whole milliseconds, all hours counted (a day and more shows
+// 24 hours and more), seconds truncated.
 QString FormatHms(double days);

@@ -1,5 +1,6 @@
 #include "ui/OptionsRules.h"
 
+#include "app/ResStr.h"
 #include "app/globals.h"
 #include "filelist/PathParts.h"
 
@@ -10,6 +11,13 @@ bool isControlOrBlank(QChar c) {
 }
 
 } // namespace
+
+QString OptionsRefusal(const TOptionsState &state) {
+    if (state.ChooseDirectory && TrimControls(state.FolderText).isEmpty()) {
+        return QString::fromUtf8(ResStr::NoOutputFolder);
+    }
+    return {};
+}
 
 TOptionsState OptionsFromSettings(const TGlobalVars &vars) {
     TOptionsState state;

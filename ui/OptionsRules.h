@@ -15,6 +15,10 @@ struct TOptionsState {
     bool operator==(const TOptionsState &) const = default;
 };
 
+// Why OK must keep the dialog open, or empty when the state may be stored: a chosen folder that is blank
+// would name the root folder.
+QString OptionsRefusal(const TOptionsState &state);
+
 // The dialog's state for the current settings: the box shows TmpOutDir as stored; "&Choose directory" is
 // selected when OutDir, trimmed, is not empty.
 TOptionsState OptionsFromSettings(const TGlobalVars &vars);

@@ -349,7 +349,7 @@ void TFormMain::ActionAddFilesExecute() {
 
 void TFormMain::ActionRemoveExecute() {
     const TRemoveOutcome outcome =
-        FileQueue->RemoveSelected(ui->ListViewFiles->selectedRows(), DecoderActive());
+        FileQueue->RemoveSelected(ui->ListViewFiles->selectedRows(), Batch->FileBeingDecoded());
     ui->ListViewFiles->selectOnly(outcome.selectRow);
     if (!outcome.message.isEmpty()) {
         ShowMessageBox(outcome.message, text(ResStr::AppTitle), MB_OK);

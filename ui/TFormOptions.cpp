@@ -1,8 +1,10 @@
 #include "ui/TFormOptions.h"
 
+#include "app/ResStr.h"
 #include "filelist/PathParts.h"
 #include "ui/GuardedSlot.h"
 #include "ui/HelpTopics.h"
+#include "ui/MessageDialogs.h"
 #include "ui/OptionsRules.h"
 #include "ui_TFormOptions.h"
 
@@ -24,7 +26,7 @@ TFormOptions::TFormOptions(QWidget *owner)
     connect(ui->RadioButtonNew, &QRadioButton::clicked, this, &TFormOptions::RadioButtonNewClick);
     connect(ui->RadioButtonSame, &QRadioButton::clicked, this, &TFormOptions::RadioButtonSameClick);
     connect(ui->SpeedButtonOutputDir, &QToolButton::clicked, this, &TFormOptions::SpeedButtonOutputDirClick);
-    connect(ui->ButtonOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->ButtonOK, &QPushButton::clicked, this, &TFormOptions::ButtonOKClick);
     connect(ui->ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->ButtonHelp, &QPushButton::clicked, this, GuardedSlot(this, &TFormOptions::ButtonHelpClick));
 }
@@ -44,6 +46,16 @@ void TFormOptions::showEvent(QShowEvent *event) {
     colours.setColor(QPalette::Window, QColor(239, 235, 231));
     setPalette(colours);
     QDialog::showEvent(event);
+}
+
+void TFormOptions::ButtonOKClick() {
+    const QString refusal = OptionsRefusal(ShownState());
+    if (refusal.isEmpty()) {
+        accept();
+        return;
+    }
+    ShowMessageBox(refusal, QString::fromUtf8(ResStr::OptionsCaption), MB_OK | MB_ICONEXCLAMATION);
+    ui->EditOutputDir->setFocus();
 }
 
 void TFormOptions::ShowState(const TOptionsState &state) {

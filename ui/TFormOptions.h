@@ -27,6 +27,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // OK: closes the dialog unless its state cannot be stored, which is then explained.
+    void ButtonOKClick();
     void ShowState(const TOptionsState &state);
     TOptionsState ShownState() const;
     void RadioButtonNewClick();

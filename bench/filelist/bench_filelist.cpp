@@ -148,7 +148,7 @@ int main(int argc, char **argv) {
 
     const int half = count / 2;
     const auto removeSelection = [&] {
-        const TRemoveOutcome outcome = queue.RemoveSelected(view.selectedRows(), false);
+        const TRemoveOutcome outcome = queue.RemoveSelected(view.selectedRows(), QString());
         view.selectOnly(outcome.selectRow);
         settle();
     };

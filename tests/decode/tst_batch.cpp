@@ -136,6 +136,13 @@ class TestBatch : public QObject {
         return lines;
     }
 
+    // A log file left by an earlier batch.
+    static void WriteStaleLog() {
+        QFile file(ProgramPaths().logFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("an earlier batch\r\n");
+    }
+
     // The log after a batch, with the duration of the summary line replaced by "T".
     static QStringList withoutDuration(QStringList lines) {
         for (QString &line : lines) {
@@ -289,15 +296,28 @@ private slots:
         QCOMPARE(view_->closeRequests, 0);
     }
 
-    void noToLogQuestionWritesNothingAndStaysOpen() {
+    void logFileWrittenWhateverTheAnswer_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("yes") << int(mrYes) << true;
+        QTest::newRow("no") << int(mrNo) << false;
+        QTest::newRow("closed") << int(mrCancel) << false;
+    }
+
+    // The log file describes the batch that ran last; the question only decides whether the log shows.
+    void logFileWrittenWhateverTheAnswer() {
+        QFETCH(int, answer);
+        QFETCH(bool, shown);
+        WriteStaleLog();
         addSong("bad.mp3", "exit 3\n");
         addSong("bad2.mp3", "exit 3\n");
         view_->exitWhenDone = true;
-        view_->answers = {mrNo};
+        view_->answers = {answer};
         batch_->ActionDecodeExecute();
         QCOMPARE(withoutDuration(LogLines).last(),
                  "2 files couldn't be decoded,probably wrong format or using with other application.");
-        QVERIFY(!QFile::exists(ProgramPaths().logFile()));
+        QCOMPARE(logFileLines(), LogLines);
+        QCOMPARE(view_->shownLog, shown ? LogLines : QStringList());
         QCOMPARE(view_->closeRequests, 0);
         QCOMPARE(listed(), (QStringList{"bad.mp3", "bad2.mp3"}));
     }
@@ -368,26 +388,132 @@ private slots:
     }
 
     void closeDuringDecode_data() {
+        QTest::addColumn<bool>("earlierFailure");
         QTest::addColumn<int>("answer");
-        QTest::addColumn<bool>("closes");
-        QTest::newRow("ok") << int(mrOk) << true;
-        QTest::newRow("cancel") << int(mrCancel) << false;
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<int>("closeRequests");
+        QTest::newRow("ok") << false << int(mrOk) << QStringList{"Warning"} << 1;
+        QTest::newRow("cancel") << false << int(mrCancel) << QStringList{"Warning"} << 0;
+        // The log question of the end steps is asked and answered before the window closes.
+        QTest::newRow("ok after a failed file")
+            << true << int(mrOk) << QStringList{"Warning", "warning"} << 1;
     }
 
     void closeDuringDecode() {
+        QFETCH(bool, earlierFailure);
         QFETCH(int, answer);
-        QFETCH(bool, closes);
+        QFETCH(int, closeRequests);
+        WriteStaleLog();
+        if (earlierFailure) {
+            addSong("bad.mp3", "exit 3\n");
+        }
         addSong("1.mp3", "progress 10\nwav 1000\nsleep 400\nexit 0\n");
         bool canClose = true;
-        whenStatusFirstStarts("Working on file 1", [&] {
-            view_->answers = {answer};
+        whenStatusFirstStarts("Working on file " + QString::number(earlierFailure ? 2 : 1), [&] {
+            view_->answers = {answer, mrNo};
             QTimer::singleShot(0, batch_.get(), [&] { batch_->FormCloseQuery(canClose); });
         });
         batch_->ActionDecodeExecute();
-        QCOMPARE(canClose, closes);
-        QCOMPARE(view_->questions.first(), "Warning");
+        // The window stays until the batch's end steps have run; the batch then closes it.
+        QVERIFY(!canClose);
+        QTEST(view_->questions, "questions");
+        QCOMPARE(view_->closeRequests, closeRequests);
+        QCOMPARE(logFileLines(), LogLines);
+        const bool closes = closeRequests > 0;
         QCOMPARE(GlobalVars.BatchState, int(closes ? bsStopNow : bsFinished));
-        QCOMPARE(listed().size(), closes ? 1 : 0);
+        QCOMPARE(listed().size(), (closes ? 1 : 0) + (earlierFailure ? 1 : 0));
+        // The close that follows needs no second question, also before the killed decoder has reported.
+        canClose = true;
+        batch_->FormCloseQuery(canClose);
+        QVERIFY(canClose);
+        QTEST(view_->questions, "questions");
+    }
+
+    // A failed entry that comes round again is passed over; the batch goes on with the others.
+    void failedEntryComingRoundIsSkipped_data() {
+        QTest::addColumn<bool>("dragged"); // to the front; otherwise a file is added behind it
+        QTest::newRow("dragged to the front") << true;
+        QTest::newRow("file added behind it") << false;
+    }
+
+    void failedEntryComingRoundIsSkipped() {
+        QFETCH(bool, dragged);
+        addSong("a.mp3", "exit 3\n");
+        addSong("b.mp3", "progress 10\nwav 1000\nsleep 300\nexit 0\n");
+        if (dragged) {
+            addSong("c.mp3");
+        }
+        whenStatusFirstStarts("Working on file 2", [&] {
+            if (dragged) {
+                queue_->model().moveEntry(queue_->model().count() - 1, 0);
+            } else {
+                addSong("c.mp3");
+            }
+        });
+        batch_->ActionDecodeExecute();
+        QCOMPARE(view_->errors, QStringList());
+        QCOMPARE(GlobalVars.BatchState, int(bsFinished));
+        QCOMPARE(GlobalVars.FilesDecoded, 2);
+        QCOMPARE(GlobalVars.FilesFailed, 1);
+        QCOMPARE(listed(), QStringList{"a.mp3"});
+        QVERIFY(QFile::exists(musicDir() + "c.wav"));
+    }
+
+    // Removing an entry that has already run does not end the batch before the others.
+    void removingFailedEntryKeepsTheBatchGoing() {
+        addSong("a.mp3", "exit 3\n");
+        addSong("b.mp3", "progress 10\nwav 1000\nsleep 300\nexit 0\n");
+        addSong("c.mp3");
+        whenStatusFirstStarts("Working on file 2", [&] {
+            const int failed = queue_->FindFileEntry("a.mp3", musicDir());
+            const TRemoveOutcome outcome = queue_->RemoveSelected({failed}, batch_->FileBeingDecoded());
+            QCOMPARE(outcome.message, QString());
+        });
+        batch_->ActionDecodeExecute();
+        QCOMPARE(GlobalVars.BatchState, int(bsFinished));
+        QCOMPARE(GlobalVars.FilesDecoded, 2);
+        QCOMPARE(listed(), QStringList());
+        QVERIFY(QFile::exists(musicDir() + "c.wav"));
+    }
+
+    // After a sort or a drag, Remove still protects the file being decoded, not the first entry.
+    void removeProtectsTheFileBeingDecoded() {
+        addSong("a.mp3", "progress 10\nwav 1000\nsleep 300\nexit 0\n");
+        addSong("b.mp3");
+        TRemoveOutcome outcome;
+        whenStatusFirstStarts("Working on file 1", [&] {
+            queue_->model().moveEntry(0, queue_->model().count());
+            outcome = queue_->RemoveSelected({0, 1}, batch_->FileBeingDecoded());
+        });
+        batch_->ActionDecodeExecute();
+        QCOMPARE(outcome.message, "a.mp3 is decoding now!");
+        QCOMPARE(GlobalVars.FilesDecoded, 1);
+        QVERIFY(QFile::exists(musicDir() + "a.wav"));
+        QVERIFY(!QFile::exists(musicDir() + "b.wav"));
+    }
+
+    // An answer to the Cancel question given after an error has stopped the batch leaves it stopped.
+    void lateCancelAnswerLeavesTheBatchStopped() {
+        addSong("1.mp3", "progress 10\nwav 1000\nsleep 300\nexit 0\n");
+        addSong("2.mp3");
+        int stateAfterAnswer = bsIdle;
+        whenStatusFirstStarts("Working on file 1", [&] {
+            view_->answers = {mrCancel, mrNo};
+            // While the question is open the next file cannot start and the batch stops.
+            view_->whileAsking = [] {
+                QFile::remove(GlobalVars.DecoderPath);
+                QTRY_COMPARE_WITH_TIMEOUT(GlobalVars.BatchState, int(bsStopNow), 10000);
+            };
+            QTimer::singleShot(0, batch_.get(), [&] {
+                batch_->ActionCancelExecute();
+                stateAfterAnswer = GlobalVars.BatchState;
+                // A revived batch would wait for a decoder that never runs.
+                GlobalVars.BatchState = bsStopNow;
+            });
+        });
+        batch_->ActionDecodeExecute();
+        QCOMPARE(stateAfterAnswer, int(bsStopNow));
+        QCOMPARE(view_->errors, QStringList{"Error creating process : 2"});
     }
 
     void fileAddedDuringBatchIsDecoded() {
@@ -443,22 +569,25 @@ private slots:
 
     void startChecksRefuse_data() {
         QTest::addColumn<QString>("outDir");
-        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QStringList>("existing"); // below the test's folder
         QTest::addColumn<QList<int>>("answers");
         QTest::addColumn<QStringList>("questions");
         QTest::addColumn<bool>("starts");
         QTest::newRow("yes then yes to all")
-            << QString() << QStringList{"a.wav", "b.wav", "c.wav"} << QList<int>{mrYes, mrYesToAll}
-            << QStringList{"Overwrite file?", "Overwrite file?"} << true;
+            << QString() << QStringList{"music/a.wav", "music/b.wav", "music/c.wav"}
+            << QList<int>{mrYes, mrYesToAll} << QStringList{"Overwrite file?", "Overwrite file?"} << true;
         QTest::newRow("no at the second refuses all")
-            << QString() << QStringList{"a.wav", "b.wav"} << QList<int>{mrYes, mrNo}
+            << QString() << QStringList{"music/a.wav", "music/b.wav"} << QList<int>{mrYes, mrNo}
             << QStringList{"Overwrite file?", "Overwrite file?"} << false;
         QTest::newRow("closing the question refuses")
-            << QString() << QStringList{"a.wav"} << QList<int>{mrCancel} << QStringList{"Overwrite file?"}
-            << false;
-        // Until the chosen folder exists, the checks look beside the inputs.
-        QTest::newRow("missing output folder asks beside the inputs")
-            << "out/" << QStringList{"a.wav"} << QList<int>{mrYes} << QStringList{"Overwrite file?"} << true;
+            << QString() << QStringList{"music/a.wav"} << QList<int>{mrCancel}
+            << QStringList{"Overwrite file?"} << false;
+        // Only the files that the batch would replace are asked about.
+        QTest::newRow("missing output folder: files beside the inputs stay untouched")
+            << "out/" << QStringList{"music/a.wav"} << QList<int>{} << QStringList{} << true;
+        QTest::newRow("existing output folder: its files are asked about")
+            << "out/" << QStringList{"music/a.wav", "out/b.wav"} << QList<int>{mrNo}
+            << QStringList{"Overwrite file?"} << false;
     }
 
     void startChecksRefuse() {
@@ -469,7 +598,8 @@ private slots:
         addSong("b.mp3");
         addSong("c.mp3");
         for (const QString &name : existing) {
-            QFile file(musicDir() + name);
+            QVERIFY(QDir(dir_->path()).mkpath(QFileInfo(name).path()));
+            QFile file(dir_->path() + "/" + name);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         if (!outDir.isEmpty()) {
@@ -480,8 +610,11 @@ private slots:
         QTEST(view_->questions, "questions");
         QFETCH(bool, starts);
         QCOMPARE(GlobalVars.BatchState, int(starts ? bsFinished : bsIdle));
-        if (!outDir.isEmpty()) {
+        if (!outDir.isEmpty() && starts) {
             QVERIFY(QFile::exists(GlobalVars.OutDir + "a.wav"));
+        }
+        if (!outDir.isEmpty()) {
+            QCOMPARE(view_->questionTexts.join(u'|').contains(musicDir()), false);
         }
     }
 

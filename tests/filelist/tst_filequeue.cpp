@@ -195,30 +195,39 @@ void TestFileQueue::namesDifferingOnlyInCaseAreTwoFiles() {
 
 void TestFileQueue::removeSelected_data() {
     QTest::addColumn<QList<int>>("selected");
-    QTest::addColumn<bool>("decoding");
+    QTest::addColumn<int>("decoding");      // the entry being decoded, -1 for none
     QTest::addColumn<QString>("remaining"); // entry numbers left, in order
     QTest::addColumn<int>("selectRow");
-    QTest::addColumn<bool>("message");
+    QTest::addColumn<QString>("message");
 
+    const QString none;
     QTest::newRow("3 and 5 of ten: the entry moved into 3 is selected")
-        << QList<int>{3, 5} << false << "01246789" << 3 << false;
+        << QList<int>{3, 5} << -1 << "01246789" << 3 << none;
     QTest::newRow("the last entry: the new last is selected")
-        << QList<int>{9} << false << "012345678" << 8 << false;
-    QTest::newRow("all while idle") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << false << "" << -1 << false;
+        << QList<int>{9} << -1 << "012345678" << 8 << none;
+    QTest::newRow("all while idle") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << -1 << "" << -1 << none;
     QTest::newRow("all while decoding: the first stays")
-        << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << true << "0" << 0 << true;
-    QTest::newRow("only the first while decoding") << QList<int>{0} << true << "0123456789" << 0 << true;
-    QTest::newRow("the first while idle") << QList<int>{0} << false << "123456789" << 0 << false;
-    QTest::newRow("first and another while decoding") << QList<int>{0, 4} << true << "012356789" << 0 << true;
-    QTest::newRow("nothing selected") << QList<int>{} << false << "0123456789" << -1 << false;
+        << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << 0 << "0" << 0 << "0.mp3 is decoding now!";
+    QTest::newRow("only the first while decoding")
+        << QList<int>{0} << 0 << "0123456789" << 0 << "0.mp3 is decoding now!";
+    QTest::newRow("the first while idle") << QList<int>{0} << -1 << "123456789" << 0 << none;
+    QTest::newRow("first and another while decoding")
+        << QList<int>{0, 4} << 0 << "012356789" << 0 << "0.mp3 is decoding now!";
+    QTest::newRow("nothing selected") << QList<int>{} << -1 << "0123456789" << -1 << none;
+    // After a sort or a drag the file being decoded may stand anywhere.
+    QTest::newRow("decoding entry moved down: the first may go")
+        << QList<int>{0, 3} << 3 << "123456789" << 0 << "3.mp3 is decoding now!";
+    QTest::newRow("decoding entry moved down, first alone") << QList<int>{0} << 6 << "123456789" << 0 << none;
+    QTest::newRow("decoding entry last among all")
+        << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << 9 << "9" << 0 << "9.mp3 is decoding now!";
 }
 
 void TestFileQueue::removeSelected() {
     QFETCH(QList<int>, selected);
-    QFETCH(bool, decoding);
+    QFETCH(int, decoding);
     QFETCH(QString, remaining);
     QFETCH(int, selectRow);
-    QFETCH(bool, message);
+    QFETCH(QString, message);
 
     TFileQueue queue;
     for (int i = 0; i < 10; ++i) {
@@ -228,7 +237,8 @@ void TestFileQueue::removeSelected() {
     QSignalSpy saves(&queue, &TFileQueue::saveRequested);
     const int64_t bytesBefore = GlobalVars.TotalBytes;
 
-    const TRemoveOutcome outcome = queue.RemoveSelected(selected, decoding);
+    const QString decodingPath = decoding < 0 ? QString() : queue.model().item(decoding).FullPath();
+    const TRemoveOutcome outcome = queue.RemoveSelected(selected, decodingPath);
 
     QString left;
     int64_t bytesLeft = 0;
@@ -238,7 +248,7 @@ void TestFileQueue::removeSelected() {
     }
     QCOMPARE(left, remaining);
     QCOMPARE(outcome.selectRow, selectRow);
-    QCOMPARE(outcome.message, message ? QStringLiteral("0.mp3 is decoding now!") : QString());
+    QCOMPARE(outcome.message, message);
     const bool removedAny = remaining.size() < 10;
     QCOMPARE(GlobalVars.TotalFiles, remaining.size());
     QCOMPARE(GlobalVars.TotalBytes, bytesBefore - (55 - bytesLeft));

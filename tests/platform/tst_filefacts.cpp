@@ -91,7 +91,10 @@ private slots:
         QTest::newRow("zero") << 0.0 << "0:00:00";
         QTest::newRow("3 min 7.6 s") << 187.6 << "0:03:07";
         QTest::newRow("42 s") << 42.0 << "0:00:42";
-        QTest::newRow("25 hours drop the day") << 25 * 3600.0 << "1:00:00";
+        QTest::newRow("25 hours keep the day") << 25 * 3600.0 << "25:00:00";
+        QTest::newRow("26 hours 2 min 3 s") << 26 * 3600.0 + 123 << "26:02:03";
+        QTest::newRow("three days") << 72 * 3600.0 << "72:00:00";
+        QTest::newRow("beyond any batch stays finite") << 1e30 << "2400000000000:00:00";
         QTest::newRow("just below a second") << 0.9995 << "0:00:01";
     }
 

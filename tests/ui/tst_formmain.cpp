@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -559,13 +560,16 @@ private slots:
         QCOMPARE(fixture.settingsText(), before);
         QCOMPARE(GlobalVars.OutDir, QString());
 
-        whenModalOpens<QDialog>([](QDialog &dialog) {
+        const QString folder = fixture.dir.filePath(QStringLiteral("out")) + u'/';
+        whenModalOpens<QDialog>([&](QDialog &dialog) {
             dialog.findChild<QRadioButton *>(QStringLiteral("RadioButtonNew"))->click();
+            dialog.findChild<QLineEdit *>(QStringLiteral("EditOutputDir"))->setText(folder);
             dialog.findChild<QPushButton *>(QStringLiteral("ButtonOK"))->click();
         });
         fixture.control<QPushButton>("btnOptions")->click();
-        QCOMPARE(GlobalVars.OutDir, QStringLiteral("/"));
-        QVERIFY(fixture.settingsText().contains("OutDir=/\r\ntmpOutDir=/\r\n"));
+        QCOMPARE(GlobalVars.OutDir, folder);
+        QVERIFY(fixture.settingsText().contains(
+            ("OutDir=" + folder + "\r\ntmpOutDir=" + folder + "\r\n").toUtf8()));
         QVERIFY(fixture.errors.isEmpty());
     }
 

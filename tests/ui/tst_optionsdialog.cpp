@@ -2,11 +2,14 @@
 #include "ui/OptionsRules.h"
 #include "ui/TFormOptions.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -70,47 +73,54 @@ private slots:
         QTest::addColumn<QString>("newOutDir");
         QTest::addColumn<QString>("newTmpOutDir");
         QTest::addColumn<bool>("newAutoOpen");
+        QTest::addColumn<bool>("refused"); // OK keeps the dialog open and explains why
 
         QTest::newRow("same folder, OK keeps both") << ""
                                                     << "/music/"
                                                     << ""
                                                     << "-" << false << true << ""
-                                                    << "/music/" << false;
+                                                    << "/music/" << false << false;
         QTest::newRow("switch to folder, OK sets both") << ""
                                                         << "/music/"
                                                         << "new"
                                                         << "-" << false << true << "/music/"
-                                                        << "/music/" << false;
+                                                        << "/music/" << false << false;
         QTest::newRow("blanks trimmed, separator added") << ""
                                                          << ""
                                                          << "new"
                                                          << " \t/out \x01" << false << true << "/out/"
-                                                         << "/out/" << false;
+                                                         << "/out/" << false << false;
+        // A blank folder would be the root folder: OK explains and stores nothing.
         QTest::newRow("folder with empty box") << ""
-                                               << ""
+                                               << "/music/"
                                                << "new"
-                                               << "" << false << true << "/"
-                                               << "/" << false;
+                                               << "" << false << true << ""
+                                               << "/music/" << false << true;
+        QTest::newRow("folder with blanks only") << "/x/"
+                                                 << "/x/"
+                                                 << ""
+                                                 << " \t " << false << true << "/x/"
+                                                 << "/x/" << false << true;
         QTest::newRow("same folder with empty box") << ""
                                                     << ""
                                                     << "same"
                                                     << "" << false << true << ""
-                                                    << "/" << false;
+                                                    << "/" << false << false;
         QTest::newRow("OutDir without TmpOutDir") << "/x/"
                                                   << ""
                                                   << ""
-                                                  << "-" << false << true << "/"
-                                                  << "/" << false;
+                                                  << "-" << false << true << "/x/"
+                                                  << "" << false << true;
         QTest::newRow("open ticked then greyed keeps its mark") << "/x/"
                                                                 << "/x/"
                                                                 << "same"
                                                                 << "-" << true << true << ""
-                                                                << "/x/" << true;
+                                                                << "/x/" << true << false;
         QTest::newRow("Cancel changes nothing") << "/x/"
                                                 << "/x/"
                                                 << "same"
                                                 << "/other" << true << false << "/x/"
-                                                << "/x/" << false;
+                                                << "/x/" << false << false;
     }
 
     void storesOnOk() {
@@ -141,9 +151,25 @@ private slots:
         if (typed != QLatin1String("-")) {
             control<QLineEdit>(dialog, "EditOutputDir")->setText(typed);
         }
+        QFETCH(bool, refused);
+        QString explained;
+        // Answers the explanation once it shows; ends with the test when none shows.
+        QTimer answer;
+        answer.setSingleShot(true);
+        connect(&answer, &QTimer::timeout, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                explained = box->text();
+                box->accept();
+            }
+        });
+        answer.start(0);
         QTest::mouseClick(control<QPushButton>(dialog, ok ? "ButtonOK" : "ButtonCancel"), Qt::LeftButton);
-        QCOMPARE(dialog.result(), ok ? int(QDialog::Accepted) : int(QDialog::Rejected));
-        if (ok) {
+        QCOMPARE(!explained.isEmpty(), refused);
+        QCOMPARE(dialog.isVisible(), refused);
+        if (!refused) {
+            QCOMPARE(dialog.result(), ok ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        }
+        if (ok && !refused) {
             dialog.StoreOptions(vars);
         }
         QTEST(vars.OutDir, "newOutDir");

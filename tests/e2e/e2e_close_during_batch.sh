@@ -1,0 +1,39 @@
+# Closing the window while a batch decodes, after a file has failed: the close question, then the batch's end
+# steps (the log question and the log file) before the program ends.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/desktop.sh"
+
+start_desktop
+copy_fixtures stereo-44k-cbr128
+good=${files[0]}
+bad="$MUSIC/empty \$name.mp3"
+: >"$bad"
+printf 'an earlier batch\r\n' >"$PROG/Tonewright.log"
+
+# A decoder slow enough for the window to be closed while it works on the good file (the empty one fails
+# at once), also on a loaded machine. The pause holds none of the decoder's pipes, so it does not outlive
+# the test's output.
+mv "$PROG/utils" "$PROG/utils.real"
+printf '#!/bin/sh\n[ ! -s "$2" ] || sleep 20 </dev/null >/dev/null 2>&1\nexec "$(dirname "$0")/utils.real" "$@"\n' \
+    >"$PROG/utils"
+chmod +x "$PROG/utils"
+write_settings "" 0
+set_clipboard "$bad" "$good"
+start_program -C
+
+# The failed file has moved behind the good one once the good one is being decoded.
+for _ in $(seq 1200); do
+    [ "$(listed_paths)" = "$(printf '%s\n' "$good" "$bad")" ] && break
+    sleep 0.1
+done
+list_is "$good" "$bad"
+press_in '^Tonewright 2\.7$' alt+F4
+answer '^Warning$' Return
+answer '^warning$' alt+n
+wait_program 120
+[ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$WORK/stderr.txt")"
+
+grep -qF "An error occurred while trying to decode \"$bad\"!" "$PROG/Tonewright.log" ||
+    fail "the log file does not describe this batch: $(cat "$PROG/Tonewright.log")"
+list_is "$good" "$bad"
+echo "ok"
