@@ -18,8 +18,13 @@ std::optional<std::string> CommandLineHelpText(std::string_view argument) {
                "  --help     print this help and exit\n"
                "  --version  print the version and exit\n"
                "\n"
-               "Without a switch the list saved at the last run comes back. Settings, list and log\n"
-               "(tonewright.ini, tonewright.lst, Tonewright.log) are kept beside the program.\n";
+               "Without a switch the list saved at the last run comes back.\n"
+               "\n"
+               "Files: run from a folder of its own (the portable package, a build), Tonewright keeps its\n"
+               "settings, list and log (tonewright.ini, tonewright.lst, Tonewright.log) beside the program.\n"
+               "Installed as a package, it keeps the settings in $XDG_CONFIG_HOME/tonewright/\n"
+               "(~/.config/tonewright/) and the list and log in $XDG_STATE_HOME/tonewright/\n"
+               "(~/.local/state/tonewright/).\n";
     }
     return std::nullopt;
 }

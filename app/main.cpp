@@ -14,7 +14,8 @@ int main(int argc, char *argv[]) {
         }
     }
     TApplication app(argc, argv);
-    SetProgramPaths(QCoreApplication::applicationFilePath());
+    SetProgramPaths(AppPaths::forProgram(QCoreApplication::applicationFilePath()));
+    ProgramPaths().createUserFolders();
     // The window shows itself once the message loop runs, then restores the list.
     TFormMain form(QCoreApplication::arguments().mid(1));
     return TApplication::exec();

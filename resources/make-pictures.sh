@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Makes the About box picture (about.png, 400 x 233), the program's icon (tray-32.png; tonewright-64.png and
-# tonewright-128.png for the desktop entry) and the banner of the help pages (../help/images/banner.png).
+# Makes the About box picture (about.png, 400 x 233), the program's icon (tray-32.png; tonewright-64.png,
+# tonewright-128.png and tonewright-256.png for the desktop entry) and the banner of the help pages
+# (../help/images/banner.png).
 # Needs ImageMagick 6 and the DejaVu fonts; the pictures are committed, so the build does not need either.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -53,6 +54,7 @@ badge() {
 badge 32 tray-32.png
 badge 64 tonewright-64.png
 badge 128 tonewright-128.png
+badge 256 tonewright-256.png
 
 # The banner of the help pages.
 mkdir -p ../help/images

@@ -1,15 +1,35 @@
 #!/usr/bin/env bash
-# Installs every package Tonewright needs to build, run and test (Debian 12). Quiet when all is there.
+# Installs the Debian 12 packages Tonewright needs, quiet when all is there:
+#   install-deps.sh run    what building and running the program needs (scripts/run.sh)
+#   install-deps.sh test   that and the tools of the tests, fuzzing, benchmarks and packaging (scripts/test.sh)
 set -euo pipefail
 
-packages=(
-    build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
-    qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-qpa-plugins libgl-dev
+# Building and running: compiler, CMake, Ninja, Qt, libmpg123, chmcmd for the help file, libchm for the help
+# window.
+run_packages=(
+    build-essential cmake ninja-build pkg-config
+    qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev libxcb1-dev
     libmpg123-dev
-    lame mpg123 sox libsox-fmt-mp3 ffmpeg hyperfine pulseaudio pulseaudio-utils
-    xvfb xauth xclip x11-utils openbox xdotool time libxcb1-dev
     fp-utils libchm1 libchm-dev
 )
+
+# Tests only: format check, fuzzing and sanitizer runtimes, reference decoders and encoders, benchmarks, the
+# X server and desktop tools of the end-to-end tests, and the package checks.
+test_packages=(
+    clang libclang-rt-14-dev clang-format qt6-tools-dev qt6-tools-dev-tools
+    lame mpg123 sox libsox-fmt-mp3 ffmpeg hyperfine time
+    xvfb xauth xclip x11-utils openbox xdotool pulseaudio pulseaudio-utils
+    lintian desktop-file-utils
+)
+
+case "${1:-}" in
+run) packages=("${run_packages[@]}") ;;
+test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

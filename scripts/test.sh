@@ -2,7 +2,7 @@
 # Builds Tonewright with AddressSanitizer and UndefinedBehaviorSanitizer into build-test/ and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh test
 
 echo "== format check"
 mapfile -t sources < <(git ls-files '*.cpp' '*.h' 2>/dev/null || find . -name '*.cpp' -o -name '*.h')

@@ -11,9 +11,13 @@ private slots:
         QTest::addColumn<bool>("prints");
         QTest::addColumn<QStringList>("mentions");
         QTest::newRow("version") << "--version" << true << QStringList{"Tonewright 2.7\n"};
-        QTest::newRow("help") << "--help" << true
-                              << QStringList{"Tonewright 2.7\n", "  -C ", "  -c ", "--version",
-                                             "tonewright.ini"};
+        QTest::newRow("help") << "--help" << true << QStringList{"Tonewright 2.7\n",
+                                                                 "  -C ",
+                                                                 "  -c ",
+                                                                 "--version",
+                                                                 "tonewright.ini",
+                                                                 "~/.config/tonewright/",
+                                                                 "~/.local/state/tonewright/"};
         // The clipboard switches, file names and near misses go on to the window.
         QTest::newRow("decode from clipboard") << "-C" << false << QStringList{};
         QTest::newRow("list from clipboard") << "-c" << false << QStringList{};
