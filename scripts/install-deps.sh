@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-qpa-plugins libgl-dev
     libmpg123-dev
     lame mpg123 sox libsox-fmt-mp3 ffmpeg hyperfine
-    xvfb xauth xclip x11-utils openbox xdotool time libxcb1-dev
+    xvfb xauth xclip x11-utils openbox xdotool time libxcb1-dev desktop-file-utils
     fp-utils libchm1 libchm-dev
 )
 
