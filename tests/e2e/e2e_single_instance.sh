@@ -9,10 +9,17 @@ odd="$MUSIC/it's \$HOME \"odd\".mp3"
 mv "${files[1]}" "$odd"
 printf '[General]\r\nPlaySound=0\r\n' >"$PROG/tonewright.ini"
 
-# Sends a hand-over message with the given switch byte and paths to the socket given first; prints the
-# answer byte, or the error when the connection is refused or closed without one.
+# As the given user (owner: the program's, other: another, root), sends a hand-over message with the given
+# switch byte and paths to the given socket; prints the answer byte, "closed" when the connection closed
+# without one, or the error when it was refused.
 raw_hand_over() {
-    "${launcher[@]}" /usr/bin/python3 -c '
+    local as=()
+    case $1 in
+    owner) as=("${launcher[@]}") ;;
+    other) as=(setpriv --reuid=65533 --regid=65533 --clear-groups) ;;
+    esac
+    shift
+    "${as[@]}" /usr/bin/python3 -c '
 import socket, struct, sys
 payload = bytes([int(sys.argv[2])]) + b"".join(p.encode() + b"\0" for p in sys.argv[3:])
 try:
@@ -35,6 +42,8 @@ if [ "$(id -u)" -eq 0 ]; then
     launcher=(setpriv --reuid="$owner" --regid="$owner" --clear-groups --reset-env env "DISPLAY=$DISPLAY"
         "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR" "HOME=$WORK" "PATH=/usr/bin:/bin" "LSAN_OPTIONS=${LSAN_OPTIONS:-}")
 fi
+# The socket's own access must keep others out, not the umask.
+umask 0
 start_program "${files[0]}"
 first=$program
 window_named '^Tonewright 2\.7$' >/dev/null || fail "the first start shows no window: $(cat "$WORK/stderr.txt")"
@@ -56,11 +65,11 @@ list_is "${files[0]}" "$odd"
 # root passes that and is refused by its user id.
 if [ "$(id -u)" -eq 0 ]; then
     chmod 711 "$XDG_RUNTIME_DIR"
-    other=$(launcher=(setpriv --reuid=65533 --regid=65533 --clear-groups) raw_hand_over "$socket" 0 "${files[2]}")
+    other=$(raw_hand_over other "$socket" 0 "${files[2]}")
     [ "$other" = PermissionError ] || fail "another user reached the socket: $other"
-    as_root=$(launcher=() raw_hand_over "$socket" 0 "${files[2]}")
-    [ "$as_root" = closed ] || [ "$as_root" = ConnectionResetError ] || fail "root was answered: $as_root"
-    [ "$(raw_hand_over "$socket" 7)" = R ] || fail "a malformed message was not refused"
+    as_root=$(raw_hand_over root "$socket" 0 "${files[2]}")
+    case $as_root in closed | ConnectionResetError | BrokenPipeError) ;; *) fail "root was answered: $as_root" ;; esac
+    [ "$(raw_hand_over owner "$socket" 7)" = R ] || fail "a malformed message was not refused"
     sleep 1
     list_is "${files[0]}" "$odd"
     chmod 700 "$XDG_RUNTIME_DIR"
