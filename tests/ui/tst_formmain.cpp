@@ -67,6 +67,12 @@ public:
         }
     }
 
+    // A list file naming the one path, as an earlier run saved it.
+    bool writeListFile(const QString &path) {
+        QFile list(ProgramPaths().listFile());
+        return list.open(QIODevice::WriteOnly) && list.write((path + QStringLiteral("\r\n")).toUtf8()) > 0;
+    }
+
     QByteArray settingsText() const { return readAll(ProgramPaths().settingsFile()); }
     QByteArray listText() const { return readAll(ProgramPaths().listFile()); }
 
@@ -436,10 +442,7 @@ private slots:
         Fixture fixture;
         const QString listed = fixture.makeFile(QStringLiteral("listed.mp3"));
         const QString copied = fixture.makeFile(QStringLiteral("dir with space/copied.mp3"));
-        QFile list(ProgramPaths().listFile());
-        QVERIFY(list.open(QIODevice::WriteOnly));
-        list.write((listed + QStringLiteral("\r\n")).toUtf8());
-        list.close();
+        QVERIFY(fixture.writeListFile(listed));
         QGuiApplication::clipboard()->setText(copied + QStringLiteral("\n/no/such/file.mp3\r\n"));
         // There is no decoder in the program folder: decoding stops at its first check with a notice.
         QStringList notices;
@@ -485,10 +488,7 @@ private slots:
         const QString named = fixture.makeFile(QStringLiteral("it's $HOME \"named\".mp3"));
         const QString inFolder = fixture.makeFile(QStringLiteral("folder/sub/deep.mp3"));
         const QString refused = fixture.makeFile(QStringLiteral("notes.txt"));
-        QFile list(ProgramPaths().listFile());
-        QVERIFY(list.open(QIODevice::WriteOnly));
-        list.write((listed + QStringLiteral("\r\n")).toUtf8());
-        list.close();
+        QVERIFY(fixture.writeListFile(listed));
         QGuiApplication::clipboard()->setText(copied);
 
         TStartupSwitches request;
