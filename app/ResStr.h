@@ -21,6 +21,19 @@ inline constexpr char ErrorReportLine6[] = "Thank you.";
 // Settings store.
 inline constexpr char UnableToWrite[] = "Unable to write to %1";
 
+// One running program per settings folder.
+inline constexpr char InstanceDidNotAnswer[] =
+    "Tonewright is running already with the same settings folder but did not take the files of this start. "
+    "Nothing was queued; try again, or close the running Tonewright first.";
+inline constexpr char InstanceStarting[] =
+    "Another Tonewright is starting with the same settings folder. Nothing was queued; try again.";
+inline constexpr char InstanceNoRuntimeFolder[] =
+    "The user's runtime folder cannot be used, so a second Tonewright on the same settings folder cannot be "
+    "noticed.";
+inline constexpr char InstanceCannotListen[] =
+    "A second Tonewright on the same settings folder cannot be noticed: the socket \"%1\" cannot be made "
+    "(%2).";
+
 // Main window status line.
 inline constexpr char WaitingForBegin[] = "Waiting for begin:";
 inline constexpr char NoFilesToDecode[] = "No files to decode...";
@@ -63,6 +76,7 @@ inline constexpr char WorkingOnFile[] = "Working on file %1 of %2: \"%3\"";
 inline constexpr char TrayProgress[] = "Current file:%1, Percent: %2%";
 inline constexpr char DecodingFinished[] = "Decoding finished";
 inline constexpr char FinishedDecode[] = "Finished decode";
+inline constexpr char MovedToTrash[] = "Moved \"%1\" to the trash.";
 inline constexpr char DecodeError[] = "An error occurred while trying to decode \"%1\"!";
 inline constexpr char CannotStart[] = "The decoder could not be started for \"%1\": %2";
 inline constexpr char BatchStopped[] = "The batch stopped: %1";

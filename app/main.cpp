@@ -1,12 +1,38 @@
 #include "app/AppPaths.h"
 #include "app/CommandLineHelp.h"
+#include "app/DialogCodes.h"
+#include "app/ResStr.h"
+#include "app/StartupSwitches.h"
+#include "instance/SingleInstance.h"
+#include "platform/AppError.h"
+#include "ui/MessageDialogs.h"
 #include "ui/TApplication.h"
 #include "ui/TFormMain.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <cstdio>
 
+namespace {
+
+void printError(const QString &message) {
+    std::fprintf(stderr, "Tonewright: %s\n", message.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+// The folder the settings file lies in, as one name for all the ways of reaching it.
+QString settingsFolder() {
+    const QFileInfo folder(QFileInfo(ProgramPaths().settingsFile()).absolutePath());
+    const QString canonical = folder.canonicalFilePath();
+    return canonical.isEmpty() ? folder.absoluteFilePath() : canonical;
+}
+
+} // namespace
+
 int main(int argc, char *argv[]) {
-    // "--version" and "--help" print and end before anything opens a window or needs a display.
+    // "--version" and "--help" print and end before anything opens a window, needs a display or looks for a
+    // running program.
     if (argc > 1) {
         if (const auto text = CommandLineHelpText(argv[1])) {
             std::fputs(text->c_str(), stdout);
@@ -16,7 +42,28 @@ int main(int argc, char *argv[]) {
     TApplication app(argc, argv);
     SetProgramPaths(AppPaths::forProgram(QCoreApplication::applicationFilePath()));
     ProgramPaths().createUserFolders();
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+
+    // A program already running on the same settings folder takes this start's work, and this start ends.
+    TSingleInstance instance(TSingleInstance::SocketPath(TSingleInstance::RuntimeFolder(), settingsFolder()));
+    try {
+        if (instance.HandOverOrListen(ParseStartupSwitches(arguments, QDir::currentPath()))) {
+            return 0;
+        }
+    } catch (const AppError &error) {
+        printError(error.message());
+        ShowMessageBox(error.message(), QString::fromUtf8(ResStr::AppTitle), MB_OK | MB_ICONHAND);
+        return 1;
+    }
+    if (!instance.Warning().isEmpty()) {
+        printError(instance.Warning());
+    }
+
     // The window shows itself once the message loop runs, then restores the list.
-    TFormMain form(QCoreApplication::arguments().mid(1));
+    TFormMain form(arguments);
+    QObject::connect(&instance, &TSingleInstance::requestReceived, &form,
+                     [&form](const TStartupSwitches &request) {
+                         TApplication::Guarded([&] { form.AcceptHandOver(request); });
+                     });
     return TApplication::exec();
 }

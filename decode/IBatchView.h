@@ -15,6 +15,8 @@ public:
     virtual void SetRemainingText(const QString &text) = 0; // LabelBatchRemaining
     virtual void SetGaugePosition(int position) = 0;        // ProgressBarBatch, 0..1000
     virtual void SetTrayTooltip(const QString &text) = 0;
+    // The batch has ended with this outcome; the view tells the user if the window is out of sight.
+    virtual void NotifyBatchEnd(const QString &text) = 0;
 
     // The questions and notices, answered with TModalResult codes.
     virtual int AskMessageBox(const QString &text, const QString &caption, uint32_t flags) = 0;

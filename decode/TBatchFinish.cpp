@@ -8,6 +8,7 @@
 #include "decode/TBatch.h"
 #include "filelist/FileQueue.h"
 #include "platform/DayTime.h"
+#include "platform/FileDisposal.h"
 #include "platform/FileFacts.h"
 #include "platform/ShellOpen.h"
 #include "platform/SoundPlayer.h"
@@ -30,8 +31,8 @@ void TBatch::FinishFile() {
     GlobalVars.CurFileFailed = !IsDecodedRun(run_);
 
     if (!GlobalVars.CurFileFailed) {
-        if (GlobalVars.DeleteSource) {
-            QFile::remove(GlobalVars.CurInputFile);
+        if (GlobalVars.DeleteSource && DisposeOfFile(GlobalVars.CurInputFile) == TDisposal::MovedToTrash) {
+            LogLines.append(QString::fromUtf8(ResStr::MovedToTrash).arg(GlobalVars.CurInputFile));
         }
         queue_.RemoveFinishedEntry(GlobalVars.CurInputFile);
         outputsWritten_.insert(curOutputPath_, GlobalVars.CurInputFile);
@@ -75,10 +76,15 @@ void TBatch::EndBatch() {
     LogLines.append(GlobalVars.FilesDecoded == 1
                         ? QString::fromUtf8(ResStr::DecodedOne).arg(duration)
                         : QString::fromUtf8(ResStr::DecodedMany).arg(GlobalVars.FilesDecoded).arg(duration));
+    QString outcome = LogLines.last();
     if (GlobalVars.FilesFailed == 1) {
         LogLines.append(QString::fromUtf8(ResStr::OneFailed));
     } else if (GlobalVars.FilesFailed > 1) {
         LogLines.append(QString::fromUtf8(ResStr::ManyFailed).arg(GlobalVars.FilesFailed));
     }
+    if (GlobalVars.FilesFailed > 0) {
+        outcome += u'\n' + LogLines.last();
+    }
     view_.SetTrayTooltip(QString::fromUtf8(ResStr::FinishedDecode));
+    view_.NotifyBatchEnd(outcome);
 }

@@ -27,6 +27,7 @@ declare -A max_len=(
     [pls]=4096
     [profile]=4096
     [filelist]=4096
+    [handover]=4096
     [utils]=16384
 )
 

@@ -3,6 +3,7 @@
 #include "app/AppPaths.h"
 #include "app/ResStr.h"
 #include "app/Settings.h"
+#include "app/StartupSwitches.h"
 #include "app/globals.h"
 #include "decode/TBatch.h"
 #include "filelist/FileQueue.h"
@@ -17,7 +18,6 @@
 #include "ui/HelpMenu.h"
 #include "ui/MessageDialogs.h"
 #include "ui/Placement.h"
-#include "ui/StartupSwitches.h"
 #include "ui/TApplication.h"
 #include "ui/TFormLog.h"
 #include "ui/TFormOptions.h"
@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -59,6 +60,10 @@ const QColor helpLabelNormal(0, 0, 0);
 
 QString text(const char *utf8) {
     return QString::fromUtf8(utf8);
+}
+
+QString clipboardTextIf(bool wanted) {
+    return wanted ? QGuiApplication::clipboard()->text() : QString();
 }
 
 // The local files and folders of a drop; anything that is not a local file is left out.
@@ -493,14 +498,43 @@ void TFormMain::WMStartup() {
     show();
     raise();
     activateWindow();
-    const TStartupSwitches switches = ParseStartupSwitches(Arguments);
-    FileQueue->LoadFileList(switches.ListFromClipboard,
-                            switches.ListFromClipboard ? QGuiApplication::clipboard()->text() : QString());
+    const TStartupSwitches switches = ParseStartupSwitches(Arguments, QDir::currentPath());
+    FileQueue->LoadFileList(switches.ListFromClipboard, clipboardTextIf(switches.ListFromClipboard));
+    // Files named on the command line join the restored list as if they were dropped on the window.
+    if (!switches.Paths.isEmpty()) {
+        FileQueue->WMDropFiles(switches.Paths);
+    }
     FileQueue->model().hideSortArrow();
     if (switches.DecodeAtOnce) {
         ExecuteAction(ActionDecode, &TFormMain::ActionDecodeExecute);
     }
     ActionListUpdate();
+}
+
+void TFormMain::AcceptHandOver(const TStartupSwitches &request) {
+    BringToFront();
+    // Work of another start is added to the queue; the list shown stays.
+    if (request.ListFromClipboard) {
+        FileQueue->LoadFileList(true, clipboardTextIf(true));
+    }
+    if (!request.Paths.isEmpty()) {
+        FileQueue->WMDropFiles(request.Paths);
+    } else if (request.ListFromClipboard) {
+        FileQueue->SaveFileList();
+    }
+    // While a dialog is open a batch may be on its way (the start checks ask their questions first).
+    if (request.DecodeAtOnce && !Batch->Running() && QApplication::activeModalWidget() == nullptr) {
+        ExecuteAction(ActionDecode, &TFormMain::ActionDecodeExecute);
+    }
+    ActionListUpdate();
+}
+
+void TFormMain::BringToFront() {
+    if (!isVisible()) {
+        Tray->TrayIconDblClick();
+        return;
+    }
+    Tray->AppRestore();
 }
 
 void TFormMain::closeEvent(QCloseEvent *event) {
@@ -565,6 +599,13 @@ void TFormMain::SetGaugePosition(int position) {
 
 void TFormMain::SetTrayTooltip(const QString &tooltip) {
     Tray->SetTooltip(tooltip);
+}
+
+void TFormMain::NotifyBatchEnd(const QString &outcome) {
+    // Hidden in the tray, minimised or behind other windows: the user is elsewhere.
+    if (!isVisible() || isMinimized() || !isActiveWindow()) {
+        Tray->ShowMessage(outcome);
+    }
 }
 
 const QString &TFormMain::TrayTooltip() const {

@@ -18,6 +18,7 @@ class TBatch;
 class TFileQueue;
 class TRedirector;
 class TrayController;
+struct TStartupSwitches;
 
 namespace Ui {
 class TFormMain;
@@ -28,7 +29,7 @@ class TFormMain;
 class TFormMain : public QWidget, public IBatchView {
     Q_OBJECT
 public:
-    // arguments: the command line without the program name; only the first one counts ("-C").
+    // arguments: the command line without the program name ("-C", "-c", files, folders, playlists).
     explicit TFormMain(const QStringList &arguments, QWidget *parent = nullptr);
     ~TFormMain() override;
 
@@ -37,6 +38,10 @@ public:
     void ActionListUpdate();
 
     TFileQueue &Queue() { return *FileQueue; }
+
+    // The work another start of the program handed over: the window comes to the front, the files join the
+    // queue as a drop's do, and with "-C" a batch starts unless one runs.
+    void AcceptHandOver(const TStartupSwitches &request);
 
     // Whether a decoder process runs: Redirector's Active unless replaced (tests fake a running decoder).
     std::function<bool()> DecoderActive;
@@ -49,6 +54,7 @@ public:
     void SetRemainingText(const QString &text) override;
     void SetGaugePosition(int position) override;
     void SetTrayTooltip(const QString &text) override;
+    void NotifyBatchEnd(const QString &text) override;
     int AskMessageBox(const QString &text, const QString &caption, uint32_t flags) override;
     int AskMessageDialog(const QString &text, const QString &caption, TMsgDlgType type,
                          const QStringList &buttonCaptions, TMsgDlgButtons buttons) override;
@@ -110,6 +116,8 @@ private:
     void PostSaveFileList();
     void WMSaveFileList();
     void WMStartup();
+    // Shows the window (from the tray too), restored and active.
+    void BringToFront();
 
     std::unique_ptr<Ui::TFormMain> ui;
     QStringList Arguments;

@@ -5,6 +5,7 @@
 #include "ui/TApplication.h"
 
 #include <QCursor>
+#include <QEvent>
 #include <QGuiApplication>
 
 namespace {
@@ -42,6 +43,14 @@ TrayController::TrayController(QWidget &window, std::function<bool()> closeWindo
             TrayIconDblClick();
         }
     });
+    connect(&TrayIcon, &QSystemTrayIcon::messageClicked, this, [this] {
+        if (window_.isVisible()) {
+            AppRestore();
+        } else {
+            TrayIconDblClick();
+        }
+    });
+    window_.installEventFilter(this);
 }
 
 TrayController::~TrayController() {
@@ -60,6 +69,7 @@ void TrayController::ImgTrayClick() {
     quitOnLastWindowClosed_ = QGuiApplication::quitOnLastWindowClosed();
     QGuiApplication::setQuitOnLastWindowClosed(false);
     SetTooltip(QString::fromUtf8(ResStr::AppTitle));
+    iconOnlyForMessage_ = false;
     TrayIcon.show();
 }
 
@@ -70,6 +80,7 @@ void TrayController::TrayIconClick() {
 void TrayController::TrayIconDblClick() {
     window_.show();
     AppRestore();
+    iconOnlyForMessage_ = false;
     TrayIcon.hide();
     QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindowClosed_);
 }
@@ -94,9 +105,36 @@ void TrayController::AppRestore() {
     window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
     window_.raise();
     window_.activateWindow();
+    hideMessageIcon();
 }
 
 void TrayController::SetTooltip(const QString &text) {
     tooltip_ = text;
     TrayIcon.setToolTip(shownTooltip(text));
+}
+
+void TrayController::ShowMessage(const QString &text) {
+    if (!trayAvailable_()) {
+        return;
+    }
+    // The desktop shows a tray message only from a visible icon.
+    if (!TrayIcon.isVisible()) {
+        iconOnlyForMessage_ = true;
+        TrayIcon.show();
+    }
+    TrayIcon.showMessage(QString::fromUtf8(ResStr::AppTitle), text, QSystemTrayIcon::Information);
+}
+
+void TrayController::hideMessageIcon() {
+    if (iconOnlyForMessage_) {
+        iconOnlyForMessage_ = false;
+        TrayIcon.hide();
+    }
+}
+
+bool TrayController::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == &window_ && event->type() == QEvent::WindowActivate) {
+        hideMessageIcon();
+    }
+    return QObject::eventFilter(watched, event);
 }

@@ -46,13 +46,24 @@ public:
     void SetTooltip(const QString &text);
     const QString &Tooltip() const { return tooltip_; }
 
+    // A desktop notification from the tray icon, where the desktop has a notification area. An icon shown
+    // only to carry it goes again when the window is next activated or the notification is clicked, which
+    // also brings the window back.
+    void ShowMessage(const QString &text);
+
     QMenu PopupMenu3;
     QSystemTrayIcon TrayIcon; // after the menu, so it goes first and never points at a destroyed menu
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void hideMessageIcon();
+
     QWidget &window_;
     std::function<bool()> closeWindow_;
     std::function<bool()> trayAvailable_;
     QString tooltip_;
     bool quitOnLastWindowClosed_ = true;
+    bool iconOnlyForMessage_ = false;
 };

@@ -26,6 +26,7 @@ public:
     QStringList remainingTexts;
     QList<int> gauge;
     QStringList tooltips;
+    QStringList notifications;
     QStringList questions; // captions of the questions asked, in order
     QStringList questionTexts;
     QStringList errors;
@@ -56,6 +57,7 @@ public:
                          TMsgDlgButtons) override {
         return ask(text, caption);
     }
+    void NotifyBatchEnd(const QString &text) override { notifications << text; }
     void Beep() override { ++beeps; }
     void ReportError(const QString &message) override { errors << message; }
     void ShowLog(const QStringList &lines) override { shownLog = lines; }
@@ -155,6 +157,11 @@ private slots:
     void init() {
         ResetGlobalVars();
         dir_ = std::make_unique<QTemporaryDir>();
+        // Never the trash of whoever runs the tests, and none unless a test makes a home folder: this one
+        // lies below a file.
+        QVERIFY(QFile(dir_->path() + "/file").open(QIODevice::WriteOnly));
+        qputenv("HOME", (dir_->path() + "/file/home").toLocal8Bit());
+        qunsetenv("XDG_DATA_HOME");
         QVERIFY(QDir().mkpath(musicDir()));
         SetProgramPaths(dir_->path() + "/tonewright");
         QVERIFY(QFile::copy(TW_BIN_DIR "/tw_fake_decoder", ProgramPaths().decoderFile()));
@@ -195,6 +202,7 @@ private slots:
         QVERIFY(view_->statusTexts.contains("Working on file 3 of 3: \"c.mp3\""));
         QCOMPARE(view_->tooltips.first(), "Starting...");
         QCOMPARE(view_->tooltips.last(), "Finished decode");
+        QCOMPARE(withoutDuration(view_->notifications), QStringList{"Decoded 3 files in T"});
         QVERIFY(view_->tooltips.contains("Current file:b.mp3, Percent: 66%"));
         QCOMPARE(view_->remainingTexts.last(), "Decoding finished");
         QCOMPARE(view_->gauge.last(), 0);
@@ -250,13 +258,33 @@ private slots:
         QCOMPARE(GlobalVars.FilesDecoded, 1);
     }
 
+    // A decoded source goes to the trash where its file system has one, and is deleted where not.
+    void oneFileSummaryAndDeleteSource_data() {
+        QTest::addColumn<bool>("trash");
+        QTest::newRow("trash") << true;
+        QTest::newRow("no trash") << false;
+    }
+
     void oneFileSummaryAndDeleteSource() {
+        QFETCH(bool, trash);
+        // A home folder without its data folder yet, or the one below a file.
+        const QString home = dir_->path() + (trash ? "/home" : "/file/home");
+        if (trash) {
+            QVERIFY(QDir().mkpath(home));
+            qputenv("HOME", home.toLocal8Bit());
+        }
         const QString source = addSong("a.mp3");
         GlobalVars.DeleteSource = true;
         batch_->ActionDecodeExecute();
-        QCOMPARE(withoutDuration(LogLines), (QStringList{"", "Decoded one file in T"}));
+        QStringList expected{"", "Decoded one file in T"};
+        if (trash) {
+            expected.prepend("Moved \"" + source + "\" to the trash.");
+        }
+        QCOMPARE(withoutDuration(LogLines), expected);
         QVERIFY(!QFile::exists(source));
+        QCOMPARE(QFile::exists(home + "/.local/share/Trash/files/a.mp3"), trash);
         QVERIFY(QFile::exists(musicDir() + "a.wav"));
+        QCOMPARE(withoutDuration(view_->notifications), QStringList{"Decoded one file in T"});
     }
 
     void failedRuns_data() {
@@ -294,6 +322,8 @@ private slots:
         QCOMPARE(view_->shownLog, LogLines);
         QCOMPARE(withoutDuration(logFileLines()), expected);
         QCOMPARE(view_->closeRequests, 0);
+        QCOMPARE(view_->notifications.size(), 1);
+        QCOMPARE(withoutDuration(view_->notifications.first().split(u'\n')), expected.mid(3));
     }
 
     void logFileWrittenWhateverTheAnswer_data() {

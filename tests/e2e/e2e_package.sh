@@ -14,7 +14,7 @@ tonewright.desktop
 tonewright.sh
 utils"
 [ "$(LC_ALL=C ls "$PROG")" = "$expected" ] || fail "package holds: $(ls "$PROG" | tr '\n' ' ')"
-grep -q '^Exec=tonewright.sh$' "$PROG/tonewright.desktop" || fail "desktop entry does not run the start script"
+grep -qx 'Exec=tonewright %F' "$PROG/tonewright.desktop" || fail "desktop entry does not run the program with files"
 
 # The start script finds the program beside itself, also through a link; --version needs no display.
 ln -s "$PROG/tonewright.sh" "$WORK/tw-link"

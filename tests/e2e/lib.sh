@@ -142,3 +142,18 @@ decode_all_as_set_and_check() {
     grep -q "^Decoded ${#files[@]} files in [0-9]*:[0-9][0-9]:[0-9][0-9]"$'\r$' "$PROG/Tonewright.log" ||
         fail "no summary in the log"
 }
+
+# The program's hand-over socket and its trash stay inside the work folder.
+export XDG_RUNTIME_DIR="$WORK/runtime" XDG_DATA_HOME="$WORK/data"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# Waits (at most the given seconds) until the list file holds exactly the given paths, in this order.
+wait_list_is() {
+    local seconds=$1 _
+    shift
+    for _ in $(seq $((seconds * 10))); do
+        [ "$(listed_paths)" = "$(printf '%s\n' "$@")" ] && return 0
+        sleep 0.1
+    done
+    list_is "$@"
+}

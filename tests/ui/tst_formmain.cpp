@@ -1,4 +1,5 @@
 #include "app/AppPaths.h"
+#include "app/StartupSwitches.h"
 #include "app/globals.h"
 #include "filelist/FileQueue.h"
 #include "ui/FileListView.h"
@@ -65,6 +66,12 @@ public:
         for (int i = 0; i < count; ++i) {
             form->Queue().AddFile(makeFile(QStringLiteral("song%1.mp3").arg(i)));
         }
+    }
+
+    // A list file naming the one path, as an earlier run saved it.
+    bool writeListFile(const QString &path) {
+        QFile list(ProgramPaths().listFile());
+        return list.open(QIODevice::WriteOnly) && list.write((path + QStringLiteral("\r\n")).toUtf8()) > 0;
     }
 
     QByteArray settingsText() const { return readAll(ProgramPaths().settingsFile()); }
@@ -456,7 +463,7 @@ private slots:
         QTest::addColumn<bool>("decodes");
         QTest::newRow("no switch: list file") << QStringList() << false << false;
         QTest::newRow("-c: clipboard only") << QStringList{"-c"} << true << false;
-        QTest::newRow("-C: clipboard and decode") << QStringList{"-C", "ignored"} << true << true;
+        QTest::newRow("-C: clipboard and decode") << QStringList{"-C"} << true << true;
     }
 
     void startupLoadsTheList() {
@@ -466,10 +473,7 @@ private slots:
         Fixture fixture;
         const QString listed = fixture.makeFile(QStringLiteral("listed.mp3"));
         const QString copied = fixture.makeFile(QStringLiteral("dir with space/copied.mp3"));
-        QFile list(ProgramPaths().listFile());
-        QVERIFY(list.open(QIODevice::WriteOnly));
-        list.write((listed + QStringLiteral("\r\n")).toUtf8());
-        list.close();
+        QVERIFY(fixture.writeListFile(listed));
         QGuiApplication::clipboard()->setText(copied + QStringLiteral("\n/no/such/file.mp3\r\n"));
         // There is no decoder in the program folder: decoding stops at its first check with a notice.
         MessageBoxCloser closer;
@@ -485,6 +489,59 @@ private slots:
             QVERIFY(notices.first().contains(GlobalVars.DecoderPath));
         }
         QCOMPARE(fixture.control<QLabel>("LabelWorking")->text(), QStringLiteral("One file to decode..."));
+        QVERIFY(fixture.errors.isEmpty());
+    }
+
+    // Files, folders and playlists named on the command line (or handed over by a second start) join the
+    // list behind what it held, as a drop adds them (folders searched, other files refused), and are saved.
+    void namedFilesJoinTheListAsADropDoes_data() {
+        QTest::addColumn<bool>("handedOver");
+        QTest::addColumn<bool>("fromClipboard");
+        QTest::newRow("command line") << false << false;
+        QTest::newRow("command line with -c") << false << true;
+        QTest::newRow("handed over") << true << false;
+        QTest::newRow("handed over with -c") << true << true;
+    }
+
+    void namedFilesJoinTheListAsADropDoes() {
+        QFETCH(bool, handedOver);
+        QFETCH(bool, fromClipboard);
+        Fixture fixture;
+        const QString listed = fixture.makeFile(QStringLiteral("listed.mp3"));
+        const QString copied = fixture.makeFile(QStringLiteral("copied.mp3"));
+        const QString named = fixture.makeFile(QStringLiteral("it's $HOME \"named\".mp3"));
+        const QString inFolder = fixture.makeFile(QStringLiteral("folder/sub/deep.mp3"));
+        const QString refused = fixture.makeFile(QStringLiteral("notes.txt"));
+        QVERIFY(fixture.writeListFile(listed));
+        QGuiApplication::clipboard()->setText(copied);
+
+        TStartupSwitches request;
+        request.ListFromClipboard = fromClipboard;
+        request.Paths = {named, fixture.dir.filePath(QStringLiteral("folder")), refused};
+        QStringList arguments = request.Paths;
+        if (fromClipboard) {
+            arguments.prepend(QStringLiteral("-c"));
+        }
+        TFormMain &form = fixture.start(handedOver ? QStringList() : arguments);
+        if (handedOver) {
+            form.AcceptHandOver(request);
+        }
+
+        QStringList expected{fromClipboard && !handedOver ? copied : listed};
+        if (fromClipboard && handedOver) {
+            expected << copied;
+        }
+        expected << named << inFolder;
+        QStringList queued;
+        for (int row = 0; row < form.Queue().model().count(); ++row) {
+            queued << form.Queue().model().item(row).FullPath();
+        }
+        // The walk takes names in the order the file system gives; only the named order is fixed.
+        QCOMPARE(QSet<QString>(queued.begin(), queued.end()),
+                 QSet<QString>(expected.begin(), expected.end()));
+        QCOMPARE(queued.mid(0, expected.indexOf(named) + 1), expected.mid(0, expected.indexOf(named) + 1));
+        QCOMPARE(fixture.listText(), (queued.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+        QVERIFY(form.isVisible());
         QVERIFY(fixture.errors.isEmpty());
     }
 

@@ -49,6 +49,44 @@ private slots:
         QCOMPARE(f.tray.TrayIcon.contextMenu(), &f.tray.PopupMenu3);
     }
 
+    // A batch's end notice needs a visible icon; one shown only for it goes when the user is back.
+    void messageIconGoesWhenTheUserIsBack_data() {
+        QTest::addColumn<std::function<void(Fixture &)>>("back");
+        QTest::newRow("window activated") << std::function<void(Fixture &)>([](Fixture &f) {
+            QEvent activate(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(&f.window, &activate);
+        });
+        QTest::newRow("notification clicked")
+            << std::function<void(Fixture &)>([](Fixture &f) { emit f.tray.TrayIcon.messageClicked(); });
+    }
+    void messageIconGoesWhenTheUserIsBack() {
+        QFETCH(std::function<void(Fixture &)>, back);
+        Fixture f;
+        f.tray.ShowMessage(QStringLiteral("Decoded 3 files in 0:00:05"));
+        QVERIFY(f.tray.TrayIcon.isVisible());
+        back(f);
+        QVERIFY(!f.tray.TrayIcon.isVisible());
+        QVERIFY(f.window.isVisible());
+    }
+
+    void messageInTheTrayKeepsTheIcon() {
+        Fixture f;
+        f.tray.ImgTrayClick();
+        f.tray.ShowMessage(QStringLiteral("Decoded 3 files in 0:00:05"));
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&f.window, &activate);
+        QVERIFY(f.tray.TrayIcon.isVisible());
+        emit f.tray.TrayIcon.messageClicked();
+        QVERIFY(f.window.isVisible());
+        QVERIFY(!f.tray.TrayIcon.isVisible());
+    }
+
+    void noNotificationAreaNoMessageIcon() {
+        Fixture f(false);
+        f.tray.ShowMessage(QStringLiteral("Decoded 3 files in 0:00:05"));
+        QVERIFY(!f.tray.TrayIcon.isVisible());
+    }
+
     void sendToTrayAndBack_data() {
         QTest::addColumn<std::function<void(Fixture &)>>("restore");
         QTest::newRow("double-click") << std::function<void(Fixture &)>(

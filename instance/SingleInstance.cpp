@@ -1,0 +1,139 @@
+#include "instance/SingleInstance.h"
+
+#include "app/ResStr.h"
+#include "instance/HandOverMessage.h"
+#include "platform/AppError.h"
+#include "platform/PeerCredentials.h"
+
+#include <QCryptographicHash>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace {
+
+QString text(const char *utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+} // namespace
+
+QString TSingleInstance::SocketPath(const QString &runtimeFolder, const QString &settingsFolder) {
+    if (runtimeFolder.isEmpty()) {
+        return {};
+    }
+    // A hash keeps the name short: a socket's path may hold little more than 100 bytes.
+    const QByteArray hash = QCryptographicHash::hash(settingsFolder.toUtf8(), QCryptographicHash::Sha256);
+    return runtimeFolder + QStringLiteral("/tonewright-") + QString::fromLatin1(hash.toHex().left(16));
+}
+
+QString TSingleInstance::RuntimeFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+
+TSingleInstance::TSingleInstance(QString socketPath, QObject *parent)
+    : QObject(parent), socketPath_(std::move(socketPath)) {
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&server_, &QLocalServer::newConnection, this, &TSingleInstance::acceptPeers);
+}
+
+bool TSingleInstance::HandOverOrListen(const TStartupSwitches &request) {
+    if (socketPath_.isEmpty()) {
+        warning_ = text(ResStr::InstanceNoRuntimeFolder);
+        return false;
+    }
+    // Two starts at once must not both find no program running and both listen. The lock of a program
+    // that died is taken over (its process is gone).
+    QLockFile lock(socketPath_ + QStringLiteral(".lock"));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(AnswerWaitMs)) {
+        throw AppError(text(ResStr::InstanceStarting));
+    }
+    switch (tryHandOver(request)) {
+    case 1:
+        return true;
+    case -1:
+        throw AppError(text(ResStr::InstanceDidNotAnswer));
+    default:
+        listen();
+        return false;
+    }
+}
+
+int TSingleInstance::tryHandOver(const TStartupSwitches &request) {
+    QLocalSocket socket;
+    socket.connectToServer(socketPath_);
+    if (!socket.waitForConnected(AnswerWaitMs)) {
+        return 0;
+    }
+    socket.write(HandOverMessage::Encode(request));
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(AnswerWaitMs)) {
+            return -1;
+        }
+    }
+    char answer = 0;
+    if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(AnswerWaitMs)) {
+        return -1;
+    }
+    return socket.read(&answer, 1) == 1 && answer == HandOverMessage::Accepted ? 1 : -1;
+}
+
+void TSingleInstance::listen() {
+    // Nobody answered: a socket still there was left by a program that died.
+    QLocalServer::removeServer(socketPath_);
+    if (!server_.listen(socketPath_)) {
+        warning_ = text(ResStr::InstanceCannotListen).arg(socketPath_, server_.errorString());
+    }
+}
+
+void TSingleInstance::acceptPeers() {
+    while (QLocalSocket *peer = server_.nextPendingConnection()) {
+        if (received_.size() >= MaxPendingPeers || !PeerIsSameUser(peer->socketDescriptor())) {
+            peer->abort();
+            peer->deleteLater();
+            continue;
+        }
+        received_.insert(peer, {});
+        connect(peer, &QLocalSocket::readyRead, this, [this, peer] { readPeer(peer); });
+        connect(peer, &QLocalSocket::disconnected, this, [this, peer] {
+            received_.remove(peer);
+            peer->deleteLater();
+        });
+        QTimer::singleShot(PeerDeadlineMs, peer, [this, peer] {
+            received_.remove(peer);
+            peer->abort();
+            peer->deleteLater();
+        });
+        // Bytes that came with the connection do not signal readyRead again.
+        if (peer->bytesAvailable() > 0) {
+            readPeer(peer);
+        }
+    }
+}
+
+void TSingleInstance::readPeer(QLocalSocket *peer) {
+    const auto found = received_.find(peer);
+    if (found == received_.end()) {
+        peer->readAll();
+        return;
+    }
+    // Never more than one byte beyond the longest message, which is enough to tell it is too long.
+    const qsizetype room = HandOverMessage::HeaderSize + HandOverMessage::MaxPayload + 1 - found->size();
+    found->append(peer->read(room));
+    const HandOverMessage::TReadResult result = HandOverMessage::Decode(*found);
+    if (result.state == HandOverMessage::TReadState::Invalid) {
+        answerPeer(peer, HandOverMessage::Refused);
+    } else if (result.state == HandOverMessage::TReadState::Complete) {
+        answerPeer(peer, HandOverMessage::Accepted);
+        QMetaObject::invokeMethod(
+            this, [this, request = result.request] { emit requestReceived(request); }, Qt::QueuedConnection);
+    }
+}
+
+void TSingleInstance::answerPeer(QLocalSocket *peer, char answer) {
+    received_.remove(peer);
+    peer->write(&answer, 1);
+    peer->disconnectFromServer();
+}
