@@ -17,18 +17,12 @@ install(FILES
     ${PROJECT_SOURCE_DIR}/resources/tonewright-128.png
   DESTINATION .)
 
-# The installed desktop entry starts the program in the search path, not the portable start script.
-set(tw_desktop_source ${PROJECT_SOURCE_DIR}/resources/tonewright.desktop)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${tw_desktop_source})
-file(READ ${tw_desktop_source} tw_desktop)
-string(REGEX REPLACE "(^|\n)Exec=tonewright\\.sh" "\\1Exec=tonewright" tw_desktop "${tw_desktop}")
-file(WRITE ${CMAKE_BINARY_DIR}/system/tonewright.desktop "${tw_desktop}")
-
 set(tw_system COMPONENT system EXCLUDE_FROM_ALL)
 install(TARGETS tonewright RUNTIME DESTINATION ${TW_INSTALL_BINDIR} ${tw_system})
 install(TARGETS utils RUNTIME DESTINATION ${TW_INSTALL_HELPERDIR} ${tw_system})
 install(FILES ${tw_bin}/tonewright.chm ${tw_bin}/complete.wav DESTINATION ${TW_INSTALL_DATADIR} ${tw_system})
-install(FILES ${CMAKE_BINARY_DIR}/system/tonewright.desktop DESTINATION share/applications ${tw_system})
+# The desktop entry starts the program in the search path.
+install(FILES ${PROJECT_SOURCE_DIR}/resources/tonewright.desktop DESTINATION share/applications ${tw_system})
 foreach(size 64 128 256)
   install(FILES ${PROJECT_SOURCE_DIR}/resources/tonewright-${size}.png
     DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME tonewright.png ${tw_system})
