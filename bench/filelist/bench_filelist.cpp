@@ -174,13 +174,19 @@ int main(int argc, char **argv) {
     const long baseRss = statusKilobytes("VmRSS:");
 
     const Times floor = bareWalk(corpus);
-    printRatio(timed("drop the folder (incl. save)",
-                     [&] {
-                         queue.WMDropFiles({corpus});
-                         settle();
-                     }),
-               floor);
-    std::printf("  entries listed: %d, saved: %lld\n", queue.model().count(), qlonglong(savedLines()));
+    // Lists into an empty list and compares with the bare walk.
+    const auto listing = [&](const char *what, const std::function<void()> &add) {
+        queue.ClearList();
+        settle();
+        printRatio(timed(what,
+                         [&] {
+                             add();
+                             settle();
+                         }),
+                   floor);
+        std::printf("  entries listed: %d, saved: %lld\n", queue.model().count(), qlonglong(savedLines()));
+    };
+    listing("drop the folder (incl. save)", [&] { queue.WMDropFiles({corpus}); });
     std::printf("  resident memory: %ld MB (%ld MB before the drop)\n", statusKilobytes("VmRSS:") / 1024,
                 baseRss / 1024);
 
@@ -193,25 +199,8 @@ int main(int argc, char **argv) {
             return 1;
         }
     }
-    queue.ClearList();
-    settle();
-    printRatio(timed("list from the clipboard's text",
-                     [&] {
-                         queue.LoadFileList(true, clipboardText);
-                         settle();
-                     }),
-               floor);
-    std::printf("  entries listed: %d\n", queue.model().count());
-
-    queue.ClearList();
-    settle();
-    printRatio(timed("open a playlist (incl. save)",
-                     [&] {
-                         queue.AddFiles({playlist});
-                         settle();
-                     }),
-               floor);
-    std::printf("  entries listed: %d, saved: %lld\n", queue.model().count(), qlonglong(savedLines()));
+    listing("list from the clipboard's text", [&] { queue.LoadFileList(true, clipboardText); });
+    listing("open a playlist (incl. save)", [&] { queue.AddFiles({playlist}); });
     bareWalk(corpus);
 
     // Ctrl+A as the view takes it, then what the window's Remove action does.

@@ -22,6 +22,11 @@ void writeFile(const QString &path, qint64 size) {
     }
 }
 
+void setModificationTime(const QString &path, const QDateTime &stamp) {
+    struct timeval times[2] = {{stamp.toSecsSinceEpoch(), 0}, {stamp.toSecsSinceEpoch(), 0}};
+    QCOMPARE(::utimes(QFile::encodeName(path).constData(), times), 0);
+}
+
 } // namespace
 
 class TestFileFacts : public QObject {
@@ -74,9 +79,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("a.mp3");
         writeFile(path, 1);
-        const QDateTime stamp(QDate(2024, 3, 5), QTime(14, 30, 7), Qt::LocalTime);
-        struct timeval times[2] = {{stamp.toSecsSinceEpoch(), 0}, {stamp.toSecsSinceEpoch(), 0}};
-        QCOMPARE(::utimes(QFile::encodeName(path).constData(), times), 0);
+        setModificationTime(path, QDateTime(QDate(2024, 3, 5), QTime(14, 30, 7), Qt::LocalTime));
         QCOMPARE(FromDays(GetFileDate(path)), QDateTime(QDate(2024, 3, 5), QTime(14, 30, 6), Qt::LocalTime));
     }
 
@@ -96,9 +99,7 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath("a b$'.mp3");
         writeFile(file, 1234);
-        const QDateTime stamp(QDate(2023, 7, 1), QTime(23, 59, 59), Qt::LocalTime);
-        struct timeval times[2] = {{stamp.toSecsSinceEpoch(), 0}, {stamp.toSecsSinceEpoch(), 0}};
-        QCOMPARE(::utimes(QFile::encodeName(file).constData(), times), 0);
+        setModificationTime(file, QDateTime(QDate(2023, 7, 1), QTime(23, 59, 59), Qt::LocalTime));
         const QString path = dir.filePath(kind);
         if (kind == "file") {
             QVERIFY(QFile::rename(file, path));
