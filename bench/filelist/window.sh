@@ -22,7 +22,6 @@ while [ "$(processor_ticks)" != "$last" ]; do
 done
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 # A click into the first row gives the list the focus that Ctrl+A needs.
-eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove --window "$window" 60 120 click 1
 sleep 0.5
 start=$(date +%s.%N)
