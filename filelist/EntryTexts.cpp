@@ -37,6 +37,17 @@ QString FileDateText(double days, const QLocale &locale) {
                                                locale.timeFormat(QLocale::ShortFormat));
 }
 
+QStringList FileDateTextForms(const QLocale &locale) {
+    QStringList texts;
+    for (int month = 1; month <= 12; ++month) {
+        for (const int hour : {10, 22}) {
+            const QDateTime sample(QDate(2000, month, 28), QTime(hour, 58), Qt::UTC);
+            texts.append(FileDateText(ToDays(sample), locale));
+        }
+    }
+    return texts;
+}
+
 int64_t DateSortMinutes(double days) {
     if (!std::isfinite(days)) {
         return 0;

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -15,6 +16,10 @@ QString FileSizeText(int64_t size, const QLocale &locale);
 
 // The locale's short date format, a blank and its short time format.
 QString FileDateText(double days, const QLocale &locale);
+
+// Date texts in every form the locale can give them width: each month (names differ in length), two-digit
+// days and hours, morning and afternoon. The widest of them is the widest date text the list can show.
+QStringList FileDateTextForms(const QLocale &locale);
 
 // The date-time cut to whole minutes: the order of the "Date" texts, which show no seconds.
 int64_t DateSortMinutes(double days);

@@ -42,13 +42,14 @@ TFileListModel::~TFileListModel() = default;
 
 void TFileListModel::setLocale(const QLocale &locale) {
     locale_ = locale;
+    showAppended();
     if (!entries_.empty()) {
         emit dataChanged(index(0, ColumnSize), index(count() - 1, ColumnDate), {Qt::DisplayRole});
     }
 }
 
 int TFileListModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : count();
+    return parent.isValid() ? 0 : shownRows_;
 }
 
 int TFileListModel::columnCount(const QModelIndex &parent) const {
@@ -56,7 +57,7 @@ int TFileListModel::columnCount(const QModelIndex &parent) const {
 }
 
 QVariant TFileListModel::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.row() >= count()) {
+    if (!index.isValid() || index.row() >= shownRows_) {
         return {};
     }
     if (role == Qt::TextAlignmentRole && index.column() == ColumnSize) {
@@ -115,6 +116,7 @@ void TFileListModel::sort(int column, Qt::SortOrder order) {
     if (column < 0 || column >= ColumnCount) {
         return;
     }
+    showAppended();
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const std::vector<int> oldRows = SortedRows(entries_, column, order, locale_);
     std::vector<int> newRowOf(entries_.size());
@@ -175,17 +177,40 @@ bool TFileListModel::append(TFileItem item) {
     if (!index_.insert(entry.get())) {
         return false;
     }
-    beginInsertRows(QModelIndex(), count(), count());
     entries_.push_back(std::move(entry));
-    endInsertRows();
+    if (appendBatches_ == 0) {
+        showAppended();
+    }
     return true;
 }
 
+void TFileListModel::endAppending() {
+    if (appendBatches_ > 0 && --appendBatches_ == 0) {
+        showAppended();
+    }
+}
+
+void TFileListModel::showAppended() {
+    if (shownRows_ == count()) {
+        return;
+    }
+    // The rows are in place already; the views learn of them only now.
+    beginInsertRows(QModelIndex(), shownRows_, count() - 1);
+    shownRows_ = count();
+    endInsertRows();
+}
+
 void TFileListModel::removeEntries(QList<int> rows) {
+    showAppended();
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     rows.removeIf([this](int row) { return row < 0 || row >= count(); });
     if (rows.isEmpty()) {
+        return;
+    }
+    if (rows.size() == count()) {
+        // Every entry goes: one reset spares the views and the selection a walk over the removed rows.
+        clear();
         return;
     }
     const std::vector<RowRange> ranges = contiguousRanges(rows);
@@ -196,6 +221,7 @@ void TFileListModel::removeEntries(QList<int> rows) {
             const auto end = entries_.begin() + range->last + 1;
             std::for_each(first, end, [this](const auto &entry) { index_.erase(entry.get()); });
             entries_.erase(first, end);
+            shownRows_ = count();
             endRemoveRows();
         }
     } else {
@@ -205,6 +231,7 @@ void TFileListModel::removeEntries(QList<int> rows) {
             entries_[std::size_t(row)].reset();
         }
         std::erase(entries_, nullptr);
+        shownRows_ = count();
         endResetModel();
     }
     rowsDirty_ = true;
@@ -218,6 +245,7 @@ void TFileListModel::clear() {
     beginResetModel();
     index_.clear();
     entries_.clear();
+    shownRows_ = 0;
     rowsDirty_ = false;
     endResetModel();
     emit entriesDeleted();
@@ -228,6 +256,7 @@ void TFileListModel::moveRow(int from, int position) {
         position == from + 1) {
         return;
     }
+    showAppended();
     beginMoveRows(QModelIndex(), from, from, QModelIndex(), position);
     const auto source = entries_.begin() + from;
     if (position > from) {

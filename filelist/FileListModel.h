@@ -46,6 +46,10 @@ public:
 
     // Appends an entry; returns false, changing nothing, when the file has an entry already.
     bool append(TFileItem item);
+    // Entries appended until the matching endAppending reach the views as one insertion, not one per file.
+    // Batches nest; every other change shows the entries appended so far first.
+    void beginAppending() { ++appendBatches_; }
+    void endAppending();
     // Removes the rows (any order, duplicates and rows out of range ignored).
     void removeEntries(QList<int> rows);
     void clear();
@@ -72,10 +76,14 @@ signals:
 
 private:
     void moveRow(int from, int position);
+    void showAppended();
     void renumber() const;
 
     std::vector<std::unique_ptr<TFileEntry>> entries_;
     TFileEntryIndex index_;
+    // The rows the views know of: all but those appended in the running batch.
+    int shownRows_ = 0;
+    int appendBatches_ = 0;
     mutable bool rowsDirty_ = false;
     QLocale locale_ = QLocale::system();
     quint64 dragToken_;

@@ -11,6 +11,7 @@
 #include "filelist/TextLines.h"
 #include "platform/AsciiCase.h"
 #include "platform/AtomicFile.h"
+#include "platform/DayTime.h"
 #include "platform/FileFacts.h"
 #include "platform/ProfileDocument.h"
 #include "platform/ProfileFile.h"
@@ -46,6 +47,22 @@ QString onOneLine(QString name) {
         .replace(u'\n', QChar(0x21B5));
 }
 
+// One operation that adds a set of files: the dates follow the zone as it is when the operation starts,
+// and the views take in the new entries at its end, also when it fails.
+class AddingScope {
+public:
+    explicit AddingScope(TFileListModel &model) : model_(model) {
+        RefreshLocalZone();
+        model_.beginAppending();
+    }
+    ~AddingScope() { model_.endAppending(); }
+    AddingScope(const AddingScope &) = delete;
+    AddingScope &operator=(const AddingScope &) = delete;
+
+private:
+    TFileListModel &model_;
+};
+
 } // namespace
 
 TFileQueue::TFileQueue(QObject *parent) : QObject(parent) {
@@ -61,10 +78,10 @@ void TFileQueue::AddFile(const QString &path) {
     if (!IsAcceptedExt(ExtractFileExt(fullPath))) {
         return;
     }
-    // Only regular files: a pipe or device would block the decoder. One look at the file gives its type
-    // and size (the size GetFileSize gives for a regular file).
-    const QFileInfo info(fullPath);
-    if (!info.isFile()) {
+    // Only regular files: a pipe or device would block the decoder. One look at the file gives its type,
+    // size (the size GetFileSize gives for a regular file) and date.
+    const std::optional<TRegularFileFacts> facts = RegularFileFacts(fullPath);
+    if (!facts) {
         return;
     }
     // The saved list holds one path per line: such an entry would vanish at the next start.
@@ -85,11 +102,9 @@ void TFileQueue::AddFile(const QString &path) {
     if (model_.FindFileEntry(name, folder) >= 0) {
         return;
     }
-    TFileItem item{name, folder, info.size(), GetFileDate(fullPath)};
-    const int64_t size = item.FileSize;
-    model_.append(std::move(item));
+    model_.append(TFileItem{name, folder, facts->size, facts->date});
     GlobalVars.TotalFiles += 1;
-    GlobalVars.TotalBytes += size;
+    GlobalVars.TotalBytes += facts->size;
     ListChanged = true;
     model_.hideSortArrow();
 }
@@ -117,8 +132,11 @@ void TFileQueue::addFileOrPlaylist(const QString &path) {
 
 void TFileQueue::AddFiles(const QStringList &paths) {
     startAdding();
-    for (const QString &path : paths) {
-        addFileOrPlaylist(path);
+    {
+        const AddingScope adding(model_);
+        for (const QString &path : paths) {
+            addFileOrPlaylist(path);
+        }
     }
     SaveFileList();
     reportRefusals();
@@ -126,6 +144,7 @@ void TFileQueue::AddFiles(const QStringList &paths) {
 
 void TFileQueue::AddFolder(const QString &folder) {
     const WaitCursorScope waitCursor;
+    const AddingScope adding(model_);
     // A playlist beside its files names files that the scan lists anyway.
     WalkFolder(folder, [this](const QString &path) {
         if (playlistKindOf(path) == PlaylistKind::None) {
@@ -139,6 +158,7 @@ void TFileQueue::WMDropFiles(const QStringList &names) {
     startAdding();
     std::exception_ptr failure;
     try {
+        const AddingScope adding(model_);
         for (const QString &name : names) {
             if (QFileInfo(name).isDir()) {
                 AddFolder(name);
@@ -185,6 +205,7 @@ void TFileQueue::SaveFileList() const {
 }
 
 void TFileQueue::LoadFileList(bool fromClipboard, const QString &clipboardText) {
+    const AddingScope adding(model_);
     if (fromClipboard) {
         ForEachLine(clipboardText, [this](QStringView line) { AddFile(PathOfClipboardLine(line)); });
         return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 namespace {
 
@@ -14,6 +15,22 @@ double ToDays(const QDateTime &local) {
     const QDateTime wall(local.date(), local.time(), Qt::UTC);
     const QDateTime base(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC);
     return static_cast<double>(base.msecsTo(wall)) / msPerDay;
+}
+
+double LocalDaysOfEpochSeconds(qint64 seconds) {
+    const auto time = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    // localtime_r, unlike QDateTime::toLocalTime, keeps the zone it has read instead of reading it anew.
+    if (::localtime_r(&time, &local) == nullptr) {
+        return ToDays(QDateTime::fromSecsSinceEpoch(seconds).toLocalTime());
+    }
+    const QDate date(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    const QTime clock(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59));
+    return ToDays(QDateTime(date, clock, Qt::UTC));
+}
+
+void RefreshLocalZone() {
+    ::tzset();
 }
 
 QDateTime FromDays(double days) {

@@ -3,7 +3,6 @@
 #include "platform/AppError.h"
 #include "platform/DayTime.h"
 
-#include <QDateTime>
 #include <QFile>
 
 #include <cerrno>
@@ -16,6 +15,11 @@ bool statPath(const QString &path, struct stat &info) {
     return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
+// File-system dates have a two-second resolution.
+double fileDate(const struct stat &info) {
+    return LocalDaysOfEpochSeconds(static_cast<qint64>(info.st_mtim.tv_sec) & ~qint64(1));
+}
+
 } // namespace
 
 double GetFileDate(const QString &path) {
@@ -23,9 +27,16 @@ double GetFileDate(const QString &path) {
     if (!statPath(path, info) || S_ISDIR(info.st_mode)) {
         throw AppError(QStringLiteral("Invalid argument to date encode"));
     }
-    // File-system dates have a two-second resolution.
-    const qint64 seconds = static_cast<qint64>(info.st_mtim.tv_sec) & ~qint64(1);
-    return ToDays(QDateTime::fromSecsSinceEpoch(seconds).toLocalTime());
+    RefreshLocalZone();
+    return fileDate(info);
+}
+
+std::optional<TRegularFileFacts> RegularFileFacts(const QString &path) {
+    struct stat info {};
+    if (!statPath(path, info) || !S_ISREG(info.st_mode)) {
+        return std::nullopt;
+    }
+    return TRegularFileFacts{static_cast<int64_t>(info.st_size), fileDate(info)};
 }
 
 int64_t GetFileSize(const QString &path) {

@@ -1,5 +1,6 @@
 #include "ui/FileListView.h"
 
+#include "filelist/EntryTexts.h"
 #include "filelist/FileListModel.h"
 
 #include <QDrag>
@@ -11,12 +12,24 @@
 #include <QItemSelectionModel>
 #include <QMimeData>
 #include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 
 namespace {
 
 constexpr int columnWidths[TFileListModel::ColumnCount] = {150, 150, 75, 100};
+
+// The width that shows the widest date text of the locale whole, with the margins the style puts around
+// an item's text; never less than the column's usual width.
+int dateColumnWidth(const QWidget &view, const QLocale &locale) {
+    const int margins = 2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
+    int widest = 0;
+    for (const QString &text : FileDateTextForms(locale)) {
+        widest = std::max(widest, view.fontMetrics().horizontalAdvance(text));
+    }
+    return std::max(columnWidths[TFileListModel::ColumnDate], widest + margins);
+}
 
 } // namespace
 
@@ -65,6 +78,7 @@ void TFileListView::setFileModel(TFileListModel *model) {
     for (int column = 0; column < TFileListModel::ColumnCount; ++column) {
         header()->resizeSection(column, columnWidths[column]);
     }
+    header()->resizeSection(TFileListModel::ColumnDate, dateColumnWidth(*this, model->locale()));
     connect(model, &TFileListModel::sortArrowChanged, this, &TFileListView::showSortState);
     showSortState();
 }

@@ -7,9 +7,10 @@
 class TFileListModel;
 
 // The queue as a report-style list: columns "MP3 File" 150, "Path" 150, "Size" 75 (right-aligned) and
-// "Date" 100 pixels; several whole rows selectable, no editing, the selection visible without focus.
-// A header click sorts through the model, whose sort state the header's arrow shows. Dragging moves the
-// focused entry within the list; drags from elsewhere (files from the desktop) are left to the window.
+// "Date" 100 pixels or as wide as the locale's widest date text; several whole rows selectable, no editing,
+// the selection visible without focus. A header click sorts through the model, whose sort state the header's
+// arrow shows. Dragging moves the focused entry within the list; drags from elsewhere (files from the
+// desktop) are left to the window.
 class TFileListView : public QTreeView {
     Q_OBJECT
 public:

@@ -1,6 +1,8 @@
-// Measures the queue with the list view shown: dropping a folder tree of many files, sorting by each
-// column, removing half of the entries (as one block and as every other entry), clearing, and the
-// resident memory. Saves run deferred and coalesced, as the main window runs them.
+// Measures the queue with the list view shown: listing a folder tree of many files (dropped as a folder,
+// from the clipboard's text and from a playlist), each against a bare walk of the same files by find in the
+// same run; sorting by each column; removing half of the entries (as one block and as every other entry),
+// all of them (Ctrl+A, Delete), clearing; and the resident memory. Saves run deferred and coalesced, as the
+// main window runs them.
 
 #include "app/AppPaths.h"
 #include "filelist/FileQueue.h"
@@ -10,8 +12,11 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -19,6 +24,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -61,15 +67,56 @@ long statusKilobytes(const char *field) {
     return -1;
 }
 
-// Wall time, and the process's processor time, which other load on the machine does not inflate.
-void timed(const char *what, const std::function<void()> &work) {
+struct Times {
+    double wall;
+    double cpu;
+};
+
+double processorSeconds(int who) {
+    struct rusage usage {};
+    getrusage(who, &usage);
+    const auto seconds = [](const timeval &t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Wall time, and the processor time (of this process, or of its finished children), which other load on
+// the machine does not inflate.
+Times timed(const char *what, const std::function<void()> &work, int who = RUSAGE_SELF) {
     QElapsedTimer timer;
     timer.start();
-    const std::clock_t cpuStart = std::clock();
+    const double cpuStart = processorSeconds(who);
     work();
-    const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-    std::printf("%-42s %7.3f s wall %7.3f s cpu\n", what, static_cast<double>(timer.nsecsElapsed()) / 1e9,
-                cpu);
+    const Times times{static_cast<double>(timer.nsecsElapsed()) / 1e9, processorSeconds(who) - cpuStart};
+    std::printf("%-42s %7.3f s wall %7.3f s cpu\n", what, times.wall, times.cpu);
+    return times;
+}
+
+void printRatio(const Times &times, const Times &floor) {
+    std::printf("  / bare walk: %.2f x wall, %.2f x cpu\n", times.wall / floor.wall, times.cpu / floor.cpu);
+}
+
+// The floor of any listing: a walk that reads each file's size and date, and nothing else.
+Times bareWalk(const QString &corpus) {
+    return timed(
+        "bare walk: find -printf '%s %T@\\n'",
+        [&] {
+            QProcess find;
+            find.setStandardOutputFile(QProcess::nullDevice());
+            find.start(QStringLiteral("find"),
+                       {corpus, QStringLiteral("-printf"), QStringLiteral("%s %T@\n")});
+            find.waitForFinished(-1);
+        },
+        RUSAGE_CHILDREN);
+}
+
+// Every file of the corpus by full path, one per line, in walk order.
+QString corpusPaths(const QString &corpus) {
+    QStringList paths;
+    QDirIterator files(corpus, {QStringLiteral("*.mp3")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        paths.append(files.next());
+    }
+    return paths.join(u'\n');
 }
 
 void selectRows(TFileListView &view, int first, int last, int step) {
@@ -126,13 +173,47 @@ int main(int argc, char **argv) {
     settle();
     const long baseRss = statusKilobytes("VmRSS:");
 
-    timed("drop the folder (incl. save)", [&] {
-        queue.WMDropFiles({corpus});
+    const Times floor = bareWalk(corpus);
+    // Lists into an empty list and compares with the bare walk.
+    const auto listing = [&](const char *what, const std::function<void()> &add) {
+        queue.ClearList();
         settle();
-    });
-    std::printf("  entries listed: %d, saved: %lld\n", queue.model().count(), qlonglong(savedLines()));
+        printRatio(timed(what,
+                         [&] {
+                             add();
+                             settle();
+                         }),
+                   floor);
+        std::printf("  entries listed: %d, saved: %lld\n", queue.model().count(), qlonglong(savedLines()));
+    };
+    listing("drop the folder (incl. save)", [&] { queue.WMDropFiles({corpus}); });
     std::printf("  resident memory: %ld MB (%ld MB before the drop)\n", statusKilobytes("VmRSS:") / 1024,
                 baseRss / 1024);
+
+    const QString clipboardText = corpusPaths(corpus);
+    const QString playlist = program.filePath(QStringLiteral("all.m3u"));
+    {
+        QFile file(playlist);
+        if (!file.open(QIODevice::WriteOnly) || file.write(clipboardText.toUtf8()) < 0) {
+            std::fprintf(stderr, "cannot write the playlist\n");
+            return 1;
+        }
+    }
+    listing("list from the clipboard's text", [&] { queue.LoadFileList(true, clipboardText); });
+    listing("open a playlist (incl. save)", [&] { queue.AddFiles({playlist}); });
+    bareWalk(corpus);
+
+    // Ctrl+A as the view takes it, then what the window's Remove action does.
+    timed("remove all: Ctrl+A, Delete (incl. save)", [&] {
+        QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+        QApplication::sendEvent(&view, &selectAll);
+        const TRemoveOutcome outcome = queue.RemoveSelected(view.selectedRows(), false);
+        view.selectOnly(outcome.selectRow);
+        settle();
+    });
+    std::printf("  entries left: %d, saved: %lld\n", queue.model().count(), qlonglong(savedLines()));
+    queue.WMDropFiles({corpus});
+    settle();
 
     const char *columns[] = {"sort by MP3 File", "sort by Path", "sort by Size", "sort by Date"};
     for (int column = 0; column < 4; ++column) {

@@ -52,6 +52,7 @@ private slots:
     void removeEntries_data();
     void removeEntries();
     void clearEmptiesAndRequestsOneSave();
+    void appendingBatchIsShownAsOneInsertion();
     void moveEntry_data();
     void moveEntry();
     void moveEntryToEndKeepsArrow();
@@ -234,6 +235,7 @@ void TestFileListModel::removeEntries_data() {
     }
     QTest::newRow("many ranges") << 300 << alternate;
     QTest::newRow("nothing") << 3 << QList<int>{};
+    QTest::newRow("every row") << 4 << QList<int>{3, 2, 1, 0};
 }
 
 void TestFileListModel::removeEntries() {
@@ -279,6 +281,35 @@ void TestFileListModel::clearEmptiesAndRequestsOneSave() {
     model.clear();
     QCOMPARE(deleted.count(), 1);
     QVERIFY(model.append(item("1")));
+}
+
+void TestFileListModel::appendingBatchIsShownAsOneInsertion() {
+    TFileListModel model;
+    fill(model, 2);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    model.beginAppending();
+    model.beginAppending();
+    for (const char *name : {"2", "3", "4"}) {
+        QVERIFY(model.append(item(name)));
+    }
+    model.endAppending();
+    QCOMPARE(model.rowCount(), 2); // the outer batch still runs
+    QCOMPARE(model.count(), 5);
+    QCOMPARE(model.FindFileEntry("4", "/m/"), 4);
+    QCOMPARE(inserted.count(), 0);
+    model.endAppending();
+    QCOMPARE(model.rowCount(), 5);
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(inserted[0][1].toInt(), 2);
+    QCOMPARE(inserted[0][2].toInt(), 4);
+
+    // Any other change first shows what the batch has appended so far.
+    model.beginAppending();
+    QVERIFY(model.append(item("5")));
+    model.removeEntries({0});
+    model.endAppending();
+    QCOMPARE(model.rowCount(), 5);
+    QCOMPARE(names(model), QStringList({"1", "2", "3", "4", "5"}));
 }
 
 void TestFileListModel::moveEntry_data() {

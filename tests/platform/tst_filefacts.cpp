@@ -3,6 +3,7 @@
 #include "platform/FileFacts.h"
 #include "platform/WaitCursor.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -19,6 +20,11 @@ void writeFile(const QString &path, qint64 size) {
     if (size > 0) {
         QVERIFY(file.resize(size));
     }
+}
+
+void setModificationTime(const QString &path, const QDateTime &stamp) {
+    struct timeval times[2] = {{stamp.toSecsSinceEpoch(), 0}, {stamp.toSecsSinceEpoch(), 0}};
+    QCOMPARE(::utimes(QFile::encodeName(path).constData(), times), 0);
 }
 
 } // namespace
@@ -73,10 +79,44 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("a.mp3");
         writeFile(path, 1);
-        const QDateTime stamp(QDate(2024, 3, 5), QTime(14, 30, 7), Qt::LocalTime);
-        struct timeval times[2] = {{stamp.toSecsSinceEpoch(), 0}, {stamp.toSecsSinceEpoch(), 0}};
-        QCOMPARE(::utimes(QFile::encodeName(path).constData(), times), 0);
+        setModificationTime(path, QDateTime(QDate(2024, 3, 5), QTime(14, 30, 7), Qt::LocalTime));
         QCOMPARE(FromDays(GetFileDate(path)), QDateTime(QDate(2024, 3, 5), QTime(14, 30, 6), Qt::LocalTime));
+    }
+
+    void regularFileFacts_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("regular file") << "file" << true;
+        QTest::newRow("link to a regular file") << "link" << true;
+        QTest::newRow("folder") << "folder" << false;
+        QTest::newRow("pipe") << "fifo" << false;
+        QTest::newRow("missing") << "missing" << false;
+    }
+
+    void regularFileFacts() {
+        QFETCH(QString, kind);
+        QFETCH(bool, listed);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("a b$'.mp3");
+        writeFile(file, 1234);
+        setModificationTime(file, QDateTime(QDate(2023, 7, 1), QTime(23, 59, 59), Qt::LocalTime));
+        const QString path = dir.filePath(kind);
+        if (kind == "file") {
+            QVERIFY(QFile::rename(file, path));
+        } else if (kind == "link") {
+            QVERIFY(QFile::link(file, path));
+        } else if (kind == "folder") {
+            QVERIFY(QDir(dir.path()).mkdir(kind));
+        } else if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        const std::optional<TRegularFileFacts> facts = RegularFileFacts(path);
+        QCOMPARE(facts.has_value(), listed);
+        if (listed) {
+            QCOMPARE(facts->size, 1234);
+            QCOMPARE(facts->date, GetFileDate(path));
+            QCOMPARE(FromDays(facts->date), QDateTime(QDate(2023, 7, 1), QTime(23, 59, 58), Qt::LocalTime));
+        }
     }
 
     void fileDateOfMissingFileRaises() {

@@ -1,4 +1,6 @@
+#include "filelist/EntryTexts.h"
 #include "filelist/FileListModel.h"
+#include "platform/DayTime.h"
 #include "ui/FileListView.h"
 
 #include <QApplication>
@@ -28,6 +30,8 @@ private slots:
     void headerClicksSortAndShowTheArrow();
     void arrowHidesWhenTheModelSaysSo();
     void selectionHelpers();
+    void dateColumnShowsWholeDates_data();
+    void dateColumnShowsWholeDates();
     void clickIsForwarded();
     void dragMovesTheFocusedEntry_data();
     void dragMovesTheFocusedEntry();
@@ -70,10 +74,11 @@ void TestFileListView::cleanup() {
 }
 
 void TestFileListView::settings() {
-    const QList<int> widths = {150, 150, 75, 100};
-    for (int column = 0; column < 4; ++column) {
+    const QList<int> widths = {150, 150, 75};
+    for (int column = 0; column < 3; ++column) {
         QCOMPARE(view_->header()->sectionSize(column), widths[column]);
     }
+    QVERIFY(view_->header()->sectionSize(TFileListModel::ColumnDate) >= 100);
     QCOMPARE(view_->selectionMode(), QAbstractItemView::ExtendedSelection);
     QCOMPARE(view_->selectionBehavior(), QAbstractItemView::SelectRows);
     QCOMPARE(view_->editTriggers(), QAbstractItemView::NoEditTriggers);
@@ -117,6 +122,31 @@ void TestFileListView::selectionHelpers() {
     view_->selectOnly(4);
     QCOMPARE(view_->selectedRows(), QList<int>({4}));
     QCOMPARE(view_->currentIndex().row(), 4);
+}
+
+void TestFileListView::dateColumnShowsWholeDates_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("English, United States") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("Bulgarian") << QLocale(QLocale::Bulgarian, QLocale::Bulgaria);
+    QTest::newRow("Korean") << QLocale(QLocale::Korean, QLocale::SouthKorea);
+    QTest::newRow("Vietnamese") << QLocale(QLocale::Vietnamese, QLocale::Vietnam);
+}
+
+void TestFileListView::dateColumnShowsWholeDates() {
+    QFETCH(QLocale, locale);
+    model_->setLocale(locale);
+    TFileListView view;
+    view.setFileModel(model_.get());
+    const QDateTime dates[] = {QDateTime(QDate(2024, 11, 30), QTime(23, 59), Qt::UTC),
+                               QDateTime(QDate(2025, 12, 24), QTime(20, 48), Qt::UTC),
+                               QDateTime(QDate(1999, 9, 19), QTime(8, 8), Qt::UTC)};
+    for (const QDateTime &date : dates) {
+        const QString text = FileDateText(ToDays(date), locale);
+        QVERIFY2(view.fontMetrics().horizontalAdvance(text) <
+                     view.header()->sectionSize(TFileListModel::ColumnDate),
+                 qPrintable(text));
+    }
 }
 
 void TestFileListView::clickIsForwarded() {
