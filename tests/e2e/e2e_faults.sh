@@ -1,12 +1,16 @@
 # Faults from outside during a batch: the decoder killed mid-file, and the program itself killed mid-batch.
 source "$(dirname "$0")/lib.sh"
 
-# A decoder that hangs on the file named victim (until it is killed) and decodes every other file.
+# A decoder that hangs on the file named victim (until it is killed) and decodes every other file. The
+# hanging decoder leaves its process id in victim.pid.
 mv "$PROG/utils" "$PROG/utils.real"
 cat >"$PROG/utils" <<'SCRIPT'
 #!/bin/sh
 case "$2" in
-*victim*) exec sleep 61.5 ;;
+*victim*)
+    echo $$ >"$(dirname "$0")/victim.pid"
+    exec sleep 61.5
+    ;;
 esac
 exec "$(dirname "$0")/utils.real" "$@"
 SCRIPT
@@ -14,13 +18,16 @@ chmod +x "$PROG/utils"
 
 start_x_server
 # Starts a "-C" batch of the clipboard file and, once the decoder hangs on the victim, runs the given
-# commands ($program is the program's process id).
+# commands ($program is the program's process id, $decoder the hanging decoder's).
 interfere() {
+    rm -f "$PROG/victim.pid"
     serve_clipboard "$WORK/clipboard.txt"
     "$PROG/tonewright" -C &
     program=$!
     local _
-    for _ in $(seq 300); do pgrep -f "^sleep 61.5$" >/dev/null && break; sleep 0.1; done
+    for _ in $(seq 300); do [ -s "$PROG/victim.pid" ] && break; sleep 0.1; done
+    [ -s "$PROG/victim.pid" ] || fail "the decoder did not start on the victim"
+    decoder=$(cat "$PROG/victim.pid")
     eval "$1"
     wait "$program" 2>/dev/null || true
 }
@@ -31,7 +38,7 @@ copy_fixtures mono-22k-vbr mono-8k-mpeg25
 queue=("$MUSIC/a victim.mp3" "${files[@]}")
 printf '[General]\r\nExitWhenDone=1\r\nPlaySound=0\r\nDelete=1\r\n' >"$PROG/tonewright.ini"
 printf '%s\n' "${queue[@]}" >"$WORK/clipboard.txt"
-interfere 'kill -9 "$program"; pkill -9 -f "^sleep 61.5$" || true'
+interfere 'kill -9 "$program"'
 list_is "${queue[@]}"
 for file in "${queue[@]}"; do
     [ -f "$file" ] || fail "source $file is gone"
@@ -40,7 +47,7 @@ done
 # The decoder killed from outside: that file fails, stays listed (moved to the end) with its source, and the
 # batch goes on with the others.
 rm -f "$MUSIC"/*.wav
-interfere 'pkill -9 -f "^sleep 61.5$"
+interfere 'kill -9 "$decoder"
     for _ in $(seq 600); do [ "$(tr -d "\r" <"$PROG/tonewright.lst")" = "$MUSIC/a victim.mp3" ] && break; sleep 0.1; done
     sleep 0.5
     kill -9 "$program"'

@@ -31,9 +31,22 @@ stop_x_server() {
     end_processes x_pids
 }
 
-# At the end of the test: stops the program and its decoders, the X server and mounts under the work folder.
+# The processes this test started and that still run: its children and theirs, by parent process id.
+descendants_of() {
+    local _child
+    for _child in $(pgrep -P "$1"); do
+        descendants_of "$_child"
+        echo "$_child"
+    done
+}
+
+# At the end of the test: stops the programs it started (their decoders end with them), the X server and
+# mounts under the work folder.
 cleanup() {
-    pkill -9 -f "^$PROG/" 2>/dev/null || true
+    local _pid
+    for _pid in $(descendants_of $$); do
+        [[ " ${x_pids[*]} " == *" $_pid "* ]] || kill -9 "$_pid" 2>/dev/null || true
+    done
     stop_x_server
     awk -v work="$WORK/" 'index($2, work) == 1 { print $2 }' /proc/mounts | xargs -r umount 2>/dev/null || true
     rm -rf "$WORK"
