@@ -72,6 +72,11 @@ resume() {
     [ "$unfinished" -eq 0 ] || answer '^Overwrite file\?$' alt+y
 }
 
+# The kill moments come from a seed: TW_KILL_SEED replays a run, whose seed is printed when it fails.
+seed=${TW_KILL_SEED:-$(od -An -N2 -tu2 /dev/urandom | tr -d ' ')}
+RANDOM=$seed
+trap '_exit=$?; [ "$_exit" -eq 0 ] || echo "kill moments: TW_KILL_SEED=$seed replays them" >&2; cleanup' EXIT
+
 set_clipboard "${queue[@]}"
 start_program -C
 for round in 1 2 3 4 5 6; do
