@@ -44,6 +44,7 @@ struct TGlobalVars {
     QStringList *FileTypes = nullptr;
     int32_t BatchState = bsIdle;
     bool StayOnTop = false;
+    int32_t Decoders = 1; // files decoded at once
 };
 
 extern TGlobalVars GlobalVars;
