@@ -27,19 +27,13 @@ struct TGlobalVars {
     int32_t FilesDecoded = 0;
     int32_t FilesFailed = 0;
     QStringList *LogLines = nullptr;
-    bool CurFileFailed = false;
     bool ErrorsOccurred = false;
-    QString CurInputFile;
-    QString CurFileName;
-    int32_t FilePercent = 0;
     int32_t BatchPercent = 0;
     bool StopWhenDone = false;
     QString LastOpenDir;
-    bool ProgressStarted = false;
     int64_t TotalBytes = 0;
     int64_t BytesProcessed = 0;
     int64_t BytesCompleted = 0;
-    int64_t CurFileSize = 0;
     double BatchStartTime = 0; // days since 1899-12-30, fraction is the time of day
     QStringList *FileTypes = nullptr;
     int32_t BatchState = bsIdle;

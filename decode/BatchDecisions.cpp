@@ -3,24 +3,32 @@
 #include "app/DialogCodes.h"
 #include "app/globals.h"
 
-int NextEntryToRun(const QStringList &listedPaths, const QSet<QString> &ranThisBatch) {
-    for (int row = 0; row < listedPaths.size(); ++row) {
-        if (!ranThisBatch.contains(listedPaths.at(row))) {
+int NextEntryToRun(const TListedEntries &listed, const QSet<QString> &ranThisBatch,
+                   const QSet<QString> &outputsBeingWritten) {
+    for (int row = 0; row < listed.count; ++row) {
+        if (ranThisBatch.contains(listed.inputAt(row))) {
+            continue;
+        }
+        if (outputsBeingWritten.isEmpty() || !outputsBeingWritten.contains(listed.outputAt(row))) {
             return row;
         }
     }
     return -1;
 }
 
-bool BatchIsOver(bool stopWhenDone, const QStringList &listedPaths, const QSet<QString> &ranThisBatch) {
-    return stopWhenDone || NextEntryToRun(listedPaths, ranThisBatch) < 0;
+bool BatchIsOver(bool stopWhenDone, int runsGoing, bool entryLeftToRun) {
+    return runsGoing == 0 && (stopWhenDone || !entryLeftToRun);
 }
 
 int StateAfterCancelAnswer(int stateNow, int answer) {
-    if (stateNow != bsRunning && stateNow != bsStopWhenDone) {
+    if (!BatchStillRuns(stateNow)) {
         return stateNow;
     }
     return answer == mrCancel ? bsRunning : answer;
+}
+
+bool BatchStillRuns(int state) {
+    return state == bsRunning || state == bsStopWhenDone;
 }
 
 bool ReplacesOutputOfOtherInput(const QHash<QString, QString> &outputsWritten, const QString &output,

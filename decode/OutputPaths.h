@@ -6,6 +6,9 @@
 // blank for "beside the input". A folder written into the settings file by hand may lack the separator, so
 // one is added before a file name follows; the outputs would otherwise land beside it under a merged name.
 
+// The extension of every output file.
+inline const QString WavExtension = QStringLiteral(".wav");
+
 // The file name with its extension (from the last ".") replaced, or the extension appended.
 QString OutputName(const QString &fileName, const QString &extension);
 

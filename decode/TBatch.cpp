@@ -4,30 +4,30 @@
 #include "app/ResStr.h"
 #include "app/globals.h"
 #include "decode/BatchDecisions.h"
+#include "decode/DecoderRun.h"
 #include "decode/IBatchView.h"
+#include "decode/OutputPaths.h"
 #include "filelist/FileQueue.h"
 #include "platform/AppError.h"
 #include "platform/DayTime.h"
 #include "platform/TextFile.h"
-#include "process/Redirect.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 
-namespace {
-const QString wavExtension = QStringLiteral(".wav");
-}
+TBatch::TBatch(TFileQueue &queue, IBatchView &view, QObject *parent)
+    : QObject(parent), queue_(queue), view_(view) {}
 
-TBatch::TBatch(TRedirector &redirector, TFileQueue &queue, IBatchView &view, QObject *parent)
-    : QObject(parent), redirector_(redirector), queue_(queue), view_(view) {}
+// Runs that still go end with their runners, without reporting.
+TBatch::~TBatch() = default;
 
 void TBatch::ActionDecodeExecute() {
     // Between two files no decoder runs and Decode looks enabled for a moment; a batch never nests.
     if (loopRunning_) {
         return;
     }
-    if (!CheckDecoder() || !CheckInputOutputDiffer(wavExtension) || !CheckDistinctOutputs(wavExtension) ||
-        !ConfirmOverwrite(wavExtension)) {
+    if (!CheckDecoder() || !CheckInputOutputDiffer(WavExtension) || !CheckDistinctOutputs(WavExtension) ||
+        !ConfirmOverwrite(WavExtension)) {
         return;
     }
     RunBatch();
@@ -45,7 +45,6 @@ void TBatch::ResetForBatch() {
     for (int row = 0; row < model.count(); ++row) {
         GlobalVars.TotalBytes += model.item(row).FileSize;
     }
-    GlobalVars.CurFileSize = 0;
     GlobalVars.BytesCompleted = 0;
     GlobalVars.BytesProcessed = 0;
     GlobalVars.BatchStartTime = NowAsDays();
@@ -55,29 +54,13 @@ void TBatch::ResetForBatch() {
 }
 
 void TBatch::RunBatch() {
-    redirector_.SetInitialPriority(TProcessPriority::ppIdle);
-    redirector_.SetDefaultErrorMode(true);
-    redirector_.OnData = [this](TRedirector *, const char *data, int size) {
-        ParseDecoderOutput(data, size);
-    };
-    redirector_.OnErrorData = redirector_.OnData;
-    redirector_.OnTerminated = [this](TRedirector *) {
-        // An error here (the list cannot be saved) would leave no decoder running and nothing to end the
-        // loop.
-        try {
-            FinishFile();
-        } catch (const AppError &error) {
-            StopAfterError(QString::fromUtf8(ResStr::BatchStopped).arg(error.message()), error.message());
-        }
-    };
-    redirector_.SetTerminateOnDestroy(true);
     view_.SetTrayTooltip(QString::fromUtf8(ResStr::Starting));
     ResetForBatch();
     // The saved list must be the batch's queue from the start: a queue taken from the clipboard, or a sorted
     // one, is otherwise only saved after the first file, and a crash before that would resume another list.
     queue_.SaveFileList();
     GlobalVars.BatchState = bsRunning;
-    StartNextFile();
+    StartFreeRuns(true);
     view_.UpdateActions();
 
     loopRunning_ = true;
@@ -86,10 +69,12 @@ void TBatch::RunBatch() {
     }
     loopRunning_ = false;
 
-    if (redirector_.Active()) {
-        redirector_.Terminate(0);
-    }
+    AbandonRuns();
     EndSteps();
+}
+
+void TBatch::AbandonRuns() {
+    runs_.clear();
 }
 
 void TBatch::EndSteps() {
@@ -118,38 +103,29 @@ bool TBatch::WriteLogFile() {
     }
 }
 
-QStringList TBatch::ListedPaths() const {
-    const TFileListModel &model = queue_.model();
+bool TBatch::DecoderActive() const {
+    return std::any_of(runs_.cbegin(), runs_.cend(), [](const auto &run) { return run->Runner.Active(); });
+}
+
+QStringList TBatch::FilesBeingDecoded() const {
     QStringList paths;
-    paths.reserve(model.count());
-    for (int row = 0; row < model.count(); ++row) {
-        paths.append(model.item(row).FullPath());
+    for (const auto &run : runs_) {
+        if (run->Runner.Active()) {
+            paths.append(run->InputPath());
+        }
     }
     return paths;
 }
 
-int TBatch::NextRow() const {
-    return NextEntryToRun(ListedPaths(), ranThisBatch_);
-}
-
-QString TBatch::FileBeingDecoded() const {
-    return redirector_.Active() ? GlobalVars.CurInputFile : QString();
-}
-
 void TBatch::WMNextFile() {
-    if (GlobalVars.BatchState != bsRunning && GlobalVars.BatchState != bsStopWhenDone) {
-        return;
+    // "When done" starts no more files.
+    if (GlobalVars.BatchState == bsRunning) {
+        StartFreeRuns(false);
     }
-    const int row = NextRow();
-    const QString next = row >= 0 ? queue_.model().item(row).FullPath() : QString();
-    try {
-        if (!StartNextFile()) {
-            // The entries left to run were removed while the last run ended: the batch is over.
-            EndBatch();
-        }
-    } catch (const AppError &error) {
-        // No decoder runs, so no end event can come: the batch ends here, the entry stays listed.
-        StopAfterError(QString::fromUtf8(ResStr::CannotStart).arg(next, error.message()), error.message());
+    if (BatchStillRuns(GlobalVars.BatchState) && runs_.empty()) {
+        // The entries left to run were removed while the last run ended, or the user asked to stop after the
+        // running files meanwhile: the batch is over.
+        EndBatch();
     }
 }
 
@@ -161,7 +137,7 @@ void TBatch::StopAfterError(const QString &logLine, const QString &message) {
 }
 
 void TBatch::ActionCancelExecute() {
-    if (GlobalVars.BatchState != bsRunning && GlobalVars.BatchState != bsStopWhenDone) {
+    if (!BatchStillRuns(GlobalVars.BatchState)) {
         return;
     }
     const int answer = view_.AskMessageDialog(
@@ -173,11 +149,11 @@ void TBatch::ActionCancelExecute() {
 }
 
 void TBatch::FormCloseQuery(bool &canClose) {
-    // Agreed to already; the decoder that was killed may not have reported its end yet.
+    // Agreed to already; the decoders that were killed may not have reported their ends yet.
     if (closeWhenOver_ && !loopRunning_) {
         return;
     }
-    if (redirector_.Active()) {
+    if (DecoderActive()) {
         const int answer =
             view_.AskMessageDialog(QString::fromUtf8(ResStr::AbortAndExit),
                                    QString::fromUtf8(ResStr::WarningCaption), mtWarning, {}, mbOK | mbCancel);
@@ -186,8 +162,12 @@ void TBatch::FormCloseQuery(bool &canClose) {
             return;
         }
         GlobalVars.BatchState = bsStopNow;
-        redirector_.Terminate(0);
-    } else if (GlobalVars.BatchState == bsRunning || GlobalVars.BatchState == bsStopWhenDone) {
+        for (const auto &run : runs_) {
+            if (run->Runner.Active()) {
+                run->Runner.Terminate(0);
+            }
+        }
+    } else if (BatchStillRuns(GlobalVars.BatchState)) {
         // Between two files no decoder runs and nothing would end the batch's loop: stop it here.
         GlobalVars.BatchState = bsStopNow;
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "decode/DecoderOutput.h"
-#include "decode/RunVerdict.h"
 
 #include <QHash>
 #include <QObject>
@@ -9,19 +8,25 @@
 #include <QString>
 #include <QStringList>
 
-class IBatchView;
-class TFileQueue;
-class TRedirector;
+#include <memory>
+#include <vector>
 
-// Runs the queue through the decoder one file at a time, always taking the first entry that has not run in
-// this batch, and keeps the window alive meanwhile. All of it runs on the main thread; the decoder's output
-// and end arrive through the runner's events.
+class IBatchView;
+class TDecoderRun;
+class TFileItem;
+class TFileQueue;
+struct TListedEntries;
+
+// Runs the queue through the decoder, up to GlobalVars.Decoders files at once, always taking the first
+// entries that have not run in this batch, and keeps the window alive meanwhile. All of it runs on the main
+// thread; each run's output and end arrive through its runner's events.
 class TBatch : public QObject {
     Q_OBJECT
 public:
     static constexpr int GaugeMax = 1000;
 
-    TBatch(TRedirector &redirector, TFileQueue &queue, IBatchView &view, QObject *parent = nullptr);
+    TBatch(TFileQueue &queue, IBatchView &view, QObject *parent = nullptr);
+    ~TBatch() override;
 
     // Start checks, then the whole batch in its own event loop; returns when the batch is over.
     void ActionDecodeExecute();
@@ -32,46 +37,55 @@ public:
     void FormCloseQuery(bool &canClose);
     // A batch's own event loop is running (also between two files, when no decoder runs).
     bool Running() const { return loopRunning_; }
-    // The input path of the file a decoder is working on, or empty when none runs.
-    QString FileBeingDecoded() const;
+    // Whether a decoder runs.
+    bool DecoderActive() const;
+    // The input paths of the files decoders are working on, in the order they started.
+    QStringList FilesBeingDecoded() const;
 
     // Start checks; each returns true to go on.
     bool CheckDecoder();
     bool CheckInputOutputDiffer(const QString &extension);
     bool CheckDistinctOutputs(const QString &extension);
     bool ConfirmOverwrite(const QString &extension);
-    // Starts the decoder on the first entry not yet run in this batch; false when there is none. Throws
-    // AppError when the output folder cannot be created or the decoder cannot be started.
-    bool StartNextFile();
-
-    // The runner's data events: one block of the decoder's console output.
-    void ParseDecoderOutput(const char *data, int size);
-    // The runner's end event.
-    void FinishFile();
 
 private:
     void RunBatch();
+    // Starts runs on the next entries until GlobalVars.Decoders run or no entry can start. A start that
+    // fails ends the batch (StopAfterError), unless throwFirst asks the first start's error to be thrown.
+    void StartFreeRuns(bool throwFirst);
+    // Starts the decoder on the entry of the row. Throws AppError when the output folder cannot be created,
+    // the output belongs to another input or the decoder cannot be started.
+    void StartRun(int row);
+    int NextRow() const;
+    TListedEntries ListedEntries() const;
+    bool EntryLeftToRun() const;
     void WMNextFile();
     // Ends the batch at once after an error that leaves no decoder running; the log says why.
     void StopAfterError(const QString &logLine, const QString &message);
+    // Gives up every run: their children end, their ends are not reported.
+    void AbandonRuns();
     void EndBatch();
     // Offers the log after failures, writes the log file and closes the window when that is due.
     void EndSteps();
     // Writes the log file; a failure is reported and gives false.
     bool WriteLogFile();
-    QStringList ListedPaths() const;
-    int NextRow() const;
-    void ParseLine(const QString &line);
-    void ReadProgressLine(const QString &line);
-    void NoteLastFrame(const TProgressNumbers &numbers);
+
+    // The runner's data events: one block of a decoder's console output.
+    void ParseDecoderOutput(TDecoderRun &run, const char *data, int size);
+    void ParseLine(TDecoderRun &run, const QString &line);
+    void ReadProgressLine(TDecoderRun &run, const QString &line);
+    // The runner's end event: the run is judged, its entry leaves the queue or goes to its end.
+    void FinishRun(TDecoderRun &run);
     // Counts a progress line toward the time left, shown on every 101st line that allows an estimate.
     void CountTowardRemainingText();
+    // The finished files' bytes and each running file's share.
+    void UpdateBytesProcessed();
     // The gauge, and the time left when asked for and known.
     void UpdateBatchDisplay(bool showRemaining);
     void ShowWorkingOnFile();
+    void ShowProgressInTray();
     void ResetForBatch();
 
-    TRedirector &redirector_;
     TFileQueue &queue_;
     IBatchView &view_;
 
@@ -81,8 +95,8 @@ private:
     bool remainingDue_ = false;
     // Whether the block being read held a progress line.
     bool progressInBlock_ = false;
-    TRunFacts run_;
-    QString curOutputPath_;
+    // The runs going, in the order they started.
+    std::vector<std::unique_ptr<TDecoderRun>> runs_;
     bool loopRunning_ = false;
     // Inputs this batch has started, so that none runs twice.
     QSet<QString> ranThisBatch_;

@@ -3,6 +3,7 @@
 #include "app/ResStr.h"
 #include "app/globals.h"
 #include "decode/BatchDecisions.h"
+#include "decode/DecoderRun.h"
 #include "decode/IBatchView.h"
 #include "decode/OutputPaths.h"
 #include "decode/TBatch.h"
@@ -12,30 +13,39 @@
 #include "platform/FileFacts.h"
 #include "platform/ShellOpen.h"
 #include "platform/SoundPlayer.h"
-#include "process/Redirect.h"
 
 #include <QFile>
 #include <QMetaObject>
+
+#include <algorithm>
 
 namespace {
 // An output of no more than a WAV header holds no audio.
 constexpr int64_t wavHeaderSize = 44;
 } // namespace
 
-void TBatch::FinishFile() {
+void TBatch::FinishRun(TDecoderRun &run) {
     if (GlobalVars.BatchState == bsStopNow) {
         return;
     }
-    run_.exitedWithZero = redirector_.ChildExit().Exited && redirector_.ChildExit().Code == 0;
-    run_.outputSize = GetFileSize(curOutputPath_);
-    GlobalVars.CurFileFailed = !IsDecodedRun(run_);
+    // The run leaves the batch now; it is destroyed when this handler returns or throws, which its runner
+    // allows from within its end event.
+    const auto going =
+        std::find_if(runs_.begin(), runs_.end(), [&run](const auto &r) { return r.get() == &run; });
+    const std::unique_ptr<TDecoderRun> ended = std::move(*going);
+    runs_.erase(going);
 
-    if (!GlobalVars.CurFileFailed) {
-        if (GlobalVars.DeleteSource && DisposeOfFile(GlobalVars.CurInputFile) == TDisposal::MovedToTrash) {
-            LogLines.append(QString::fromUtf8(ResStr::MovedToTrash).arg(GlobalVars.CurInputFile));
+    TRunFacts &facts = run.Facts;
+    facts.exitedWithZero = run.Runner.ChildExit().Exited && run.Runner.ChildExit().Code == 0;
+    facts.outputSize = GetFileSize(run.OutputPath());
+    const bool failed = !IsDecodedRun(facts);
+
+    if (!failed) {
+        if (GlobalVars.DeleteSource && DisposeOfFile(run.InputPath()) == TDisposal::MovedToTrash) {
+            LogLines.append(QString::fromUtf8(ResStr::MovedToTrash).arg(run.InputPath()));
         }
-        queue_.RemoveFinishedEntry(GlobalVars.CurInputFile);
-        outputsWritten_.insert(curOutputPath_, GlobalVars.CurInputFile);
+        queue_.RemoveFinishedEntry(run.InputPath());
+        outputsWritten_.insert(run.OutputPath(), run.InputPath());
         ++GlobalVars.FilesDecoded;
         if (GlobalVars.FilesDecoded == GlobalVars.TotalFiles) {
             view_.SetGaugePosition(0);
@@ -44,20 +54,20 @@ void TBatch::FinishFile() {
     } else {
         GlobalVars.ErrorsOccurred = true;
         ++GlobalVars.FilesFailed;
-        queue_.MoveEntryToEnd(GlobalVars.CurInputFile);
+        queue_.MoveEntryToEnd(run.InputPath());
         // An output that holds no audio is removed; a partial one stays for the user to judge.
-        if (run_.outputSize >= 0 && run_.outputSize <= wavHeaderSize) {
-            QFile::remove(curOutputPath_);
+        if (facts.outputSize >= 0 && facts.outputSize <= wavHeaderSize) {
+            QFile::remove(run.OutputPath());
         }
-        LogLines.append(QString::fromUtf8(ResStr::DecodeError).arg(GlobalVars.CurInputFile));
+        LogLines.append(QString::fromUtf8(ResStr::DecodeError).arg(run.InputPath()));
     }
 
-    if (BatchIsOver(GlobalVars.StopWhenDone, ListedPaths(), ranThisBatch_)) {
+    if (BatchIsOver(GlobalVars.StopWhenDone, static_cast<int>(runs_.size()), EntryLeftToRun())) {
         EndBatch();
         return;
     }
-    GlobalVars.BytesCompleted += GlobalVars.CurFileSize;
-    GlobalVars.BytesProcessed = GlobalVars.BytesCompleted;
+    GlobalVars.BytesCompleted += run.FileSize();
+    UpdateBytesProcessed();
     UpdateBatchDisplay(true);
     LogLines.append(QString());
     QMetaObject::invokeMethod(this, &TBatch::WMNextFile, Qt::QueuedConnection);

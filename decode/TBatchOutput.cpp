@@ -3,58 +3,65 @@
 #include "app/globals.h"
 #include "decode/BatchProgress.h"
 #include "decode/DecoderOutput.h"
+#include "decode/DecoderRun.h"
 #include "decode/IBatchView.h"
 #include "decode/TBatch.h"
 #include "filelist/FileQueue.h"
 #include "platform/DayTime.h"
-#include "process/Redirect.h"
 
 #include <utility>
 
-void TBatch::ParseDecoderOutput(const char *data, int size) {
+namespace {
+
+void NoteLastFrame(TRunFacts &facts, const TProgressNumbers &numbers) {
+    if (numbers.total > 0 && numbers.frame >= numbers.total) {
+        facts.reachedLastFrame = true;
+    }
+}
+
+} // namespace
+
+void TBatch::ParseDecoderOutput(TDecoderRun &run, const char *data, int size) {
     const QStringList lines = SplitBlockIntoLines(data, size);
     progressInBlock_ = false;
     for (const QString &line : lines) {
         if (!IsBlankLine(line)) {
-            ParseLine(line);
+            ParseLine(run, line);
         }
     }
     // The screen is painted after the block: only the state after its last progress line can be seen, so the
     // display is set once per block, not once per line.
     if (progressInBlock_) {
         UpdateBatchDisplay(std::exchange(remainingDue_, false));
-        view_.SetTrayTooltip(
-            QString::fromUtf8(ResStr::TrayProgress).arg(GlobalVars.CurFileName).arg(GlobalVars.BatchPercent));
+        ShowProgressInTray();
     }
 }
 
-void TBatch::ParseLine(const QString &line) {
+void TBatch::ParseLine(TDecoderRun &run, const QString &line) {
     if (IsBitstreamProblemLine(line)) {
-        run_.bitstreamProblem = true;
-        if (redirector_.Active()) {
-            redirector_.Terminate(0);
+        run.Facts.bitstreamProblem = true;
+        if (run.Runner.Active()) {
+            run.Runner.Terminate(0);
         }
     }
-    if (GlobalVars.ProgressStarted) {
-        ReadProgressLine(line);
+    if (run.Facts.progressStarted) {
+        ReadProgressLine(run, line);
     } else if (IsFirstProgressLine(line)) {
         // The first progress line gives no percentage, but for a one-frame file it is also the last.
-        GlobalVars.ProgressStarted = true;
-        run_.progressStarted = true;
-        NoteLastFrame(ReadProgressNumbers(line));
+        run.Facts.progressStarted = true;
+        NoteLastFrame(run.Facts, ReadProgressNumbers(line));
     } else if (IsInputLine(line)) {
         ShowWorkingOnFile();
     }
 }
 
-void TBatch::ReadProgressLine(const QString &line) {
+void TBatch::ReadProgressLine(TDecoderRun &run, const QString &line) {
     const TProgressNumbers numbers = ReadProgressNumbers(line);
-    NoteLastFrame(numbers);
+    NoteLastFrame(run.Facts, numbers);
     if (const std::optional<int> percent = ProgressPercent(numbers)) {
-        GlobalVars.FilePercent = *percent;
+        run.filePercent = *percent;
     }
-    GlobalVars.BytesProcessed =
-        GlobalVars.BytesCompleted + (GlobalVars.CurFileSize * GlobalVars.FilePercent) / 100;
+    UpdateBytesProcessed();
     CountTowardRemainingText();
     progressInBlock_ = true;
     if (queue_.ListChanged) {
@@ -63,17 +70,42 @@ void TBatch::ReadProgressLine(const QString &line) {
     }
 }
 
-void TBatch::NoteLastFrame(const TProgressNumbers &numbers) {
-    if (numbers.total > 0 && numbers.frame >= numbers.total) {
-        run_.reachedLastFrame = true;
+void TBatch::UpdateBytesProcessed() {
+    GlobalVars.BytesProcessed = GlobalVars.BytesCompleted;
+    for (const auto &run : runs_) {
+        GlobalVars.BytesProcessed += run->BytesProcessed();
     }
 }
 
 void TBatch::ShowWorkingOnFile() {
-    view_.SetStatusText(QString::fromUtf8(ResStr::WorkingOnFile)
-                            .arg(GlobalVars.FilesDecoded + GlobalVars.FilesFailed + 1)
+    if (runs_.empty()) {
+        return;
+    }
+    const int first = GlobalVars.FilesDecoded + GlobalVars.FilesFailed + 1;
+    const QString &name = runs_.front()->FileName();
+    if (runs_.size() == 1) {
+        view_.SetStatusText(
+            QString::fromUtf8(ResStr::WorkingOnFile).arg(first).arg(GlobalVars.TotalFiles).arg(name));
+        return;
+    }
+    const int others = static_cast<int>(runs_.size()) - 1;
+    view_.SetStatusText(QString::fromUtf8(ResStr::WorkingOnFiles)
+                            .arg(first)
+                            .arg(first + others)
                             .arg(GlobalVars.TotalFiles)
-                            .arg(GlobalVars.CurFileName));
+                            .arg(name)
+                            .arg(others));
+}
+
+void TBatch::ShowProgressInTray() {
+    if (runs_.size() == 1) {
+        view_.SetTrayTooltip(QString::fromUtf8(ResStr::TrayProgress)
+                                 .arg(runs_.front()->FileName())
+                                 .arg(GlobalVars.BatchPercent));
+    } else {
+        view_.SetTrayTooltip(
+            QString::fromUtf8(ResStr::TrayProgressMany).arg(runs_.size()).arg(GlobalVars.BatchPercent));
+    }
 }
 
 void TBatch::CountTowardRemainingText() {

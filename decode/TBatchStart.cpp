@@ -3,6 +3,7 @@
 #include "app/ResStr.h"
 #include "app/globals.h"
 #include "decode/BatchDecisions.h"
+#include "decode/DecoderRun.h"
 #include "decode/IBatchView.h"
 #include "decode/OutputPaths.h"
 #include "decode/TBatch.h"
@@ -14,6 +15,8 @@
 
 #include <QFileInfo>
 #include <QHash>
+
+#include <utility>
 
 namespace {
 
@@ -87,27 +90,72 @@ bool TBatch::ConfirmOverwrite(const QString &extension) {
     return true;
 }
 
-bool TBatch::StartNextFile() {
-    const int row = NextRow();
-    if (row < 0) {
-        return false;
+TListedEntries TBatch::ListedEntries() const {
+    const TFileListModel *model = &queue_.model();
+    return {model->count(), [model](int row) { return model->item(row).FullPath(); },
+            [model](int row) {
+                const TFileItem &item = model->item(row);
+                return plannedFolder(item) + OutputName(item.FileName, WavExtension);
+            }};
+}
+
+int TBatch::NextRow() const {
+    QSet<QString> outputsBeingWritten;
+    for (const auto &run : runs_) {
+        outputsBeingWritten.insert(run->OutputPath());
     }
+    return NextEntryToRun(ListedEntries(), ranThisBatch_, outputsBeingWritten);
+}
+
+bool TBatch::EntryLeftToRun() const {
+    return NextEntryToRun(ListedEntries(), ranThisBatch_, {}) >= 0;
+}
+
+void TBatch::StartFreeRuns(bool throwFirst) {
+    while (GlobalVars.BatchState == bsRunning && std::cmp_less(runs_.size(), GlobalVars.Decoders)) {
+        const int row = NextRow();
+        if (row < 0) {
+            return;
+        }
+        if (throwFirst && runs_.empty()) {
+            StartRun(row);
+            continue;
+        }
+        const QString input = queue_.model().item(row).FullPath();
+        try {
+            StartRun(row);
+        } catch (const AppError &error) {
+            // This entry stays listed; the runs that go are ended with the batch.
+            StopAfterError(QString::fromUtf8(ResStr::CannotStart).arg(input, error.message()),
+                           error.message());
+        }
+    }
+}
+
+void TBatch::StartRun(int row) {
     const TFileItem item = queue_.model().item(row);
     const QString output =
-        StartRuleFolder(GlobalVars.OutDir, item.FilePath) + OutputName(item.FileName, ".wav");
+        StartRuleFolder(GlobalVars.OutDir, item.FilePath) + OutputName(item.FileName, WavExtension);
     if (ReplacesOutputOfOtherInput(outputsWritten_, output, item.FullPath())) {
         throw AppError(QString::fromUtf8(ResStr::OutputDecodedEarlier).arg(output));
     }
-    redirector_.SetCommandLine(QuoteArgument(GlobalVars.DecoderPath) + QStringLiteral(" --decode ") +
+    auto run = std::make_unique<TDecoderRun>(item, output);
+    TDecoderRun *started = run.get();
+    run->Runner.SetCommandLine(QuoteArgument(GlobalVars.DecoderPath) + QStringLiteral(" --decode ") +
                                QuoteArgument(item.FullPath()) + u' ' + QuoteArgument(output));
-    GlobalVars.ProgressStarted = false;
-    GlobalVars.CurFileFailed = false;
-    run_ = TRunFacts();
-    redirector_.Execute();
-    GlobalVars.CurInputFile = item.FullPath();
-    GlobalVars.CurFileName = item.FileName;
-    GlobalVars.CurFileSize = item.FileSize;
-    curOutputPath_ = output;
+    run->Runner.OnData = [this, started](TRedirector *, const char *data, int size) {
+        ParseDecoderOutput(*started, data, size);
+    };
+    run->Runner.OnErrorData = run->Runner.OnData;
+    run->Runner.OnTerminated = [this, started](TRedirector *) {
+        // An error here (the list cannot be saved) would leave nothing to end the loop once no decoder runs.
+        try {
+            FinishRun(*started);
+        } catch (const AppError &error) {
+            StopAfterError(QString::fromUtf8(ResStr::BatchStopped).arg(error.message()), error.message());
+        }
+    };
+    run->Runner.Execute();
+    runs_.push_back(std::move(run));
     ranThisBatch_.insert(item.FullPath());
-    return true;
 }

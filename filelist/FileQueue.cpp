@@ -225,7 +225,7 @@ void TFileQueue::LoadFileList(bool fromClipboard, const QString &clipboardText) 
     }
 }
 
-TRemoveOutcome TFileQueue::RemoveSelected(const QList<int> &selectedRows, const QString &decodingPath) {
+TRemoveOutcome TFileQueue::RemoveSelected(const QList<int> &selectedRows, const QStringList &decodingPaths) {
     QList<int> rows = selectedRows;
     rows.removeIf([this](int row) { return row < 0 || row >= model_.count(); });
     std::sort(rows.begin(), rows.end());
@@ -235,9 +235,14 @@ TRemoveOutcome TFileQueue::RemoveSelected(const QList<int> &selectedRows, const 
     }
     TRemoveOutcome outcome;
     const int selectAfter = rows.front();
-    const int decodingRow = decodingPath.isEmpty() ? -1 : findByFullPath(decodingPath);
-    if (rows.removeOne(decodingRow)) {
-        outcome.message = QString::fromLatin1(ResStr::IsDecodingNow).arg(model_.item(decodingRow).FileName);
+    int firstDecodingRow = -1;
+    for (const QString &decodingPath : decodingPaths) {
+        const int decodingRow = findByFullPath(decodingPath);
+        if (rows.removeOne(decodingRow) && (outcome.message.isEmpty() || decodingRow < firstDecodingRow)) {
+            firstDecodingRow = decodingRow;
+            outcome.message =
+                QString::fromLatin1(ResStr::IsDecodingNow).arg(model_.item(decodingRow).FileName);
+        }
     }
     for (const int row : rows) {
         GlobalVars.TotalFiles -= 1;

@@ -54,9 +54,10 @@ public:
     // section "Files" of the settings file followed by the list file. Does not save.
     void LoadFileList(bool fromClipboard, const QString &clipboardText);
 
-    // Removes the selected rows from the end; the entry of decodingPath (empty: none), wherever the user has
-    // moved it, stays and the outcome carries the message to show. Keeps the batch totals current.
-    TRemoveOutcome RemoveSelected(const QList<int> &selectedRows, const QString &decodingPath);
+    // Removes the selected rows from the end; the entries of decodingPaths, wherever the user has moved
+    // them, stay and the outcome carries the message to show, naming the first of them in the list. Keeps
+    // the batch totals current.
+    TRemoveOutcome RemoveSelected(const QList<int> &selectedRows, const QStringList &decodingPaths);
     // Removes every entry; the batch totals stay as they are.
     void ClearList();
     // The entry of a decoded file leaves the list; saves.

@@ -11,7 +11,6 @@
 #include "filelist/FileUrls.h"
 #include "filelist/PathParts.h"
 #include "platform/WaitCursor.h"
-#include "process/Redirect.h"
 #include "ui/ActionRules.h"
 #include "ui/Artwork.h"
 #include "ui/GuardedSlot.h"
@@ -91,7 +90,7 @@ TFormMain::TFormMain(const QStringList &arguments, QWidget *parent)
       FileQueue(std::make_unique<TFileQueue>()) {
     Q_INIT_RESOURCE(icons);
     ui->setupUi(this);
-    DecoderActive = [this] { return Redirector != nullptr && Redirector->Active(); };
+    DecoderActive = [this] { return Batch != nullptr && Batch->DecoderActive(); };
     ImgOrg = QPixmap(QStringLiteral(":/icons/tray-normal.png"));
     ImgMov = QPixmap(QStringLiteral(":/icons/tray-highlight.png"));
     ui->ImgTray->setPixmap(ImgOrg);
@@ -249,9 +248,8 @@ void TFormMain::FormCreate() {
             control->setToolTipDuration(hintHidePause);
         }
     }
-    Redirector = std::make_unique<TRedirector>();
     Tray = std::make_unique<TrayController>(*this, [this] { return close(); });
-    Batch = std::make_unique<TBatch>(*Redirector, *FileQueue, *this);
+    Batch = std::make_unique<TBatch>(*FileQueue, *this);
     GlobalVars.DecoderPath = ProgramPaths().decoderFile();
 
     GlobalVars.TotalFiles = 0;
@@ -292,9 +290,8 @@ void TFormMain::FormDestroy() {
     if (application != nullptr) {
         application->OnException = nullptr;
     }
-    // The batch refers to the runner; a decoder that still runs ends with the runner.
+    // Decoders that still run end with the batch.
     Batch.reset();
-    Redirector.reset();
 }
 
 void TFormMain::AppException(const QString &message) {
@@ -354,7 +351,7 @@ void TFormMain::ActionAddFilesExecute() {
 
 void TFormMain::ActionRemoveExecute() {
     const TRemoveOutcome outcome =
-        FileQueue->RemoveSelected(ui->ListViewFiles->selectedRows(), Batch->FileBeingDecoded());
+        FileQueue->RemoveSelected(ui->ListViewFiles->selectedRows(), Batch->FilesBeingDecoded());
     ui->ListViewFiles->selectOnly(outcome.selectRow);
     if (!outcome.message.isEmpty()) {
         ShowMessageBox(outcome.message, text(ResStr::AppTitle), MB_OK);

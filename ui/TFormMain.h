@@ -16,7 +16,6 @@ class QMenu;
 class QTimer;
 class TBatch;
 class TFileQueue;
-class TRedirector;
 class TrayController;
 struct TStartupSwitches;
 
@@ -43,7 +42,7 @@ public:
     // queue as a drop's do, and with "-C" a batch starts unless one runs.
     void AcceptHandOver(const TStartupSwitches &request);
 
-    // Whether a decoder process runs: Redirector's Active unless replaced (tests fake a running decoder).
+    // Whether a decoder process runs: the batch's answer unless replaced (tests fake a running decoder).
     std::function<bool()> DecoderActive;
 
     // The tray icon's tooltip as the batch last set it.
@@ -122,7 +121,6 @@ private:
     std::unique_ptr<Ui::TFormMain> ui;
     QStringList Arguments;
     std::unique_ptr<TFileQueue> FileQueue;
-    std::unique_ptr<TRedirector> Redirector;
     std::unique_ptr<TBatch> Batch;
     std::unique_ptr<TrayController> Tray;
 

@@ -4,7 +4,6 @@
 #include "decode/TBatch.h"
 #include "filelist/FileQueue.h"
 #include "filelist/FileTypes.h"
-#include "process/Redirect.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,7 +89,6 @@ class TestBatch : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<TRedirector> redirector_;
     std::unique_ptr<TFileQueue> queue_;
     std::unique_ptr<RecordingView> view_;
     std::unique_ptr<TBatch> batch_;
@@ -167,15 +165,13 @@ private slots:
         QVERIFY(QFile::copy(TW_BIN_DIR "/tw_fake_decoder", ProgramPaths().decoderFile()));
         GlobalVars.DecoderPath = ProgramPaths().decoderFile();
         InitFileTypes();
-        redirector_ = std::make_unique<TRedirector>();
         queue_ = std::make_unique<TFileQueue>();
         view_ = std::make_unique<RecordingView>();
-        batch_ = std::make_unique<TBatch>(*redirector_, *queue_, *view_);
+        batch_ = std::make_unique<TBatch>(*queue_, *view_);
     }
 
     void cleanup() {
         batch_.reset();
-        redirector_.reset();
         queue_.reset();
         view_.reset();
         dir_.reset();
@@ -399,7 +395,7 @@ private slots:
         QCOMPARE(LogLines, QStringList());
         QVERIFY(QFile::exists(ProgramPaths().logFile()));
         QCOMPARE(view_->closeRequests, 0);
-        QTRY_VERIFY(!redirector_->Active());
+        QTRY_VERIFY(!batch_->DecoderActive());
     }
 
     void lateAnswerLeavesTheBatchFinished() {
@@ -496,7 +492,7 @@ private slots:
         addSong("c.mp3");
         whenStatusFirstStarts("Working on file 2", [&] {
             const int failed = queue_->FindFileEntry("a.mp3", musicDir());
-            const TRemoveOutcome outcome = queue_->RemoveSelected({failed}, batch_->FileBeingDecoded());
+            const TRemoveOutcome outcome = queue_->RemoveSelected({failed}, batch_->FilesBeingDecoded());
             QCOMPARE(outcome.message, QString());
         });
         batch_->ActionDecodeExecute();
@@ -513,7 +509,7 @@ private slots:
         TRemoveOutcome outcome;
         whenStatusFirstStarts("Working on file 1", [&] {
             queue_->model().moveEntry(0, queue_->model().count());
-            outcome = queue_->RemoveSelected({0, 1}, batch_->FileBeingDecoded());
+            outcome = queue_->RemoveSelected({0, 1}, batch_->FilesBeingDecoded());
         });
         batch_->ActionDecodeExecute();
         QCOMPARE(outcome.message, "a.mp3 is decoding now!");
@@ -578,7 +574,7 @@ private slots:
         QCOMPARE(listed(), QStringList{"2.mp3"});
         QCOMPARE(LogLines.last(),
                  "The decoder could not be started for \"" + second + "\": Error creating process : 2");
-        QVERIFY(!redirector_->Active());
+        QVERIFY(!batch_->DecoderActive());
     }
 
     void listThatCannotBeSavedStopsTheBatch() {

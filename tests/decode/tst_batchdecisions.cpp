@@ -7,47 +7,67 @@
 class TestBatchDecisions : public QObject {
     Q_OBJECT
 private slots:
+    // Outputs are named after their inputs ("/a" writes "/a.wav") unless the row gives them.
     void nextEntryToRun_data() {
         QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QStringList>("outputs");
         QTest::addColumn<QStringList>("ran");
+        QTest::addColumn<QStringList>("being");
         QTest::addColumn<int>("next");
-        QTest::newRow("empty list") << QStringList{} << QStringList{} << -1;
-        QTest::newRow("fresh batch takes the first") << QStringList{"/a", "/b"} << QStringList{} << 0;
+        const QStringList none;
+        QTest::newRow("empty list") << none << none << none << none << -1;
+        QTest::newRow("fresh batch takes the first") << QStringList{"/a", "/b"} << none << none << none << 0;
         QTest::newRow("failed entry back at the front is passed over")
-            << QStringList{"/a", "/b", "/c"} << QStringList{"/a"} << 1;
+            << QStringList{"/a", "/b", "/c"} << none << QStringList{"/a"} << none << 1;
         QTest::newRow("only entries that ran are left")
-            << QStringList{"/b", "/a"} << QStringList{"/a", "/b"} << -1;
+            << QStringList{"/b", "/a"} << none << QStringList{"/a", "/b"} << none << -1;
         QTest::newRow("removed entries that ran do not matter")
-            << QStringList{"/c"} << QStringList{"/a", "/b"} << 0;
+            << QStringList{"/c"} << none << QStringList{"/a", "/b"} << none << 0;
         QTest::newRow("paths differing in case are different files")
-            << QStringList{"/A"} << QStringList{"/a"} << 0;
+            << QStringList{"/A"} << none << QStringList{"/a"} << none << 0;
+        QTest::newRow("running entries are passed over")
+            << QStringList{"/a", "/b", "/c"} << none << QStringList{"/a", "/b"}
+            << QStringList{"/a.wav", "/b.wav"} << 2;
+        QTest::newRow("an entry whose output is being written waits, the next one starts")
+            << QStringList{"/x/a", "/y/a", "/z/b"} << QStringList{"/o/a.wav", "/o/a.wav", "/o/b.wav"}
+            << QStringList{"/x/a"} << QStringList{"/o/a.wav"} << 2;
+        QTest::newRow("only waiting entries left")
+            << QStringList{"/x/a", "/y/a"} << QStringList{"/o/a.wav", "/o/a.wav"} << QStringList{"/x/a"}
+            << QStringList{"/o/a.wav"} << -1;
+        QTest::newRow("the output is free again once its run has ended")
+            << QStringList{"/y/a"} << QStringList{"/o/a.wav"} << QStringList{"/x/a"} << none << 0;
     }
 
     void nextEntryToRun() {
         QFETCH(QStringList, listed);
+        QFETCH(QStringList, outputs);
         QFETCH(QStringList, ran);
-        QTEST(NextEntryToRun(listed, QSet<QString>(ran.cbegin(), ran.cend())), "next");
+        QFETCH(QStringList, being);
+        const TListedEntries entries{
+            static_cast<int>(listed.size()), [&](int row) { return listed.at(row); },
+            [&](int row) { return outputs.isEmpty() ? listed.at(row) + ".wav" : outputs.at(row); }};
+        QTEST(NextEntryToRun(entries, QSet<QString>(ran.cbegin(), ran.cend()),
+                             QSet<QString>(being.cbegin(), being.cend())),
+              "next");
     }
 
     void batchIsOver_data() {
         QTest::addColumn<bool>("stopWhenDone");
-        QTest::addColumn<QStringList>("listed");
-        QTest::addColumn<QStringList>("ran");
+        QTest::addColumn<int>("runsGoing");
+        QTest::addColumn<bool>("entryLeft");
         QTest::addColumn<bool>("over");
-        QTest::newRow("an entry left to run")
-            << false << QStringList{"/a", "/c"} << QStringList{"/a", "/b"} << false;
-        QTest::newRow("stop after the current file")
-            << true << QStringList{"/c"} << QStringList{"/a"} << true;
-        QTest::newRow("list ran empty") << false << QStringList{} << QStringList{"/a"} << true;
-        QTest::newRow("only a failed entry is listed")
-            << false << QStringList{"/a"} << QStringList{"/a"} << true;
+        QTest::newRow("an entry left to run") << false << 0 << true << false;
+        QTest::newRow("stop after the current file") << true << 0 << true << true;
+        QTest::newRow("nothing left to run") << false << 0 << false << true;
+        QTest::newRow("another run still going") << false << 1 << false << false;
+        QTest::newRow("stop when done waits for the other runs") << true << 2 << true << false;
     }
 
     void batchIsOver() {
         QFETCH(bool, stopWhenDone);
-        QFETCH(QStringList, listed);
-        QFETCH(QStringList, ran);
-        QTEST(BatchIsOver(stopWhenDone, listed, QSet<QString>(ran.cbegin(), ran.cend())), "over");
+        QFETCH(int, runsGoing);
+        QFETCH(bool, entryLeft);
+        QTEST(BatchIsOver(stopWhenDone, runsGoing, entryLeft), "over");
     }
 
     void stateAfterCancelAnswer_data() {

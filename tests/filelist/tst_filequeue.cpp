@@ -195,36 +195,45 @@ void TestFileQueue::namesDifferingOnlyInCaseAreTwoFiles() {
 
 void TestFileQueue::removeSelected_data() {
     QTest::addColumn<QList<int>>("selected");
-    QTest::addColumn<int>("decoding");      // the entry being decoded, -1 for none
-    QTest::addColumn<QString>("remaining"); // entry numbers left, in order
+    QTest::addColumn<QList<int>>("decoding"); // the entries being decoded
+    QTest::addColumn<QString>("remaining");   // entry numbers left, in order
     QTest::addColumn<int>("selectRow");
     QTest::addColumn<QString>("message");
 
     const QString none;
     QTest::newRow("3 and 5 of ten: the entry moved into 3 is selected")
-        << QList<int>{3, 5} << -1 << "01246789" << 3 << none;
+        << QList<int>{3, 5} << QList<int>{} << "01246789" << 3 << none;
     QTest::newRow("the last entry: the new last is selected")
-        << QList<int>{9} << -1 << "012345678" << 8 << none;
-    QTest::newRow("all while idle") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << -1 << "" << -1 << none;
+        << QList<int>{9} << QList<int>{} << "012345678" << 8 << none;
+    QTest::newRow("all while idle") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << QList<int>{} << "" << -1
+                                    << none;
     QTest::newRow("all while decoding: the first stays")
-        << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << 0 << "0" << 0 << "0.mp3 is decoding now!";
+        << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << QList<int>{0} << "0" << 0 << "0.mp3 is decoding now!";
     QTest::newRow("only the first while decoding")
-        << QList<int>{0} << 0 << "0123456789" << 0 << "0.mp3 is decoding now!";
-    QTest::newRow("the first while idle") << QList<int>{0} << -1 << "123456789" << 0 << none;
+        << QList<int>{0} << QList<int>{0} << "0123456789" << 0 << "0.mp3 is decoding now!";
+    QTest::newRow("the first while idle") << QList<int>{0} << QList<int>{} << "123456789" << 0 << none;
     QTest::newRow("first and another while decoding")
-        << QList<int>{0, 4} << 0 << "012356789" << 0 << "0.mp3 is decoding now!";
-    QTest::newRow("nothing selected") << QList<int>{} << -1 << "0123456789" << -1 << none;
+        << QList<int>{0, 4} << QList<int>{0} << "012356789" << 0 << "0.mp3 is decoding now!";
+    QTest::newRow("nothing selected") << QList<int>{} << QList<int>{} << "0123456789" << -1 << none;
     // After a sort or a drag the file being decoded may stand anywhere.
     QTest::newRow("decoding entry moved down: the first may go")
-        << QList<int>{0, 3} << 3 << "123456789" << 0 << "3.mp3 is decoding now!";
-    QTest::newRow("decoding entry moved down, first alone") << QList<int>{0} << 6 << "123456789" << 0 << none;
+        << QList<int>{0, 3} << QList<int>{3} << "123456789" << 0 << "3.mp3 is decoding now!";
+    QTest::newRow("decoding entry moved down, first alone")
+        << QList<int>{0} << QList<int>{6} << "123456789" << 0 << none;
     QTest::newRow("decoding entry last among all")
-        << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << 9 << "9" << 0 << "9.mp3 is decoding now!";
+        << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << QList<int>{9} << "9" << 0 << "9.mp3 is decoding now!";
+    // Several decoders: each entry being decoded stays; the message names the first of them in the list.
+    QTest::newRow("all while three decode") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << QList<int>{5, 2, 7}
+                                            << "257" << 0 << "2.mp3 is decoding now!";
+    QTest::newRow("one of two being decoded selected")
+        << QList<int>{1, 4} << QList<int>{0, 1} << "012356789" << 1 << "1.mp3 is decoding now!";
+    QTest::newRow("none of those being decoded selected")
+        << QList<int>{3} << QList<int>{0, 1} << "012456789" << 3 << none;
 }
 
 void TestFileQueue::removeSelected() {
     QFETCH(QList<int>, selected);
-    QFETCH(int, decoding);
+    QFETCH(QList<int>, decoding);
     QFETCH(QString, remaining);
     QFETCH(int, selectRow);
     QFETCH(QString, message);
@@ -237,8 +246,11 @@ void TestFileQueue::removeSelected() {
     QSignalSpy saves(&queue, &TFileQueue::saveRequested);
     const int64_t bytesBefore = GlobalVars.TotalBytes;
 
-    const QString decodingPath = decoding < 0 ? QString() : queue.model().item(decoding).FullPath();
-    const TRemoveOutcome outcome = queue.RemoveSelected(selected, decodingPath);
+    QStringList decodingPaths;
+    for (const int row : decoding) {
+        decodingPaths << queue.model().item(row).FullPath();
+    }
+    const TRemoveOutcome outcome = queue.RemoveSelected(selected, decodingPaths);
 
     QString left;
     int64_t bytesLeft = 0;

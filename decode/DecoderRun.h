@@ -1,0 +1,35 @@
+#pragma once
+
+#include "decode/RunVerdict.h"
+#include "filelist/FileItem.h"
+#include "process/Redirect.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// One decoder run of a batch: the runner with its child, the queue entry it decodes, the output it writes and
+// what its verdict needs. The batch owns it from the start of the child until the end has been judged.
+class TDecoderRun {
+public:
+    TDecoderRun(const TFileItem &entry, const QString &outputPath);
+
+    // The entry as it was when the run started; the entry in the queue may move meanwhile.
+    const QString &InputPath() const { return inputPath_; }
+    const QString &FileName() const { return fileName_; }
+    int64_t FileSize() const { return fileSize_; }
+    const QString &OutputPath() const { return outputPath_; }
+
+    // The bytes of the input counted as processed: its size times its percentage.
+    int64_t BytesProcessed() const { return (fileSize_ * filePercent) / 100; }
+
+    TRedirector Runner;
+    TRunFacts Facts;
+    int32_t filePercent = 0;
+
+private:
+    QString inputPath_;
+    QString fileName_;
+    int64_t fileSize_ = 0;
+    QString outputPath_;
+};
