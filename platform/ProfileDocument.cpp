@@ -116,8 +116,7 @@ QString ProfileDocument::readString(const QString &section, const QString &key, 
     }
     // A UTF-16 unit takes at most 3 bytes, so this prefix holds every character the buffer can take.
     const qsizetype bytesNeeded = 3 * static_cast<qsizetype>(std::max(bufferSize, 0)) + 3;
-    return cutToBuffer(QString::fromUtf8(data_.constData() + begin, std::min(end - begin, bytesNeeded)),
-                       bufferSize);
+    return cutToBuffer(ProfileText(data_, begin, begin + std::min(end - begin, bytesNeeded)), bufferSize);
 }
 
 bool ProfileDocument::hasSection(const QString &section) const {
@@ -138,7 +137,7 @@ QStringList ProfileDocument::keys(const QString &section) const {
     names.reserve(static_cast<qsizetype>(lineBegins.size()));
     for (const uint32_t lineBegin : lineBegins) {
         const ProfileLine line = ParseProfileLine(data_, lineBegin);
-        names.append(QString::fromUtf8(data_.constData() + line.nameBegin, line.nameEnd - line.nameBegin));
+        names.append(ProfileText(data_, line.nameBegin, line.nameEnd));
     }
     return names;
 }

@@ -1,6 +1,7 @@
 #include "platform/ProfileLines.h"
 
 #include <QHash>
+#include <QStringDecoder>
 
 namespace {
 
@@ -100,7 +101,12 @@ QString FoldProfileName(QStringView name) {
 }
 
 QString FoldProfileName(const QByteArray &data, qsizetype begin, qsizetype end) {
-    return QString::fromUtf8(data.constData() + begin, end - begin).toCaseFolded();
+    return ProfileText(data, begin, end).toCaseFolded();
+}
+
+QString ProfileText(const QByteArray &data, qsizetype begin, qsizetype end) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(data.constData() + begin, end - begin));
 }
 
 quint32 HashProfileName(const QString &foldedName) {

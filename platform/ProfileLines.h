@@ -44,6 +44,11 @@ private:
     qsizetype next_;
 };
 
+// The text of the bytes [begin, end) of the file, read as UTF-8. A U+FEFF at their start is kept as part of
+// the text: QString::fromUtf8 would drop it as a byte order mark, so a name that starts with it would be
+// stored under one name and looked up under another.
+QString ProfileText(const QByteArray &data, qsizetype begin, qsizetype end);
+
 // Names match without regard to letter case: two names are the same when their folded forms are equal.
 QString FoldProfileName(QStringView name);
 QString FoldProfileName(const QByteArray &data, qsizetype begin, qsizetype end);

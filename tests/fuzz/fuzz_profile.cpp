@@ -16,7 +16,7 @@ namespace {
 constexpr int MaxLookups = 256;
 
 QString nameOf(const QByteArray &bytes, const ProfileLine &line) {
-    return QString::fromUtf8(bytes.constData() + line.nameBegin, line.nameEnd - line.nameBegin);
+    return ProfileText(bytes, line.nameBegin, line.nameEnd);
 }
 
 void checkedRead(const ProfileDocument &document, const QString &section, const QString &key,

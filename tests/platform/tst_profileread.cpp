@@ -126,6 +126,21 @@ private slots:
                                                  << "2";
         QTest::newRow("UTF-8 value") << QByteArray("[s]\r\nb=/Müsik/Grüße") << "s"
                                      << "b" << QString::fromUtf8("/Müsik/Grüße");
+        // U+FEFF is not blank: inside a line it belongs to the name or value it stands in.
+        const QString feff(QChar(0xFEFF));
+        QTest::newRow("section name starting with U+FEFF, then a blank")
+            << QByteArray("[\xEF\xBB\xBF s]\r\nb=2") << feff + " s"
+            << "b"
+            << "2";
+        QTest::newRow("U+FEFF before a section name is not a blank")
+            << QByteArray("[\xEF\xBB\xBF s]\r\nb=2") << "s"
+            << "b"
+            << "default";
+        QTest::newRow("key name starting with U+FEFF")
+            << QByteArray("[s]\r\n\xEF\xBB\xBF b=2") << "s" << feff + " b"
+            << "2";
+        QTest::newRow("value starting with U+FEFF") << QByteArray("[s]\r\nb=\xEF\xBB\xBF 2") << "s"
+                                                    << "b" << feff + " 2";
     }
     void readString() {
         QFETCH(QByteArray, file);
