@@ -15,8 +15,18 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
+#include <utility>
+
 TBatch::TBatch(TFileQueue &queue, IBatchView &view, QObject *parent)
-    : QObject(parent), queue_(queue), view_(view) {}
+    : QObject(parent), queue_(queue), view_(view) {
+    // Files added while a decoder is free start at once, after the handler that adds them.
+    connect(&queue_.model(), &QAbstractItemModel::rowsInserted, this, [this] {
+        if (loopRunning_ && GlobalVars.BatchState == bsRunning &&
+            std::cmp_less(runs_.size(), GlobalVars.Decoders)) {
+            QMetaObject::invokeMethod(this, &TBatch::WMNextFile, Qt::QueuedConnection);
+        }
+    });
+}
 
 // Runs that still go end with their runners, without reporting.
 TBatch::~TBatch() = default;

@@ -5,6 +5,8 @@
 //   wav BYTES       writes an output file of BYTES bytes
 //   sleep MS        waits MS milliseconds
 //   hang            waits until killed
+//   touch PATH      creates the file PATH (a gate another decoder may wait for)
+//   await PATH      waits until the file PATH exists; after 60 s ends with exit code 3
 //   exit CODE       ends with CODE
 // An empty input behaves like "progress 10", "wav 1000", "exit 0".
 #include <chrono>
@@ -40,6 +42,16 @@ void progress(int total, const std::string &input) {
     std::fprintf(stderr, "\n");
 }
 
+bool awaitFile(const std::string &path) {
+    for (int waited = 0; waited < 60000; waited += 5) {
+        if (std::ifstream(path).good()) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -73,6 +85,12 @@ int main(int argc, char **argv) {
             output << std::string(std::stoul(argument), 'w');
         } else if (command == "sleep") {
             std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(argument)));
+        } else if (command == "touch") {
+            std::ofstream gate(argument);
+        } else if (command == "await") {
+            if (!awaitFile(argument)) {
+                return 3;
+            }
         } else if (command == "hang") {
             std::this_thread::sleep_for(std::chrono::hours(1));
         } else if (command == "exit") {

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -516,6 +517,168 @@ private slots:
         QCOMPARE(GlobalVars.FilesDecoded, 1);
         QVERIFY(QFile::exists(musicDir() + "a.wav"));
         QVERIFY(!QFile::exists(musicDir() + "b.wav"));
+    }
+
+    // A file another decoder's script can create or wait for, so that runs overlap and end in a set order.
+    QString gate(const QString &name) const { return dir_->path() + "/gate-" + name; }
+    void openGate(const QString &name) const { QVERIFY(QFile(gate(name)).open(QIODevice::WriteOnly)); }
+
+    // Two runs at once, ending in either order: each is judged and leaves the queue as it ends.
+    void twoRunsEndInEitherOrder_data() {
+        QTest::addColumn<bool>("secondEndsFirst");
+        QTest::newRow("first ends first") << false;
+        QTest::newRow("second ends first") << true;
+    }
+
+    void twoRunsEndInEitherOrder() {
+        QFETCH(bool, secondEndsFirst);
+        GlobalVars.Decoders = 2;
+        // The later one waits for the earlier one's gate: each can only end while the other runs.
+        const QString waits = "progress 10\nawait " + gate("other") + "\nsleep 200\nwav 1000\nexit 0\n";
+        const QString opens = "progress 10\nwav 1000\ntouch " + gate("other") + "\nexit 0\n";
+        addSong("a.mp3", secondEndsFirst ? waits : opens);
+        addSong("b.mp3", secondEndsFirst ? opens : waits);
+        addSong("c.mp3");
+        QStringList listedAfterFirstEnd;
+        connect(queue_.get(), &TFileQueue::saveRequested, this, [&] {
+            if (listedAfterFirstEnd.isEmpty()) {
+                listedAfterFirstEnd = listed();
+            }
+        });
+        batch_->ActionDecodeExecute();
+        QCOMPARE(GlobalVars.BatchState, int(bsFinished));
+        QCOMPARE(GlobalVars.FilesDecoded, 3);
+        QCOMPARE(listed(), QStringList());
+        QCOMPARE(listedAfterFirstEnd,
+                 secondEndsFirst ? (QStringList{"a.mp3", "c.mp3"}) : (QStringList{"b.mp3", "c.mp3"}));
+        for (const char *name : {"a.wav", "b.wav", "c.wav"}) {
+            QCOMPARE(QFileInfo(musicDir() + name).size(), 1000);
+        }
+        QCOMPARE(withoutDuration(LogLines), (QStringList{"", "", "", "Decoded 3 files in T"}));
+        QCOMPARE(QFileInfo(ProgramPaths().listFile()).size(), 0);
+        QVERIFY2(view_->statusTexts.contains("Working on files 1 to 2 of 3: \"a.mp3\" and 1 more"),
+                 qPrintable(view_->statusTexts.join(u'|')));
+        QVERIFY2(std::any_of(view_->tooltips.cbegin(), view_->tooltips.cend(),
+                             [](const QString &tip) { return tip.startsWith("Files at once:2, Percent: "); }),
+                 qPrintable(view_->tooltips.join(u'|')));
+        QCOMPARE(view_->remainingTexts.last(), "Decoding finished");
+        // The gauge covers the whole batch: it never goes back while the runs overlap.
+        const QList<int> gauge = view_->gauge.mid(0, view_->gauge.size() - 1);
+        QVERIFY2(std::is_sorted(gauge.cbegin(), gauge.cend()), qPrintable(QString::number(gauge.size())));
+    }
+
+    // A run that fails while another runs goes to the end of the queue; the next entry takes its place.
+    void oneFailsWhileAnotherRuns() {
+        GlobalVars.Decoders = 2;
+        const QString bad = addSong("a.mp3", "progress 10\nwav 1000\ntouch " + gate("a") + "\nexit 1\n");
+        addSong("b.mp3", "progress 10\nawait " + gate("a") + "\nawait " + gate("c") + "\nwav 1000\nexit 0\n");
+        addSong("c.mp3", "progress 10\nwav 1000\ntouch " + gate("c") + "\nexit 0\n");
+        view_->answers = {mrNo}; // do not view the log
+        batch_->ActionDecodeExecute();
+        QCOMPARE(GlobalVars.BatchState, int(bsFinished));
+        QCOMPARE(GlobalVars.FilesDecoded, 2);
+        QCOMPARE(GlobalVars.FilesFailed, 1);
+        QCOMPARE(listed(), QStringList{"a.mp3"});
+        QVERIFY(QFile::exists(musicDir() + "b.wav"));
+        QVERIFY(QFile::exists(musicDir() + "c.wav"));
+        QCOMPARE(withoutDuration(LogLines),
+                 (QStringList{"An error occurred while trying to decode \"" + bad + "\"!", "", "", "",
+                              "Decoded 2 files in T",
+                              "One file couldn't be decoded,probably wrong format or using with other "
+                              "application."}));
+    }
+
+    // "Stop now" ends every running decoder; their entries stay where they are, a partial output stays.
+    // "When done" lets every running file finish and starts no more.
+    void cancelWithTwoRunning_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<int>("decoded");
+        QTest::addColumn<int>("state");
+        QTest::newRow("stop now") << int(mrYes) << QStringList{"a.mp3", "b.mp3", "c.mp3"} << 0
+                                  << int(bsStopNow);
+        QTest::newRow("when done") << int(mrNo) << QStringList{"c.mp3"} << 2 << int(bsFinished);
+    }
+
+    void cancelWithTwoRunning() {
+        QFETCH(int, answer);
+        GlobalVars.Decoders = 2;
+        const auto running = [this](const QString &name) {
+            return "progress 10\nwav 100\ntouch " + gate(name) + "\nawait " + gate("answered") +
+                   "\nwav 1000\nexit 0\n";
+        };
+        addSong("a.mp3", running("a"));
+        addSong("b.mp3", running("b"));
+        addSong("c.mp3");
+        whenStatusFirstStarts("Working on files 1 to 2", [&] {
+            view_->answers = {answer};
+            QTimer::singleShot(0, batch_.get(), [this] {
+                // Both have written part of their outputs.
+                QTRY_VERIFY(QFile::exists(gate("a")) && QFile::exists(gate("b")));
+                batch_->ActionCancelExecute();
+                openGate("answered");
+            });
+        });
+        batch_->ActionDecodeExecute();
+        QTEST(GlobalVars.BatchState, "state");
+        QTEST(listed(), "left");
+        QTEST(GlobalVars.FilesDecoded, "decoded");
+        QVERIFY(!batch_->DecoderActive());
+        QVERIFY(!QFile::exists(musicDir() + "c.wav"));
+        // Stopped runs leave their partial outputs as they were; finished ones wrote all of theirs.
+        const qint64 size = answer == mrYes ? 100 : 1000;
+        QCOMPARE(QFileInfo(musicDir() + "a.wav").size(), size);
+        QCOMPARE(QFileInfo(musicDir() + "b.wav").size(), size);
+    }
+
+    // Remove, sort and add while two run: the running entries stay, the others follow the user's edits.
+    void queueEditedWhileTwoRun() {
+        GlobalVars.Decoders = 2;
+        const QString running = "progress 10\nawait " + gate("edited") + "\nwav 1000\nexit 0\n";
+        addSong("b.mp3", running);
+        addSong("a.mp3", running);
+        addSong("c.mp3");
+        addSong("d.mp3");
+        TRemoveOutcome outcome;
+        whenStatusFirstStarts("Working on files 1 to 2", [&] {
+            outcome = queue_->RemoveSelected({0, 1, 2}, batch_->FilesBeingDecoded());
+            addSong("f.mp3");
+            addSong("e.mp3");
+            queue_->model().sort(0);
+            openGate("edited");
+        });
+        QStringList startOrder;
+        connect(queue_.get(), &TFileQueue::saveRequested, this,
+                [&] { startOrder = batch_->FilesBeingDecoded(); });
+        batch_->ActionDecodeExecute();
+        QCOMPARE(outcome.message, "b.mp3 is decoding now!");
+        QCOMPARE(GlobalVars.BatchState, int(bsFinished));
+        QCOMPARE(listed(), QStringList());
+        for (const char *name : {"a.wav", "b.wav", "d.wav", "e.wav", "f.wav"}) {
+            QVERIFY2(QFile::exists(musicDir() + name), name);
+        }
+        QVERIFY(!QFile::exists(musicDir() + "c.wav"));
+        QCOMPARE(GlobalVars.FilesDecoded, 5);
+    }
+
+    // Two entries of one output name into one folder: the second waits while the first writes it, then is
+    // refused as it would replace a file this batch decoded.
+    void entryWaitsWhileItsOutputIsWritten() {
+        GlobalVars.Decoders = 2;
+        const QString out = dir_->path() + "/out/";
+        GlobalVars.OutDir = out;
+        addSong("a.mp3", "progress 10\nawait " + gate("added") + "\nsleep 300\nwav 1000\nexit 0\n");
+        QVERIFY(QDir().mkpath(musicDir() + "other"));
+        whenStatusFirstStarts("Working on file 1", [&] {
+            addSong("other/a.mp3", "progress 10\nwav 2000\nexit 0\n");
+            openGate("added");
+        });
+        batch_->ActionDecodeExecute();
+        QCOMPARE(GlobalVars.BatchState, int(bsStopNow));
+        QCOMPARE(QFileInfo(out + "a.wav").size(), 1000);
+        QCOMPARE(view_->errors.size(), 1);
+        QVERIFY2(view_->errors.first().contains(out + "a.wav"), qPrintable(view_->errors.first()));
+        QCOMPARE(listed(), QStringList{"a.mp3"});
     }
 
     // An answer to the Cancel question given after an error has stopped the batch leaves it stopped.
