@@ -85,9 +85,8 @@ void setTextColour(QWidget &control, const QColor &colour) {
 
 } // namespace
 
-TFormMain::TFormMain(const QStringList &arguments, QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TFormMain>()), Arguments(arguments),
-      FileQueue(std::make_unique<TFileQueue>()) {
+TFormMain::TFormMain(const QStringList &arguments, TFileQueue &queue, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TFormMain>()), Arguments(arguments), FileQueue(&queue) {
     Q_INIT_RESOURCE(icons);
     ui->setupUi(this);
     DecoderActive = [this] { return Batch != nullptr && Batch->DecoderActive(); };
@@ -219,10 +218,10 @@ void TFormMain::ConnectControls() {
     connect(ui->CheckBoxCloseApp, &QCheckBox::toggled, this, &TFormMain::CheckBoxCloseAppClick);
     connect(ui->ListViewFiles, &TFileListView::listClicked, this,
             GuardedSlot(this, &TFormMain::ActionListUpdate));
-    connect(FileQueue.get(), &TFileQueue::saveRequested, this, &TFormMain::PostSaveFileList);
+    connect(FileQueue, &TFileQueue::saveRequested, this, &TFormMain::PostSaveFileList);
     // Shown after the adding operation has returned: a drop must not wait on a message box.
     connect(
-        FileQueue.get(), &TFileQueue::namesRefused, this,
+        FileQueue, &TFileQueue::namesRefused, this,
         [this](const QString &message) {
             ShowMessageBox(message, text(ResStr::AppTitle), MB_OK | MB_ICONEXCLAMATION);
         },
@@ -248,8 +247,6 @@ void TFormMain::FormCreate() {
             control->setToolTipDuration(hintHidePause);
         }
     }
-    Tray = std::make_unique<TrayController>(*this, [this] { return close(); });
-    Batch = std::make_unique<TBatch>(*FileQueue, *this);
     GlobalVars.DecoderPath = ProgramPaths().decoderFile();
 
     GlobalVars.TotalFiles = 0;
@@ -273,6 +270,11 @@ void TFormMain::FormCreate() {
     QCoreApplication::postEvent(this, new QEvent(WM_STARTUP));
 }
 
+void TFormMain::Attach(TBatch &batch, TrayController &tray) {
+    Batch = &batch;
+    Tray = &tray;
+}
+
 void TFormMain::PrepareWindow() {
     setAcceptDrops(true);
     setWindowTitle(text(ResStr::AppTitle));
@@ -290,8 +292,6 @@ void TFormMain::FormDestroy() {
     if (application != nullptr) {
         application->OnException = nullptr;
     }
-    // Decoders that still run end with the batch.
-    Batch.reset();
 }
 
 void TFormMain::AppException(const QString &message) {

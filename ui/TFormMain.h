@@ -28,8 +28,9 @@ class TFormMain;
 class TFormMain : public QWidget, public IBatchView {
     Q_OBJECT
 public:
-    // arguments: the command line without the program name ("-C", "-c", files, folders, playlists).
-    explicit TFormMain(const QStringList &arguments, QWidget *parent = nullptr);
+    // arguments: the command line without the program name ("-C", "-c", files, folders, playlists). The
+    // window shows the queue and forwards the user's actions to it.
+    TFormMain(const QStringList &arguments, TFileQueue &queue, QWidget *parent = nullptr);
     ~TFormMain() override;
 
     // The enabling rules: enables the actions and their buttons from the queue and the decoder, and while
@@ -37,6 +38,10 @@ public:
     void ActionListUpdate();
 
     TFileQueue &Queue() { return *FileQueue; }
+
+    // The batch and the tray the window forwards the user's actions to, made after the window because both
+    // need it. Set once, before the message loop runs.
+    void Attach(TBatch &batch, TrayController &tray);
 
     // The work another start of the program handed over: the window comes to the front, the files join the
     // queue as a drop's do, and with "-C" a batch starts unless one runs.
@@ -120,9 +125,9 @@ private:
 
     std::unique_ptr<Ui::TFormMain> ui;
     QStringList Arguments;
-    std::unique_ptr<TFileQueue> FileQueue;
-    std::unique_ptr<TBatch> Batch;
-    std::unique_ptr<TrayController> Tray;
+    TFileQueue *FileQueue;
+    TBatch *Batch = nullptr;
+    TrayController *Tray = nullptr;
 
     QAction *ActionAddFiles = nullptr;
     QAction *ActionRemove = nullptr;

@@ -2,6 +2,7 @@
 #include "app/StartupSwitches.h"
 #include "app/globals.h"
 #include "filelist/FileQueue.h"
+#include "program/Program.h"
 #include "ui/FileListView.h"
 #include "ui/FormGeometry.h"
 #include "ui/TApplication.h"
@@ -39,14 +40,15 @@ public:
         ResetGlobalVars();
     }
     ~Fixture() {
-        form.reset();
+        program.reset();
         TApplication::instance()->OnException = nullptr;
     }
 
     // Creates the window and lets it handle its start-up message.
     TFormMain &start(const QStringList &arguments = {}) {
-        form.reset();
-        form = std::make_unique<TFormMain>(arguments);
+        program.reset();
+        program = std::make_unique<TProgram>(arguments);
+        form = &program->Window();
         // The window's creation installs its own report; the test records instead.
         TApplication::instance()->OnException = [this](const QString &message) { errors << message; };
         QCoreApplication::processEvents();
@@ -88,7 +90,8 @@ public:
     TFileListView &list() const { return *control<TFileListView>("ListViewFiles"); }
 
     QTemporaryDir dir;
-    std::unique_ptr<TFormMain> form;
+    std::unique_ptr<TProgram> program;
+    TFormMain *form = nullptr;
     QStringList errors;
 
 private:

@@ -5,6 +5,7 @@
 #include "app/StartupSwitches.h"
 #include "instance/SingleInstance.h"
 #include "platform/AppError.h"
+#include "program/Program.h"
 #include "ui/MessageDialogs.h"
 #include "ui/TApplication.h"
 #include "ui/TFormMain.h"
@@ -60,7 +61,8 @@ int main(int argc, char *argv[]) {
     }
 
     // The window shows itself once the message loop runs, then restores the list.
-    TFormMain form(arguments);
+    TProgram program(arguments);
+    TFormMain &form = program.Window();
     QObject::connect(&instance, &TSingleInstance::requestReceived, &form,
                      [&form](const TStartupSwitches &request) {
                          TApplication::Guarded([&] { form.AcceptHandOver(request); });
