@@ -94,6 +94,8 @@ inline constexpr char NoOutputFolder[] =
     "Please type or browse the folder for the WAV files, or choose \"Same as "
     "input file folder\".";
 inline constexpr char OptionsCaption[] = "Options";
+inline constexpr char OneCoreHint[] = "(this computer has 1 core)";
+inline constexpr char CoresHint[] = "(this computer has %1 cores)";
 
 // Help: the viewer binding's messages and the help window.
 inline constexpr char HelpLibraryMissing[] = "HHCtrl.OCX not installed!\r HTMLHELP cannot displayed!";

@@ -1,6 +1,7 @@
 #include "app/Settings.h"
 
 #include "app/AppPaths.h"
+#include "app/DecoderCount.h"
 #include "app/globals.h"
 #include "platform/ProfileFile.h"
 #include "platform/ProfileNumbers.h"
@@ -13,6 +14,7 @@ namespace {
 
 const QString General = QStringLiteral("General");
 const QString System = QStringLiteral("System");
+const QString DecodersKey = QStringLiteral("Decoders");
 
 QString boolText(bool value) {
     return value ? QStringLiteral("1") : QStringLiteral("0");
@@ -61,6 +63,7 @@ void LoadSettings() {
     g.PlaySound = ReadProfileBool(ini, General, QStringLiteral("PlaySound"), g.PlaySound);
     g.StayOnTop = ReadProfileBool(ini, General, QStringLiteral("Stayontop"), g.StayOnTop);
     g.AutoOpen = ReadProfileBool(ini, General, QStringLiteral("AutoOpen"), g.AutoOpen);
+    g.Decoders = ReadDecoderCount(ini, General, DecodersKey, MachineCores());
     g.LastOpenDir = ini.readString(System, QStringLiteral("LastOpenDir"), QString());
 }
 
@@ -73,6 +76,12 @@ void SaveSettings() {
     WriteIniString(General, QStringLiteral("Stayontop"), boolText(g.StayOnTop));
     WriteIniString(General, QStringLiteral("AutoOpen"), boolText(g.AutoOpen));
     WriteIniString(General, QStringLiteral("Delete"), boolText(g.DeleteSource));
+    // One decoder at a time is what a file without the key means: a settings file that never had another
+    // number stays as it was, and one that had is told of the return to 1.
+    if (g.Decoders != 1 ||
+        ProfileDocument::load(ProgramPaths().settingsFile()).hasKey(General, DecodersKey)) {
+        WriteIniString(General, DecodersKey, QString::number(g.Decoders));
+    }
     WriteIniString(System, QStringLiteral("LastOpenDir"), g.LastOpenDir);
 }
 

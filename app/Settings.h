@@ -6,11 +6,13 @@
 // The settings file beside the program: the settings fields of GlobalVars, the folder of the add-files dialog
 // and window placements. Every routine opens the file afresh; nothing is cached.
 
-// Reads the settings fields of GlobalVars, taking their current values as defaults; creates the file from
+// Reads the settings fields of GlobalVars, taking their current values as defaults (Decoders follows
+// ReadDecoderCount: 1 when missing or unreadable, limited to the machine's maximum); creates the file from
 // them (SaveSettings) when it does not exist.
 void LoadSettings();
 
-// Writes every settings field of GlobalVars, one key at a time. Throws AppError "Unable to write to <path>".
+// Writes every settings field of GlobalVars, one key at a time; Decoders only when it is not 1 or the file
+// has the key already. Throws AppError "Unable to write to <path>".
 void SaveSettings();
 
 // Writes one value to the settings file. Throws AppError "Unable to write to <path>".

@@ -123,6 +123,11 @@ bool ProfileDocument::hasSection(const QString &section) const {
     return findSection(section) != nullptr;
 }
 
+bool ProfileDocument::hasKey(const QString &section, const QString &key) const {
+    const Section *found = findSection(section);
+    return found && findKey(*found, key);
+}
+
 QStringList ProfileDocument::keys(const QString &section) const {
     const Section *found = findSection(section);
     if (!found) {

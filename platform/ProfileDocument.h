@@ -25,6 +25,8 @@ public:
     QString readString(const QString &section, const QString &key, const QString &defaultValue,
                        int bufferSize = 2048) const;
     bool hasSection(const QString &section) const;
+    // True when the section holds the key, whatever its value (an empty one included).
+    bool hasKey(const QString &section, const QString &key) const;
     // The key names of the section in file order, duplicates included.
     QStringList keys(const QString &section) const;
 

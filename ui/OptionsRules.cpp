@@ -26,6 +26,7 @@ TOptionsState OptionsFromSettings(const TGlobalVars &vars) {
     state.DeleteSource = vars.DeleteSource;
     state.PlaySound = vars.PlaySound;
     state.AutoOpen = vars.AutoOpen;
+    state.Decoders = vars.Decoders;
     return state;
 }
 
@@ -36,6 +37,12 @@ void StoreOptionsInto(const TOptionsState &state, TGlobalVars &vars) {
     vars.DeleteSource = state.DeleteSource;
     vars.PlaySound = state.PlaySound;
     vars.AutoOpen = state.AutoOpen;
+    vars.Decoders = state.Decoders;
+}
+
+QString CoresHint(int cores) {
+    return cores == 1 ? QString::fromUtf8(ResStr::OneCoreHint)
+                      : QString::fromUtf8(ResStr::CoresHint).arg(cores);
 }
 
 QString TrimControls(const QString &text) {

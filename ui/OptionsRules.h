@@ -2,15 +2,19 @@
 
 #include <QString>
 
+#include <cstdint>
+
 struct TGlobalVars;
 
-// What the options dialog shows: the output-folder choice, the folder box and the three after-actions.
+// What the options dialog shows: the output-folder choice, the folder box, the three after-actions and the
+// number of files decoded at once.
 struct TOptionsState {
     bool ChooseDirectory = false; // "&Choose directory" rather than "&Same as input file folder"
     QString FolderText;
     bool DeleteSource = false;
     bool PlaySound = false;
     bool AutoOpen = false;
+    int32_t Decoders = 1;
 
     bool operator==(const TOptionsState &) const = default;
 };
@@ -24,8 +28,11 @@ QString OptionsRefusal(const TOptionsState &state);
 TOptionsState OptionsFromSettings(const TGlobalVars &vars);
 
 // Writes the dialog's state back: OutDir (empty for "same folder", else the normalised folder text),
-// TmpOutDir (the normalised folder text either way), DeleteSource, PlaySound, AutoOpen.
+// TmpOutDir (the normalised folder text either way), DeleteSource, PlaySound, AutoOpen, Decoders.
 void StoreOptionsInto(const TOptionsState &state, TGlobalVars &vars);
+
+// The hint beside the number of files decoded at once: how many cores the machine has.
+QString CoresHint(int cores);
 
 // The text without the characters of code 32 and below at either end.
 QString TrimControls(const QString &text);

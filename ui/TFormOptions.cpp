@@ -1,5 +1,6 @@
 #include "ui/TFormOptions.h"
 
+#include "app/DecoderCount.h"
 #include "app/ResStr.h"
 #include "filelist/PathParts.h"
 #include "ui/GuardedSlot.h"
@@ -22,6 +23,9 @@ TFormOptions::TFormOptions(QWidget *owner)
     setFont(font);
     setFixedSize(size());
     ui->SpeedButtonOutputDir->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    const int cores = MachineCores();
+    ui->SpinEditDecoders->setMaximum(MaxDecoders(cores));
+    ui->LabelCores->setText(CoresHint(cores));
 
     connect(ui->RadioButtonNew, &QRadioButton::clicked, this, &TFormOptions::RadioButtonNewClick);
     connect(ui->RadioButtonSame, &QRadioButton::clicked, this, &TFormOptions::RadioButtonSameClick);
@@ -70,6 +74,7 @@ void TFormOptions::ShowState(const TOptionsState &state) {
     ui->CheckBoxDeleteFileAfterProcessing->setChecked(state.DeleteSource);
     ui->CheckBoxPlaySound->setChecked(state.PlaySound);
     ui->CheckBoxOpen->setChecked(state.AutoOpen);
+    ui->SpinEditDecoders->setValue(state.Decoders);
 }
 
 TOptionsState TFormOptions::ShownState() const {
@@ -79,6 +84,7 @@ TOptionsState TFormOptions::ShownState() const {
     state.DeleteSource = ui->CheckBoxDeleteFileAfterProcessing->isChecked();
     state.PlaySound = ui->CheckBoxPlaySound->isChecked();
     state.AutoOpen = ui->CheckBoxOpen->isChecked();
+    state.Decoders = ui->SpinEditDecoders->value();
     return state;
 }
 

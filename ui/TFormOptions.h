@@ -11,16 +11,18 @@ namespace Ui {
 class TFormOptions;
 }
 
-// The options dialog: where the WAV files go and the after-actions of a batch. Created for one use.
+// The options dialog: where the WAV files go, the after-actions of a batch and how many files it decodes at
+// once (1 to the machine's maximum). Created for one use.
 class TFormOptions : public QDialog {
     Q_OBJECT
 public:
     explicit TFormOptions(QWidget *owner);
     ~TFormOptions() override;
 
-    // Fills the controls from the settings: the folder box, the radio button with its rule, the check boxes.
+    // Fills the controls from the settings: the folder box, the radio button with its rule, the check boxes,
+    // the number of files decoded at once.
     void LoadOptions(const TGlobalVars &vars);
-    // Writes OutDir, TmpOutDir, DeleteSource, PlaySound and AutoOpen from the controls.
+    // Writes OutDir, TmpOutDir, DeleteSource, PlaySound, AutoOpen and Decoders from the controls.
     void StoreOptions(TGlobalVars &vars) const;
 
 protected:

@@ -1,4 +1,5 @@
 #include "app/AppPaths.h"
+#include "app/DecoderCount.h"
 #include "app/Settings.h"
 #include "app/globals.h"
 #include "platform/AppError.h"
@@ -23,13 +24,14 @@ struct SettingsFields {
     bool playSound = true; // the only setting that is on at start-up
     bool stayOnTop = false;
     bool autoOpen = false;
+    int32_t decoders = 1;
 
     bool operator==(const SettingsFields &) const = default;
 
     static SettingsFields fromGlobals() {
         const TGlobalVars &g = GlobalVars;
-        return {g.OutDir,       g.TmpOutDir, g.LastOpenDir, g.DeleteSource,
-                g.ExitWhenDone, g.PlaySound, g.StayOnTop,   g.AutoOpen};
+        return {g.OutDir,    g.TmpOutDir, g.LastOpenDir, g.DeleteSource, g.ExitWhenDone,
+                g.PlaySound, g.StayOnTop, g.AutoOpen,    g.Decoders};
     }
     void toGlobals() const {
         TGlobalVars &g = GlobalVars;
@@ -41,19 +43,21 @@ struct SettingsFields {
         g.PlaySound = playSound;
         g.StayOnTop = stayOnTop;
         g.AutoOpen = autoOpen;
+        g.Decoders = decoders;
     }
 };
 
 char *toString(const SettingsFields &f) {
     return qstrdup(
         QStringLiteral("OutDir \"%1\", TmpOutDir \"%2\", LastOpenDir \"%3\", Delete %4, ExitWhenDone %5, "
-                       "PlaySound %6, StayOnTop %7, AutoOpen %8")
+                       "PlaySound %6, StayOnTop %7, AutoOpen %8, Decoders %9")
             .arg(f.outDir.left(40), f.tmpOutDir, f.lastOpenDir)
             .arg(f.deleteSource)
             .arg(f.exitWhenDone)
             .arg(f.playSound)
             .arg(f.stayOnTop)
             .arg(f.autoOpen)
+            .arg(f.decoders)
             .toUtf8()
             .constData());
 }
@@ -134,6 +138,20 @@ private slots:
         QTest::newRow("long value cut to 2047 characters")
             << "[General]\r\nOutDir=/" + QByteArray(3000, 'a') + "\r\n"
             << SettingsFields{"/" + QString(2046, u'a'), "", "", false, false, true, false, false};
+
+        // The number of files decoded at once goes through its rule; see tst_decodercount for the whole
+        // table.
+        const auto decoders = [](int32_t count) {
+            SettingsFields fields;
+            fields.decoders = count;
+            return fields;
+        };
+        QTest::newRow("Decoders") << QByteArray("[General]\r\nDecoders=3\r\n") << decoders(3);
+        QTest::newRow("Decoders above the maximum")
+            << QByteArray("[General]\r\nDecoders=100000\r\n") << decoders(MaxDecoders(MachineCores()));
+        QTest::newRow("Decoders 0") << QByteArray("[General]\r\nDecoders=0\r\n") << defaults;
+        QTest::newRow("Decoders no number") << QByteArray("[General]\r\nDecoders=all\r\n") << defaults;
+        QTest::newRow("Decoders in another section") << QByteArray("[System]\r\nDecoders=3\r\n") << defaults;
     }
     void loadSettings() {
         QFETCH(QByteArray, file);
@@ -180,6 +198,33 @@ private slots:
                    "; mine\r\n[Form]\r\nx=1\r\n[general]\r\ndelete=0\r\nOutDir=/out/\r\ntmpOutDir=\r\n"
                    "ExitWhenDone=0\r\nPlaySound=1\r\nStayontop=0\r\nAutoOpen=0\r\n[Files]\r\n1=/a.mp3\r\n"
                    "[System]\r\nLastOpenDir=\r\n");
+
+        // Decoders is written when it is not 1, or when the file has the key, so that a return to 1 sticks;
+        // a file that never had another number keeps its bytes.
+        SettingsFields threeDecoders;
+        threeDecoders.decoders = 3;
+        const auto withDecoders = [](const QByteArray &value) -> QByteArray {
+            return "[General]\r\nOutDir=\r\ntmpOutDir=\r\nExitWhenDone=0\r\nPlaySound=1\r\nStayontop=0\r\n"
+                   "AutoOpen=0\r\nDelete=0\r\nDecoders=" +
+                   value + "\r\n[System]\r\nLastOpenDir=\r\n";
+        };
+        QTest::newRow("1 decoder, no key") << NoFile << SettingsFields() << FirstStartContent;
+        QTest::newRow("1 decoder, file without the key kept")
+            << FirstStartContent << SettingsFields() << FirstStartContent;
+        QTest::newRow("3 decoders, new file") << NoFile << threeDecoders << withDecoders("3");
+        QTest::newRow("3 decoders, key added") << FirstStartContent << threeDecoders << withDecoders("3");
+        QTest::newRow("back to 1 decoder") << withDecoders("3") << SettingsFields() << withDecoders("1");
+        QTest::newRow("empty key set to 1") << withDecoders("") << SettingsFields() << withDecoders("1");
+        QTest::newRow("key spelled otherwise")
+            << QByteArray("[general]\r\ndecoders = 4\r\n") << SettingsFields()
+            << QByteArray("[general]\r\ndecoders=1\r\nOutDir=\r\ntmpOutDir=\r\nExitWhenDone=0\r\n"
+                          "PlaySound=1\r\nStayontop=0\r\nAutoOpen=0\r\nDelete=0\r\n[System]\r\n"
+                          "LastOpenDir=\r\n");
+        QTest::newRow("key of another section does not count")
+            << QByteArray("[System]\r\nDecoders=3\r\n") << SettingsFields()
+            << QByteArray("[System]\r\nDecoders=3\r\nLastOpenDir=\r\n[General]\r\nOutDir=\r\n"
+                          "tmpOutDir=\r\nExitWhenDone=0\r\nPlaySound=1\r\nStayontop=0\r\nAutoOpen=0\r\n"
+                          "Delete=0\r\n");
     }
     void saveSettings() {
         QFETCH(QByteArray, before);

@@ -188,6 +188,11 @@ private slots:
             "k=0\r\n[s]\r\nb=1\r\n;c=3\r\nno value\r\nA=2\r\nb=3\r\n[t]\r\n[S]\r\nz=1\r\n");
         QCOMPARE(document.keys(QStringLiteral("S")), QStringList({"b", "A", "b"}));
         QVERIFY(document.hasSection(QStringLiteral("T")));
+        QVERIFY(document.hasKey(QStringLiteral("s"), QStringLiteral("a")));
+        QVERIFY(!document.hasKey(QStringLiteral("s"), QStringLiteral("z"))); // only the first [s] is read
+        QVERIFY(!document.hasKey(QStringLiteral("s"), QStringLiteral("c"))); // a comment
+        QVERIFY(!document.hasKey(QStringLiteral("u"), QStringLiteral("b")));
+        QVERIFY(ProfileDocument::fromBytes("[s]\r\nE=\r\n").hasKey(QStringLiteral("s"), QStringLiteral("e")));
         QVERIFY(document.keys(QStringLiteral("t")).isEmpty());
         QVERIFY(!document.hasSection(QStringLiteral("u")));
         QVERIFY(document.keys(QStringLiteral("u")).isEmpty());

@@ -1,16 +1,25 @@
+#include "app/AppPaths.h"
+#include "app/DecoderCount.h"
+#include "app/Settings.h"
 #include "app/globals.h"
 #include "ui/OptionsRules.h"
 #include "ui/TFormOptions.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,9 +39,21 @@ private slots:
     void layoutAndCaptions() {
         TFormOptions dialog(nullptr);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Options"));
-        QCOMPARE(dialog.size(), QSize(340, 237));
+        QCOMPARE(dialog.size(), QSize(340, 279));
         QCOMPARE(control<QCheckBox>(dialog, "CheckBoxPlaySound")->text(),
                  QStringLiteral("&Play a sound when done decodeing"));
+        const auto *decoders = control<QSpinBox>(dialog, "SpinEditDecoders");
+        const auto *label = control<QLabel>(dialog, "LabelDecoders");
+        QCOMPARE(label->text(), QStringLiteral("&Files decoded at once:"));
+        QCOMPARE(label->buddy(), decoders);
+        QCOMPARE(decoders->minimum(), 1);
+        QCOMPARE(decoders->maximum(), 4 * std::max(QThread::idealThreadCount(), 1));
+        const auto *hint = control<QLabel>(dialog, "LabelCores");
+        QCOMPARE(hint->text(), CoresHint(MachineCores()));
+        // The texts are not cut, the hint not even on a big machine.
+        QVERIFY(label->fontMetrics().horizontalAdvance(QStringLiteral("Files decoded at once:")) <=
+                label->width());
+        QVERIFY(hint->fontMetrics().horizontalAdvance(CoresHint(256)) <= hint->width());
         dialog.show();
         QCOMPARE(dialog.palette().color(QPalette::Window), QColor(239, 235, 231));
     }
@@ -177,6 +198,80 @@ private slots:
         QTEST(vars.AutoOpen, "newAutoOpen");
         QVERIFY(vars.PlaySound);
         QVERIFY(!vars.DeleteSource);
+    }
+
+    // The number of files decoded at once: shown as stored (within 1 and the maximum), typed over, then OK
+    // or Cancel.
+    void decodersRoundTrip_data() {
+        const int max = MaxDecoders(MachineCores());
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("typed"); // "" leaves the box as it is
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("newDecoders");
+        QTest::newRow("1 kept") << 1 << "" << true << 1 << 1;
+        QTest::newRow("3 kept") << 3 << "" << true << 3 << 3;
+        QTest::newRow("2 typed") << 1 << "2" << true << 1 << 2;
+        QTest::newRow("back to 1") << 3 << "1" << true << 3 << 1;
+        QTest::newRow("maximum typed") << 1 << QString::number(max) << true << 1 << max;
+        QTest::newRow("0 cannot be typed") << 2 << "0" << true << 2 << 2;
+        QTest::newRow("stored above the maximum") << max + 1 << "" << true << max << max;
+        QTest::newRow("Cancel keeps the stored number") << 1 << "2" << false << 1 << 1;
+    }
+    void decodersRoundTrip() {
+        QFETCH(int, stored);
+        QFETCH(QString, typed);
+        QFETCH(bool, ok);
+        TGlobalVars vars;
+        vars.Decoders = stored;
+        TFormOptions dialog(nullptr);
+        dialog.LoadOptions(vars);
+        dialog.show();
+        auto *decoders = control<QSpinBox>(dialog, "SpinEditDecoders");
+        QTEST(decoders->value(), "shown");
+        if (!typed.isEmpty()) {
+            decoders->setFocus();
+            decoders->selectAll();
+            QTest::keyClicks(decoders, typed);
+        }
+        QTest::mouseClick(control<QPushButton>(dialog, ok ? "ButtonOK" : "ButtonCancel"), Qt::LeftButton);
+        if (ok) {
+            dialog.StoreOptions(vars);
+        }
+        QTEST(vars.Decoders, "newDecoders");
+    }
+
+    // OK stores the number in the settings file the way the main window does, and the next start reads it.
+    void decodersSurviveRestart() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        SetProgramPaths(folder.filePath(QStringLiteral("tonewright")));
+        ResetGlobalVars();
+        {
+            TFormOptions dialog(nullptr);
+            dialog.LoadOptions(GlobalVars);
+            control<QSpinBox>(dialog, "SpinEditDecoders")->setValue(2);
+            dialog.StoreOptions(GlobalVars);
+            SaveSettings();
+        }
+        ResetGlobalVars();
+        LoadSettings();
+        QCOMPARE(GlobalVars.Decoders, 2);
+        TFormOptions dialog(nullptr);
+        dialog.LoadOptions(GlobalVars);
+        QCOMPARE(control<QSpinBox>(dialog, "SpinEditDecoders")->value(), 2);
+    }
+
+    void coresHint_data() {
+        QTest::addColumn<int>("cores");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("one") << 1 << "(this computer has 1 core)";
+        QTest::newRow("two") << 2 << "(this computer has 2 cores)";
+        QTest::newRow("sixteen") << 16 << "(this computer has 16 cores)";
+    }
+    void coresHint() {
+        QFETCH(int, cores);
+        QTEST(CoresHint(cores), "hint");
     }
 
     void choosingDirectorySelectsTheBox() {

@@ -1,0 +1,21 @@
+#include "app/DecoderCount.h"
+
+#include "platform/ProfileNumbers.h"
+
+#include <QThread>
+
+#include <algorithm>
+#include <cstdint>
+
+int MachineCores() {
+    return std::max(QThread::idealThreadCount(), 1);
+}
+
+int32_t MaxDecoders(int cores) {
+    return static_cast<int32_t>(std::min(int64_t{4} * std::max(cores, 1), int64_t{INT32_MAX}));
+}
+
+int32_t ReadDecoderCount(const ProfileDocument &document, const QString &section, const QString &key,
+                         int cores) {
+    return std::clamp(ReadProfileInteger(document, section, key, 1), 1, MaxDecoders(cores));
+}
