@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -18,6 +19,30 @@
 #include <functional>
 
 namespace {
+
+QString boxForm(uint32_t flags) {
+    return QStringLiteral("message box, flags 0x%1").arg(flags, 0, 16);
+}
+
+QString dialogForm(TMsgDlgType type, const QStringList &captions, TMsgDlgButtons buttons) {
+    return QStringLiteral("dialog of type %1, buttons 0x%2, captions [%3]")
+        .arg(type)
+        .arg(buttons, 0, 16)
+        .arg(captions.join(u'|'));
+}
+
+// The form of each question the batch asks, by its caption: the icon and buttons the user must see.
+QString expectedForm(const QString &caption) {
+    static const QHash<QString, QString> forms{
+        {"warning", boxForm(MB_YESNOCANCEL | MB_ICONEXCLAMATION)},
+        {"Hint", boxForm(MB_OK | MB_ICONEXCLAMATION)},
+        {"Question", dialogForm(mtConfirmation, {"Stop now", "When done"}, mbYes | mbNo | mbCancel)},
+        {"Overwrite file?", dialogForm(mtConfirmation, {}, mbYes | mbNo | mbCancel | mbYesToAll)},
+        {"Information", dialogForm(mtInformation, {}, mbOK)},
+        {"Warning", dialogForm(mtWarning, {}, mbOK | mbCancel)},
+    };
+    return forms.value(caption, QStringLiteral("no question of this caption"));
+}
 
 // Records what the batch shows and answers its questions from a script.
 class RecordingView : public IBatchView {
@@ -50,11 +75,13 @@ public:
     void SetRemainingText(const QString &text) override { remainingTexts << text; }
     void SetGaugePosition(int position) override { gauge << position; }
     void SetTrayTooltip(const QString &text) override { tooltips << text; }
-    int AskMessageBox(const QString &text, const QString &caption, uint32_t) override {
+    int AskMessageBox(const QString &text, const QString &caption, uint32_t flags) override {
+        checkForm(caption, boxForm(flags));
         return ask(text, caption);
     }
-    int AskMessageDialog(const QString &text, const QString &caption, TMsgDlgType, const QStringList &,
-                         TMsgDlgButtons) override {
+    int AskMessageDialog(const QString &text, const QString &caption, TMsgDlgType type,
+                         const QStringList &captions, TMsgDlgButtons buttons) override {
+        checkForm(caption, dialogForm(type, captions, buttons));
         return ask(text, caption);
     }
     void NotifyBatchEnd(const QString &text) override { notifications << text; }
@@ -65,7 +92,17 @@ public:
     void CloseMainWindow() override { ++closeRequests; }
     void UpdateActions() override { ++updates; }
 
+    // Questions asked in another form than their caption's, each with what was wrong.
+    QStringList wrongForms;
+
 private:
+    void checkForm(const QString &caption, const QString &form) {
+        const QString expected = expectedForm(caption);
+        if (form != expected) {
+            wrongForms << caption + ": " + form + ", expected " + expected;
+        }
+    }
+
     int ask(const QString &text, const QString &caption) {
         questions << caption;
         questionTexts << text;
@@ -172,10 +209,12 @@ private slots:
     }
 
     void cleanup() {
+        const QStringList wrongForms = view_->wrongForms;
         batch_.reset();
         queue_.reset();
         view_.reset();
         dir_.reset();
+        QVERIFY2(wrongForms.isEmpty(), qPrintable(wrongForms.join(u'\n')));
     }
 
     void allFilesDecoded() {
