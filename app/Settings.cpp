@@ -3,6 +3,7 @@
 #include "app/AppPaths.h"
 #include "app/DecoderCount.h"
 #include "app/globals.h"
+#include "platform/BlankText.h"
 #include "platform/ProfileFile.h"
 #include "platform/ProfileNumbers.h"
 
@@ -21,9 +22,7 @@ QString boolText(bool value) {
 }
 
 QString placementFile(const QString &iniPath) {
-    const bool blank =
-        std::all_of(iniPath.begin(), iniPath.end(), [](QChar c) { return c.unicode() <= u' '; });
-    return blank ? ProgramPaths().settingsFile() : iniPath;
+    return IsBlankText(iniPath) ? ProgramPaths().settingsFile() : iniPath;
 }
 
 // Keeps the window on the primary screen: size first, then position, so an oversized window ends up at 0.

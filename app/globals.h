@@ -19,7 +19,7 @@ struct TGlobalVars {
     QString OutDir;    // output folder with trailing separator; empty: beside each input
     QString TmpOutDir; // folder typed in the options dialog, kept while outputs go beside their inputs
     bool DeleteSource = false;
-    bool PlaySound = false;
+    bool PlaySound = true; // the only setting that is on at start
     bool ExitWhenDone = false;
     bool AutoOpen = false;
     QString DecoderPath;
@@ -47,5 +47,5 @@ extern TGlobalVars GlobalVars;
 extern QStringList LogLines;
 extern QStringList FileTypes;
 
-// Puts every field back to its program-start value (empty, zero or false) and empties the lists.
+// Puts every field back to its program-start value and empties the lists.
 void ResetGlobalVars();

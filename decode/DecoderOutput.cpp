@@ -1,26 +1,12 @@
 #include "decode/DecoderOutput.h"
 
+#include "platform/BlankText.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
 namespace {
-
-bool isBlank(QChar c) {
-    return c.unicode() <= u' ';
-}
-
-QString trimmedOfBlanks(const QString &text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && isBlank(text.at(first))) {
-        ++first;
-    }
-    while (last > first && isBlank(text.at(last - 1))) {
-        --last;
-    }
-    return text.mid(first, last - first);
-}
 
 // Characters from position `from` to position `to` (both counted from 1); empty when the range is empty
 // or starts beyond the text.
@@ -35,7 +21,7 @@ QString charactersBetween(const QString &text, qsizetype from, qsizetype to) {
 // A signed decimal integer with nothing else around it once blanks are trimmed; anything else counts as 0.
 int integerOrZero(const QString &text) {
     bool ok = false;
-    const int value = trimmedOfBlanks(text).toInt(&ok, 10);
+    const int value = TrimBlanks(text).toInt(&ok, 10);
     return ok ? value : 0;
 }
 
@@ -68,7 +54,7 @@ QStringList SplitBlockIntoLines(const char *data, int size) {
 }
 
 bool IsBlankLine(const QString &line) {
-    return std::all_of(line.cbegin(), line.cend(), isBlank);
+    return IsBlankText(line);
 }
 
 bool IsBitstreamProblemLine(const QString &line) {

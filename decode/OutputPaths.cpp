@@ -10,10 +10,6 @@ QString OutputName(const QString &fileName, const QString &extension) {
     return (dot < 0 ? fileName : fileName.left(dot)) + extension;
 }
 
-bool IsBlankText(const QString &text) {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= u' '; });
-}
-
 QString CheckRuleFolder(const QString &outDir, const QString &filePath) {
     if (!IsBlankText(outDir) && QFileInfo(outDir).isDir()) {
         return WithTrailingSeparator(outDir);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/BlankText.h"
+
 #include <QString>
 
 // Where the WAV file of a queue entry goes. OutDir is the chosen output folder (with trailing separator) or
@@ -11,9 +13,6 @@ inline const QString WavExtension = QStringLiteral(".wav");
 
 // The file name with its extension (from the last ".") replaced, or the extension appended.
 QString OutputName(const QString &fileName, const QString &extension);
-
-// Blank: empty after trimming spaces and control characters at both ends.
-bool IsBlankText(const QString &text);
 
 // Check rule: OutDir when it is not blank and exists, otherwise the entry's own folder.
 QString CheckRuleFolder(const QString &outDir, const QString &filePath);

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+// The size of a canonical WAV header: an output of no more than this holds no audio.
+inline constexpr int64_t WavHeaderSize = 44;
+
 // What is known about one decoder run when it has ended.
 struct TRunFacts {
     bool progressStarted = false;  // the progress lines began

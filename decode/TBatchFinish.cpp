@@ -19,11 +19,6 @@
 
 #include <algorithm>
 
-namespace {
-// An output of no more than a WAV header holds no audio.
-constexpr int64_t wavHeaderSize = 44;
-} // namespace
-
 void TBatch::FinishRun(TDecoderRun &run) {
     if (GlobalVars.BatchState == bsStopNow) {
         return;
@@ -56,7 +51,7 @@ void TBatch::FinishRun(TDecoderRun &run) {
         ++GlobalVars.FilesFailed;
         queue_.MoveEntryToEnd(run.InputPath());
         // An output that holds no audio is removed; a partial one stays for the user to judge.
-        if (facts.outputSize >= 0 && facts.outputSize <= wavHeaderSize) {
+        if (facts.outputSize >= 0 && facts.outputSize <= WavHeaderSize) {
             QFile::remove(run.OutputPath());
         }
         LogLines.append(QString::fromUtf8(ResStr::DecodeError).arg(run.InputPath()));

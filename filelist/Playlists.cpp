@@ -3,6 +3,7 @@
 #include "filelist/PathParts.h"
 #include "filelist/TextCoding.h"
 #include "filelist/TextLines.h"
+#include "platform/BlankText.h"
 #include "platform/ProfileDocument.h"
 #include "platform/ProfileNumbers.h"
 #include "platform/ProfileStorage.h"
@@ -15,20 +16,6 @@
 namespace {
 
 enum class BackslashRoot { OnPlaylistDrive, InPlaylistFolder };
-
-bool isBlank(QChar c) {
-    return c.unicode() <= 32;
-}
-
-QStringView trimmedOfBlanks(QStringView text) {
-    while (!text.isEmpty() && isBlank(text.front())) {
-        text = text.sliced(1);
-    }
-    while (!text.isEmpty() && isBlank(text.back())) {
-        text.chop(1);
-    }
-    return text;
-}
 
 bool hasWindowsDrive(QStringView entry) {
     return (entry.size() >= 2 && entry[1] == u':') || entry.startsWith(u"\\\\");
@@ -88,10 +75,10 @@ void ReadM3U(const QString &playlist, const std::function<void(const QString &)>
     const QString folder = ExtractFilePath(playlist);
     ReadTextLines(playlist, CtrlZ::EndsFile, TextCode::Utf8OrWindows1252, [&](const QString &line) {
         qsizetype start = 0;
-        while (start < line.size() && isBlank(line[start])) {
+        while (start < line.size() && IsBlankChar(line[start])) {
             ++start;
         }
-        const QStringView text = trimmedOfBlanks(line);
+        const QStringView text = TrimBlanks(line);
         if (text.isEmpty() || text.startsWith(u'#')) {
             return;
         }
@@ -127,7 +114,7 @@ QStringList ReadPLS(const QString &playlist) {
     QStringList paths;
     for (const int number : numbers) {
         const QString value = document.readString(section, QStringLiteral("File%1").arg(number), QString());
-        if (!trimmedOfBlanks(value).isEmpty()) {
+        if (!TrimBlanks(value).isEmpty()) {
             paths.append(resolveEntry(value, folder, BackslashRoot::InPlaylistFolder));
         }
     }

@@ -1,6 +1,7 @@
 #include "process/Redirect.h"
 
 #include "platform/AppError.h"
+#include "platform/BlankText.h"
 #include "platform/CommandLine.h"
 #include "process/ChildHandles.h"
 #include "process/RedirectorThread.h"
@@ -16,11 +17,6 @@ namespace {
 // The failed call's system error code after the message, in decimal.
 [[noreturn]] void RaiseLastError(const char *message, int code) {
     throw AppError(QString::fromLatin1(message) + QString::number(code));
-}
-
-// Blank: nothing but spaces and control characters.
-bool isBlank(const QString &text) {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= u' '; });
 }
 
 bool sameTextIgnoringCase(const QString &a, const QString &b) {
@@ -78,7 +74,7 @@ void TRedirector::Execute() {
     if (Active()) {
         throw AppError(QStringLiteral("Process is already active"));
     }
-    if (isBlank(commandLine_)) {
+    if (IsBlankText(commandLine_)) {
         throw AppError(QStringLiteral("No commandline to run"));
     }
     childExit_ = {};

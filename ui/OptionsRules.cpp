@@ -3,17 +3,12 @@
 #include "app/ResStr.h"
 #include "app/globals.h"
 #include "filelist/PathParts.h"
+#include "platform/BlankText.h"
 
-namespace {
-
-bool isControlOrBlank(QChar c) {
-    return c.unicode() <= u' ';
-}
-
-} // namespace
+namespace {} // namespace
 
 QString OptionsRefusal(const TOptionsState &state) {
-    if (state.ChooseDirectory && TrimControls(state.FolderText).isEmpty()) {
+    if (state.ChooseDirectory && IsBlankText(state.FolderText)) {
         return QString::fromUtf8(ResStr::NoOutputFolder);
     }
     return {};
@@ -22,7 +17,7 @@ QString OptionsRefusal(const TOptionsState &state) {
 TOptionsState OptionsFromSettings(const TGlobalVars &vars) {
     TOptionsState state;
     state.FolderText = vars.TmpOutDir;
-    state.ChooseDirectory = !TrimControls(vars.OutDir).isEmpty();
+    state.ChooseDirectory = !IsBlankText(vars.OutDir);
     state.DeleteSource = vars.DeleteSource;
     state.PlaySound = vars.PlaySound;
     state.AutoOpen = vars.AutoOpen;
@@ -45,22 +40,10 @@ QString CoresHint(int cores) {
                       : QString::fromUtf8(ResStr::CoresHint).arg(cores);
 }
 
-QString TrimControls(const QString &text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isControlOrBlank(text.at(begin))) {
-        ++begin;
-    }
-    while (end > begin && isControlOrBlank(text.at(end - 1))) {
-        --end;
-    }
-    return text.mid(begin, end - begin);
-}
-
 QString NormalisedFolderText(const QString &text) {
-    return WithTrailingSeparator(TrimControls(text));
+    return WithTrailingSeparator(TrimBlanks(text).toString());
 }
 
 QString BrowserStartFolder(const QString &boxText) {
-    return TrimControls(boxText).isEmpty() ? QString() : boxText;
+    return IsBlankText(boxText) ? QString() : boxText;
 }

@@ -34,9 +34,6 @@ void StoreOptionsInto(const TOptionsState &state, TGlobalVars &vars);
 // The hint beside the number of files decoded at once: how many cores the machine has.
 QString CoresHint(int cores);
 
-// The text without the characters of code 32 and below at either end.
-QString TrimControls(const QString &text);
-
 // The folder text trimmed and ending with the separator; an empty text gives the separator alone.
 QString NormalisedFolderText(const QString &text);
 

@@ -175,26 +175,31 @@ void TFormMain::CreateActions() {
 void TFormMain::CreateMenus() {
     // The items show the actions' shortcuts without owning them: the window's actions answer the keys.
     const auto addItem = [this](const char *name, const char *caption, const QKeySequence &shortcut,
-                                Handler handler) {
+                                const std::function<void()> &onClick) {
         QString label = text(caption);
         if (!shortcut.isEmpty()) {
             label += u'\t' + shortcut.toString(QKeySequence::NativeText);
         }
         QAction *item = PopupMenu1->addAction(label);
         item->setObjectName(QString::fromLatin1(name));
-        connect(item, &QAction::triggered, this, GuardedSlot(this, handler));
+        connect(item, &QAction::triggered, this, onClick);
         return item;
     };
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    addItem("mnuRemove", "&Remove", ActionRemove->shortcut(), &TFormMain::btnRemoveClick);
+    addItem("mnuRemove", "&Remove", ActionRemove->shortcut(),
+            ClickOf(ActionRemove, &TFormMain::ActionRemoveExecute));
     PopupMenu1->addSeparator();
-    addItem("mnuAdd", "&Add", ActionAddFiles->shortcut(), &TFormMain::btnAddClick);
-    addItem("mnuClear", "&Clear", ActionClearList->shortcut(), &TFormMain::btnClearClick);
+    addItem("mnuAdd", "&Add", ActionAddFiles->shortcut(),
+            ClickOf(ActionAddFiles, &TFormMain::ActionAddFilesExecute));
+    addItem("mnuClear", "&Clear", ActionClearList->shortcut(),
+            ClickOf(ActionClearList, &TFormMain::ActionClearListExecute));
     PopupMenu1->addSeparator();
-    addItem("mnuOptions", "&Options", QKeySequence(), &TFormMain::btnOptionsClick);
+    addItem("mnuOptions", "&Options", QKeySequence(),
+            ClickOf(ActionOptions, &TFormMain::ActionOptionsExecute));
     PopupMenu1->addSeparator();
-    mnuStayontop = addItem("mnuStayontop", "Stay on &top", QKeySequence(), &TFormMain::mnuStayontopClick);
+    mnuStayontop = addItem("mnuStayontop", "Stay on &top", QKeySequence(),
+                           GuardedSlot(this, &TFormMain::mnuStayontopClick));
     mnuStayontop->setCheckable(true);
 
     ui->ListViewFiles->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -208,12 +213,17 @@ void TFormMain::CreateMenus() {
 }
 
 void TFormMain::ConnectControls() {
-    connect(ui->btnAdd, &QPushButton::clicked, this, GuardedSlot(this, &TFormMain::btnAddClick));
-    connect(ui->btnRemove, &QPushButton::clicked, this, GuardedSlot(this, &TFormMain::btnRemoveClick));
-    connect(ui->btnClear, &QPushButton::clicked, this, GuardedSlot(this, &TFormMain::btnClearClick));
-    connect(ui->btnOptions, &QPushButton::clicked, this, GuardedSlot(this, &TFormMain::btnOptionsClick));
-    connect(ui->btnDecode, &QPushButton::clicked, this, GuardedSlot(this, &TFormMain::btnDecodeClick));
-    connect(ui->btnCancel, &QPushButton::clicked, this, GuardedSlot(this, &TFormMain::btnCancelClick));
+    const std::pair<QPushButton *, std::function<void()>> buttons[] = {
+        {ui->btnAdd, ClickOf(ActionAddFiles, &TFormMain::ActionAddFilesExecute)},
+        {ui->btnRemove, ClickOf(ActionRemove, &TFormMain::ActionRemoveExecute)},
+        {ui->btnClear, ClickOf(ActionClearList, &TFormMain::ActionClearListExecute)},
+        {ui->btnOptions, ClickOf(ActionOptions, &TFormMain::ActionOptionsExecute)},
+        {ui->btnDecode, ClickOf(ActionDecode, &TFormMain::ActionDecodeExecute)},
+        {ui->btnCancel, ClickOf(ActionCancel, &TFormMain::ActionCancelExecute)},
+    };
+    for (const auto &[button, onClick] : buttons) {
+        connect(button, &QPushButton::clicked, this, onClick);
+    }
     connect(ui->SeSkinButton1, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->CheckBoxCloseApp, &QCheckBox::toggled, this, &TFormMain::CheckBoxCloseAppClick);
     connect(ui->ListViewFiles, &TFileListView::listClicked, this,
@@ -249,13 +259,6 @@ void TFormMain::FormCreate() {
     }
     GlobalVars.DecoderPath = ProgramPaths().decoderFile();
 
-    GlobalVars.TotalFiles = 0;
-    GlobalVars.LastOpenDir.clear();
-    GlobalVars.OutDir.clear();
-    GlobalVars.DeleteSource = false;
-    GlobalVars.PlaySound = true;
-    GlobalVars.ExitWhenDone = false;
-    GlobalVars.StayOnTop = false;
     // A settings file that cannot be created is reported; the window still opens and can be closed.
     TApplication::Guarded(LoadSettings);
 
@@ -380,34 +383,13 @@ void TFormMain::ActionCancelExecute() {
     Batch->ActionCancelExecute();
 }
 
-void TFormMain::btnAddClick() {
-    ExecuteAction(ActionAddFiles, &TFormMain::ActionAddFilesExecute);
-    ActionListUpdate();
-}
-
-void TFormMain::btnRemoveClick() {
-    ExecuteAction(ActionRemove, &TFormMain::ActionRemoveExecute);
-    ActionListUpdate();
-}
-
-void TFormMain::btnClearClick() {
-    ExecuteAction(ActionClearList, &TFormMain::ActionClearListExecute);
-    ActionListUpdate();
-}
-
-void TFormMain::btnOptionsClick() {
-    ExecuteAction(ActionOptions, &TFormMain::ActionOptionsExecute);
-    ActionListUpdate();
-}
-
-void TFormMain::btnDecodeClick() {
-    ExecuteAction(ActionDecode, &TFormMain::ActionDecodeExecute);
-    ActionListUpdate();
-}
-
-void TFormMain::btnCancelClick() {
-    ExecuteAction(ActionCancel, &TFormMain::ActionCancelExecute);
-    ActionListUpdate();
+std::function<void()> TFormMain::ClickOf(QAction *action, Handler work) {
+    return [this, action, work] {
+        TApplication::Guarded([&] {
+            ExecuteAction(action, work);
+            ActionListUpdate();
+        });
+    };
 }
 
 void TFormMain::mnuStayontopClick() {

@@ -103,12 +103,9 @@ private:
     void ActionDecodeExecute();
     void ActionCancelExecute();
 
-    void btnAddClick();
-    void btnRemoveClick();
-    void btnClearClick();
-    void btnOptionsClick();
-    void btnDecodeClick();
-    void btnCancelClick();
+    // What a click on a button or a menu item of an action does: the action's work as its shortcut runs
+    // it, then the enabling rules.
+    std::function<void()> ClickOf(QAction *action, Handler work);
     void mnuStayontopClick();
     void CheckBoxCloseAppClick();
     void ApplyStayOnTop(bool on);

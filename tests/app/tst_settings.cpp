@@ -15,24 +15,27 @@
 namespace {
 
 // The settings fields of GlobalVars, compared as one.
+// startup() gives the values the program starts with; a default-constructed one is all off.
 struct SettingsFields {
     QString outDir;
     QString tmpOutDir;
     QString lastOpenDir;
     bool deleteSource = false;
     bool exitWhenDone = false;
-    bool playSound = true; // the only setting that is on at start-up
+    bool playSound = false;
     bool stayOnTop = false;
     bool autoOpen = false;
-    int32_t decoders = 1;
+    int32_t decoders = 1; // a settings file without the key means 1
 
     bool operator==(const SettingsFields &) const = default;
 
-    static SettingsFields fromGlobals() {
-        const TGlobalVars &g = GlobalVars;
+    static SettingsFields of(const TGlobalVars &g) {
         return {g.OutDir,    g.TmpOutDir, g.LastOpenDir, g.DeleteSource, g.ExitWhenDone,
                 g.PlaySound, g.StayOnTop, g.AutoOpen,    g.Decoders};
     }
+    static SettingsFields fromGlobals() { return of(GlobalVars); }
+    // The values the program starts with, before it reads the settings file.
+    static SettingsFields startup() { return of(TGlobalVars()); }
     void toGlobals() const {
         TGlobalVars &g = GlobalVars;
         g.OutDir = outDir;
@@ -108,14 +111,13 @@ private slots:
         QVERIFY(dir_->isValid());
         SetProgramPaths(dir_->filePath(QStringLiteral("tonewright")));
         ResetGlobalVars();
-        SettingsFields().toGlobals();
     }
 
     void loadSettings_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<SettingsFields>("expected");
 
-        const SettingsFields defaults;
+        const SettingsFields defaults = SettingsFields::startup();
         QTest::newRow("every key") << QByteArray(
                                           "[General]\r\nOutDir=/out/\r\nDelete=1\r\ntmpOutDir=/typed/\r\n"
                                           "ExitWhenDone=1\r\nPlaySound=0\r\nStayontop=1\r\nAutoOpen=1\r\n"
@@ -142,7 +144,7 @@ private slots:
         // The number of files decoded at once goes through its rule; see tst_decodercount for the whole
         // table.
         const auto decoders = [](int32_t count) {
-            SettingsFields fields;
+            SettingsFields fields = SettingsFields::startup();
             fields.decoders = count;
             return fields;
         };
@@ -165,7 +167,7 @@ private slots:
     void firstStartCreatesFile() {
         LoadSettings();
         QCOMPARE(readFile(settingsFile()), FirstStartContent);
-        QCOMPARE(SettingsFields::fromGlobals(), SettingsFields());
+        QCOMPARE(SettingsFields::fromGlobals(), SettingsFields::startup());
     }
 
     void firstStartInMissingFolder() {
@@ -201,27 +203,29 @@ private slots:
 
         // Decoders is written when it is not 1, or when the file has the key, so that a return to 1 sticks;
         // a file that never had another number keeps its bytes.
-        SettingsFields threeDecoders;
+        SettingsFields threeDecoders = SettingsFields::startup();
         threeDecoders.decoders = 3;
         const auto withDecoders = [](const QByteArray &value) -> QByteArray {
             return "[General]\r\nOutDir=\r\ntmpOutDir=\r\nExitWhenDone=0\r\nPlaySound=1\r\nStayontop=0\r\n"
                    "AutoOpen=0\r\nDelete=0\r\nDecoders=" +
                    value + "\r\n[System]\r\nLastOpenDir=\r\n";
         };
-        QTest::newRow("1 decoder, no key") << NoFile << SettingsFields() << FirstStartContent;
+        QTest::newRow("1 decoder, no key") << NoFile << SettingsFields::startup() << FirstStartContent;
         QTest::newRow("1 decoder, file without the key kept")
-            << FirstStartContent << SettingsFields() << FirstStartContent;
+            << FirstStartContent << SettingsFields::startup() << FirstStartContent;
         QTest::newRow("3 decoders, new file") << NoFile << threeDecoders << withDecoders("3");
         QTest::newRow("3 decoders, key added") << FirstStartContent << threeDecoders << withDecoders("3");
-        QTest::newRow("back to 1 decoder") << withDecoders("3") << SettingsFields() << withDecoders("1");
-        QTest::newRow("empty key set to 1") << withDecoders("") << SettingsFields() << withDecoders("1");
+        QTest::newRow("back to 1 decoder")
+            << withDecoders("3") << SettingsFields::startup() << withDecoders("1");
+        QTest::newRow("empty key set to 1")
+            << withDecoders("") << SettingsFields::startup() << withDecoders("1");
         QTest::newRow("key spelled otherwise")
-            << QByteArray("[general]\r\ndecoders = 4\r\n") << SettingsFields()
+            << QByteArray("[general]\r\ndecoders = 4\r\n") << SettingsFields::startup()
             << QByteArray("[general]\r\ndecoders=1\r\nOutDir=\r\ntmpOutDir=\r\nExitWhenDone=0\r\n"
                           "PlaySound=1\r\nStayontop=0\r\nAutoOpen=0\r\nDelete=0\r\n[System]\r\n"
                           "LastOpenDir=\r\n");
         QTest::newRow("key of another section does not count")
-            << QByteArray("[System]\r\nDecoders=3\r\n") << SettingsFields()
+            << QByteArray("[System]\r\nDecoders=3\r\n") << SettingsFields::startup()
             << QByteArray("[System]\r\nDecoders=3\r\nLastOpenDir=\r\n[General]\r\nOutDir=\r\n"
                           "tmpOutDir=\r\nExitWhenDone=0\r\nPlaySound=1\r\nStayontop=0\r\nAutoOpen=0\r\n"
                           "Delete=0\r\n");
