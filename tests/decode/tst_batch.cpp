@@ -495,6 +495,29 @@ private slots:
         QTEST(view_->questions, "questions");
     }
 
+    // Closing with two decoders running asks once and ends both.
+    void closeWithTwoRunning() {
+        GlobalVars.Decoders = 2;
+        addSong("a.mp3", "progress 10\nwav 1000\nhang\n");
+        addSong("b.mp3", "progress 10\nwav 1000\nhang\n");
+        bool canClose = true;
+        whenStatusFirstStarts("Working on files 1 to 2", [&] {
+            view_->answers = {mrOk};
+            QTimer::singleShot(0, batch_.get(), [&] { batch_->FormCloseQuery(canClose); });
+        });
+        batch_->ActionDecodeExecute();
+        QVERIFY(!canClose);
+        QCOMPARE(view_->questions, QStringList{"Warning"});
+        QCOMPARE(view_->closeRequests, 1);
+        QCOMPARE(GlobalVars.BatchState, int(bsStopNow));
+        QCOMPARE(listed(), (QStringList{"a.mp3", "b.mp3"}));
+        QVERIFY(!batch_->DecoderActive());
+        canClose = true;
+        batch_->FormCloseQuery(canClose);
+        QVERIFY(canClose);
+        QCOMPARE(view_->questions, QStringList{"Warning"});
+    }
+
     // A failed entry that comes round again is passed over; the batch goes on with the others.
     void failedEntryComingRoundIsSkipped_data() {
         QTest::addColumn<bool>("dragged"); // to the front; otherwise a file is added behind it
