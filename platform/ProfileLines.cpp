@@ -105,7 +105,9 @@ QString FoldProfileName(const QByteArray &data, qsizetype begin, qsizetype end) 
 }
 
 QString ProfileText(const QByteArray &data, qsizetype begin, qsizetype end) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    // Stateless: a sequence cut off at the end becomes U+FFFD instead of waiting for more bytes.
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     return decoder.decode(QByteArrayView(data.constData() + begin, end - begin));
 }
 

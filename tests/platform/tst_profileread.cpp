@@ -139,6 +139,9 @@ private slots:
         QTest::newRow("key name starting with U+FEFF")
             << QByteArray("[s]\r\n\xEF\xBB\xBF b=2") << "s" << feff + " b"
             << "2";
+        QTest::newRow("section name ending in a cut UTF-8 sequence")
+            << QByteArray("[s \xC8]\r\nb=2") << QStringLiteral(u"s \uFFFD") << "b"
+            << "2";
         QTest::newRow("value starting with U+FEFF") << QByteArray("[s]\r\nb=\xEF\xBB\xBF 2") << "s"
                                                     << "b" << feff + " 2";
     }
