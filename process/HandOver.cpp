@@ -24,8 +24,8 @@ QEvent::Type wakeEventType() {
 
 class TWakeEvent : public QEvent {
 public:
-    explicit TWakeEvent(std::shared_ptr<THandOver> channel)
-        : QEvent(wakeEventType()), channel(std::move(channel)) {}
+    explicit TWakeEvent(std::shared_ptr<THandOver> wakeChannel)
+        : QEvent(wakeEventType()), channel(std::move(wakeChannel)) {}
     const std::shared_ptr<THandOver> channel;
 };
 

@@ -50,8 +50,8 @@ QVariant THelpWindow::loadResource(int type, const QUrl &name) {
         return {};
     }
     // An empty object is a folder of the file, or a page left empty: neither can be shown.
-    if (std::optional<QByteArray> data = chm_.read(url.path()); data && !data->isEmpty()) {
-        return *data;
+    if (std::optional<QByteArray> object = chm_.read(url.path()); object && !object->isEmpty()) {
+        return *object;
     }
     if (type != QTextDocument::HtmlResource) {
         return {};
