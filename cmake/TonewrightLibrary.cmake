@@ -4,4 +4,13 @@ function(tw_folder_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  tw_strict_qt(${name})
+endfunction()
+
+# Qt's strict string and container rules: no silent conversions between 8-bit text and QString or QUrl, no
+# foreach, QStringBuilder for concatenation.
+function(tw_strict_qt target)
+  target_compile_definitions(${target} PRIVATE
+    QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY QT_USE_QSTRINGBUILDER
+    QT_NO_URL_CAST_FROM_STRING QT_NO_FOREACH)
 endfunction()
