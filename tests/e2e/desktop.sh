@@ -14,17 +14,25 @@ start_desktop() {
     fail "the window manager did not start: $(cat "$WORK/openbox.txt")"
 }
 
+# One that has not announced itself within 30 s is started again too: the wait runs in a subshell whose
+# failure only ends this try.
 try_window_manager() {
-    local _ window_manager
+    local window_manager
     openbox --sm-disable >"$WORK/openbox.txt" 2>&1 &
     window_manager=$!
     x_pids+=("$window_manager")
-    for _ in $(seq 600); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        kill -0 "$window_manager" 2>/dev/null || return 1
-        sleep 0.05
-    done
-    return 1
+    (wait_until window_manager_settled 30 "the window manager" "$window_manager") 2>/dev/null || return 1
+    window_manager_announced
+}
+
+# Whether a window manager has announced itself on the root window.
+window_manager_announced() {
+    [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *"window id"* ]]
+}
+
+# Whether the window manager with the given process id has announced itself or has ended.
+window_manager_settled() {
+    window_manager_announced || process_ended "$1"
 }
 
 # Commands the program is started through.
@@ -42,41 +50,47 @@ start_program() {
     program=$!
 }
 
-# Waits (at most the given seconds, 120 by default) for a visible window whose caption matches the pattern
-# and prints its id. Searches are repeated: one fails when a window closes while it runs.
-window_named() {
-    local deadline=$((SECONDS + ${2:-120})) found
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
-        if [ -n "$found" ]; then
-            echo "$found"
-            return 0
-        fi
-        sleep 0.1
-    done
+# Waits (at most the given seconds, 120 by default) for a visible window whose caption matches the pattern;
+# its id lands in "window".
+wait_window() {
+    wait_until window_shown "${2:-120}" "a window \"$1\"" "$1"
+}
+
+# Whether a visible window's caption matches the pattern; its id lands in "window". Searches are repeated: one
+# fails when a window closes while it runs. Otherwise the windows that are open and the program's errors are
+# what was seen.
+window_shown() {
+    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
+    [ -z "$window" ] || return 0
+    seen="open: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
+    seen+="; the program's errors: $(cat "$WORK/stderr.txt" 2>/dev/null)"
     return 1
 }
 
-# Activates the window whose caption matches the pattern (its id lands in "window") and types the given keys
-# into it.
+# Whether the X input focus is in the window "window".
+window_focused() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]
+}
+
+# Activates the window whose caption matches the pattern (its id lands in "window") and, once it has the
+# keyboard focus, types the given keys into it.
 press_in() {
     local pattern=$1
     shift
-    window=$(window_named "$pattern") ||
-        fail "no window \"$pattern\" (open: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|'))"
+    wait_window "$pattern"
     xdotool windowactivate --sync "$window" 2>/dev/null || true
-    sleep 0.3
+    wait_until window_focused 30 "the keyboard focus in the window \"$pattern\""
     xdotool key --clearmodifiers "$@"
 }
 
 # Waits for the window last typed into to close (another of the same caption may follow it).
 wait_closed() {
-    local _
-    for _ in $(seq 1200); do
-        xwininfo -id "$window" 2>/dev/null | grep -q IsViewable || return 0
-        sleep 0.1
-    done
-    fail "the window $window did not close"
+    wait_until window_closed 120 "the window $window to close"
+}
+
+# Whether the window "window" is no longer shown.
+window_closed() {
+    [[ "$(xwininfo -id "$window" 2>/dev/null)" != *IsViewable* ]]
 }
 
 # Answers the dialog whose caption matches the pattern with the given keys and waits for it to close.
@@ -87,12 +101,7 @@ answer() {
 
 # Waits for the program to end by itself within the given seconds; its exit status lands in "status".
 wait_program() {
-    local _
-    for _ in $(seq $(($1 * 10))); do
-        kill -0 "$program" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$program" 2>/dev/null && fail "the program did not end within $1 s"
+    wait_until process_ended "$1" "the program to end" "$program"
     status=0
     wait "$program" || status=$?
 }

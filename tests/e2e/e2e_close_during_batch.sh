@@ -22,11 +22,7 @@ set_clipboard "$bad" "$good"
 start_program -C
 
 # The failed file has moved behind the good one once the good one is being decoded.
-for _ in $(seq 1200); do
-    [ "$(listed_paths)" = "$(printf '%s\n' "$good" "$bad")" ] && break
-    sleep 0.1
-done
-list_is "$good" "$bad"
+wait_list_is 120 "$good" "$bad"
 press_in '^Tonewright 2\.7$' alt+F4
 answer '^Warning$' Return
 answer '^warning$' alt+n

@@ -68,6 +68,13 @@ end_installed() {
 }
 trap end_installed EXIT
 
+# Whether the installed program has written the given settings file; fails the test when it ended without.
+settings_written() {
+    [ ! -s "$1" ] || return 0
+    process_ended "$installed_pid" && fail "the program ended: $(cat "$WORK/stderr.txt")"
+    return 1
+}
+
 # check_installed PROGRAM TREE: the first start writes the settings under a fresh home; then a "-C" batch of
 # two files decodes, with its list and log in that home and nothing written in the tree the program lies in.
 check_installed() {
@@ -77,14 +84,9 @@ check_installed() {
     [ ${#x_pids[@]} -gt 0 ] || start_x_server
     touch "$WORK/before"
 
-    local settings="$home/.config/tonewright/tonewright.ini" _
+    local settings="$home/.config/tonewright/tonewright.ini"
     run_installed "$program" "$home"
-    for _ in $(seq 1200); do
-        [ -s "$settings" ] && break
-        kill -0 "$installed_pid" 2>/dev/null || fail "the program ended: $(cat "$WORK/stderr.txt")"
-        sleep 0.1
-    done
-    [ -s "$settings" ] || fail "no settings under the home folder"
+    wait_until settings_written 120 "the settings under the home folder" "$settings"
     kill "$installed_pid"
     wait "$installed_pid" || true
     installed_pid=
@@ -94,7 +96,7 @@ check_installed() {
     set_clipboard "${files[@]}"
     run_installed "$program" "$home" -C
     local status=0
-    timeout 120 tail --pid="$installed_pid" -f /dev/null || fail "the batch did not end by itself"
+    wait_until process_ended 120 "the batch to end by itself" "$installed_pid"
     wait "$installed_pid" || status=$?
     installed_pid=
     [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$WORK/stderr.txt")"

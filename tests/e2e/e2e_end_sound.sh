@@ -21,24 +21,29 @@ start_sound_server() {
         --load="module-native-protocol-unix socket=$home/native auth-anonymous=1" 2>"$WORK/pulse.txt" &
     sound_pids+=($!)
     export PULSE_SERVER="unix:$home/native"
-    for _ in $(seq 600); do
-        pactl info >/dev/null 2>&1 && return 0
-        sleep 0.05
-    done
-    fail "the sound server did not start: $(cat "$WORK/pulse.txt")"
+    wait_until sound_server_answers 30 "the sound server to start"
+}
+
+# Whether the sound server answers; otherwise its output is what was seen.
+sound_server_answers() {
+    ! pactl info >/dev/null 2>&1 || return 0
+    seen=$(cat "$WORK/pulse.txt")
+    return 1
 }
 
 # Records what the null sink plays into heard.raw (mono, 16 bit, 44.1 kHz) and waits until it records.
 start_recording() {
-    local _
     parec --raw -d tonewright.monitor --format=s16le --channels=1 --rate=44100 --latency-msec=20 \
         >"$WORK/heard.raw" 2>"$WORK/parec.txt" &
     sound_pids+=($!)
-    for _ in $(seq 600); do
-        [ -n "$(pactl list short source-outputs 2>/dev/null)" ] && return 0
-        sleep 0.05
-    done
-    fail "the recorder did not start: $(cat "$WORK/parec.txt")"
+    wait_until recorder_records 30 "the recorder to start"
+}
+
+# Whether the sound server has a recorder; otherwise the recorder's output is what was seen.
+recorder_records() {
+    [ -z "$(pactl list short source-outputs 2>/dev/null)" ] || return 0
+    seen=$(cat "$WORK/parec.txt")
+    return 1
 }
 
 # The peak level in dB of the recording so far ("-inf" for silence).
@@ -46,9 +51,12 @@ recorded_peak() {
     sox -t raw -r 44100 -e signed -b 16 -c 1 "$WORK/heard.raw" -n stats 2>&1 | awk '/^Pk lev dB/ { print $4 }'
 }
 
-# Whether the recording so far holds sound louder than -30 dB.
+# Whether the recording so far holds sound louder than -30 dB; its peak is what was seen.
 heard_sound() {
-    awk -v peak="$(recorded_peak)" 'BEGIN { exit !(peak ~ /^-?[0-9.]+$/ && peak + 0 > -30) }'
+    local peak
+    peak=$(recorded_peak)
+    seen="peak $peak dB"
+    awk -v peak="$peak" 'BEGIN { exit !(peak ~ /^-?[0-9.]+$/ && peak + 0 > -30) }'
 }
 
 # Settings for an unattended run with the end sound on.
@@ -77,11 +85,7 @@ copy_fixtures stereo-44k-cbr128 mono-22k-vbr mono-8k-mpeg25
 start_sound_server
 start_recording
 decode_with_sound
-for _ in $(seq 600); do
-    heard_sound && break
-    sleep 0.05
-done
-heard_sound || fail "the sound server's output stayed silent (peak $(recorded_peak) dB)"
+wait_until heard_sound 30 "the end sound on the sound server's output"
 echo "heard the end sound at $(recorded_peak) dB; end steps took $(end_steps_seconds) s"
 end_processes sound_pids
 

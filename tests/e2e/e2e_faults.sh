@@ -17,19 +17,35 @@ SCRIPT
 chmod +x "$PROG/utils"
 
 start_x_server
-# Starts a "-C" batch of the clipboard file and, once the decoder hangs on the victim, runs the given
-# commands ($program is the program's process id, $decoder the hanging decoder's).
+# Starts a "-C" batch of the clipboard file and, once the decoder hangs on the victim, runs the given function
+# ($program is the program's process id, $decoder the hanging decoder's).
 interfere() {
     rm -f "$PROG/victim.pid"
     serve_clipboard "$WORK/clipboard.txt"
     "$PROG/tonewright" -C &
     program=$!
-    local _
-    for _ in $(seq 300); do [ -s "$PROG/victim.pid" ] && break; sleep 0.1; done
-    [ -s "$PROG/victim.pid" ] || fail "the decoder did not start on the victim"
+    wait_until test 30 "the decoder to start on the victim" -s "$PROG/victim.pid"
     decoder=$(cat "$PROG/victim.pid")
-    eval "$1"
+    "$1"
     wait "$program" 2>/dev/null || true
+}
+
+kill_program() {
+    kill -9 "$program"
+}
+
+# The decoder killed; once the batch has gone on with the others and ended (it asks whether to view the log of
+# its error), the program is killed too.
+kill_decoder() {
+    kill -9 "$decoder"
+    wait_list_is 60 "$MUSIC/a victim.mp3"
+    wait_until end_question_shown 60 "the question at the batch's end"
+    kill_program
+}
+
+# Whether the program asks whether to view the log.
+end_question_shown() {
+    [ -n "$(xdotool search --onlyvisible --name '^warning$' 2>/dev/null)" ]
 }
 
 # The program killed while the first file is being decoded: the saved queue is the whole queue, in order.
@@ -38,7 +54,7 @@ copy_fixtures mono-22k-vbr mono-8k-mpeg25
 queue=("$MUSIC/a victim.mp3" "${files[@]}")
 printf '[General]\r\nExitWhenDone=1\r\nPlaySound=0\r\nDelete=1\r\n' >"$PROG/tonewright.ini"
 printf '%s\n' "${queue[@]}" >"$WORK/clipboard.txt"
-interfere 'kill -9 "$program"'
+interfere kill_program
 list_is "${queue[@]}"
 for file in "${queue[@]}"; do
     [ -f "$file" ] || fail "source $file is gone"
@@ -47,10 +63,7 @@ done
 # The decoder killed from outside: that file fails, stays listed (moved to the end) with its source, and the
 # batch goes on with the others.
 rm -f "$MUSIC"/*.wav
-interfere 'kill -9 "$decoder"
-    for _ in $(seq 600); do [ "$(tr -d "\r" <"$PROG/tonewright.lst")" = "$MUSIC/a victim.mp3" ] && break; sleep 0.1; done
-    sleep 0.5
-    kill -9 "$program"'
+interfere kill_decoder
 list_is "$MUSIC/a victim.mp3"
 [ -f "$MUSIC/a victim.mp3" ] || fail "the source of the failed file was deleted"
 [ ! -e "$MUSIC/a victim.wav" ] || [ "$(stat -c %s "$MUSIC/a victim.wav")" -gt 44 ] ||

@@ -1,6 +1,7 @@
 # The program killed at random moments of a batch of 20 files and started again each time: the saved queue
 # always holds exactly the files not yet decoded, in order, as whole lines; every file taken off it has its
-# complete WAV; the batch resumed by the user ends with every file decoded.
+# complete WAV; the batch resumed by the user ends with every file decoded. TW_DECODERS sets the number of
+# files decoded at once.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/desktop.sh"
 
@@ -24,12 +25,21 @@ done
 mv "$PROG/utils" "$PROG/utils.real"
 printf '#!/bin/sh\nsleep 0.6\nexec "$(dirname "$0")/utils.real" "$@"\n' >"$PROG/utils"
 chmod +x "$PROG/utils"
+# TW_DECODERS files are decoded at once (the program's default when not set); the checks hold for any number.
 write_settings "" 1
+echo "files decoded at once: ${TW_DECODERS:-the default}"
 
-# Checks the files after a run and sets "done" to the number of files taken off the queue. Killed before the
-# batch began, the program has saved no queue yet: then nothing may have been decoded.
+# The queue the last started batch began with: the whole queue, then what a killed run left listed.
+batch=("${queue[@]}")
+
+# Checks the files after a run and sets "done" to the number of files taken off the queue. The list file holds
+# whole lines, files of the batch in the batch's order, though files decoded at once may have left it out of
+# turn; every file no longer listed has its complete WAV and no source, every listed one its source. Killed
+# before the batch began, the program has saved no queue yet: then nothing may have been decoded. What stays
+# listed is the next run's batch.
 check_queue() {
-    local lines=() index file
+    local lines=() line file position=0
+    local -A listed=()
     if [ ! -e "$PROG/tonewright.lst" ]; then
         lines=("${queue[@]}")
     elif [ -s "$PROG/tonewright.lst" ]; then
@@ -37,29 +47,36 @@ check_queue() {
             fail "the list file ends in the middle of a line"
         mapfile -t lines < <(listed_paths)
     fi
-    done=$((${#queue[@]} - ${#lines[@]}))
-    [ "$done" -ge 0 ] || fail "the list file holds more entries than the queue"
-    for index in "${!lines[@]}"; do
-        [ "${lines[$index]}" = "${queue[$((done + index))]}" ] ||
-            fail "entry $((index + 1)) of the list file is [${lines[$index]}], expected [${queue[$((done + index))]}]"
+    for line in "${lines[@]}"; do
+        while [ "$position" -lt "${#batch[@]}" ] && [ "${batch[$position]}" != "$line" ]; do
+            position=$((position + 1))
+        done
+        [ "$position" -lt "${#batch[@]}" ] ||
+            fail "the list file's entry [$line] is not a file of the batch after the entries before it:" \
+                "the list file holds [$(listed_paths)], the batch began with [$(printf '%s\n' "${batch[@]}")]"
+        listed[$line]=1
+        position=$((position + 1))
     done
-    for index in "${!queue[@]}"; do
-        file=${queue[$index]}
-        if [ "$index" -lt "$done" ]; then
+    done=$((${#queue[@]} - ${#lines[@]}))
+    for file in "${queue[@]}"; do
+        if [ -n "${listed[$file]:-}" ]; then
+            [ -f "$file" ] || fail "the source of the queued $file is gone"
+        else
             [ ! -e "$file" ] || fail "the source of the decoded $file was kept although Delete is set"
             cmp -s "${file%.mp3}.wav" "$WORK/reference/${fixture_of[$file]}.wav" ||
                 fail "the WAV of the decoded $file is not complete"
-        else
-            [ -f "$file" ] || fail "the source of the queued $file is gone"
         fi
     done
+    batch=("${lines[@]}")
 }
 
 # Starts the program on the saved queue and the user presses Decode (allowing the overwrite of the
-# unfinished output of a killed run); with no queue saved yet, the first start is repeated.
+# unfinished outputs of a killed run, all at once); with no queue saved yet, the first start is repeated.
 resume() {
     local file unfinished=0
-    for file in "${queue[@]:$done}"; do
+    [ -z "${TW_DECODERS:-}" ] || grep -qx "Decoders=$TW_DECODERS"$'\r' "$PROG/tonewright.ini" ||
+        fail "the settings no longer set Decoders=$TW_DECODERS: $(cat "$PROG/tonewright.ini")"
+    for file in "${batch[@]}"; do
         [ ! -e "${file%.mp3}.wav" ] || unfinished=1
     done
     if [ -e "$PROG/tonewright.lst" ]; then
@@ -69,7 +86,7 @@ resume() {
         set_clipboard "${queue[@]}"
         start_program -C
     fi
-    [ "$unfinished" -eq 0 ] || answer '^Overwrite file\?$' alt+y
+    [ "$unfinished" -eq 0 ] || answer '^Overwrite file\?$' alt+a
 }
 
 # The kill moments come from a seed: TW_KILL_SEED replays a run, whose seed is printed when it fails.
@@ -77,16 +94,24 @@ seed=${TW_KILL_SEED:-$(od -An -N2 -tu2 /dev/urandom | tr -d ' ')}
 RANDOM=$seed
 trap '_exit=$?; [ "$_exit" -eq 0 ] || echo "kill moments: TW_KILL_SEED=$seed replays them" >&2; cleanup' EXIT
 
+# Each kill comes after a random time (up to 2 s) of the run: the sleep is the moment itself. Six kills with the
+# default number of decoders, four with more (each count is a test of its own, and together they should not
+# take much longer than one did). The run after the last kill only has to decode every file and does so at
+# full speed.
+rounds=6
+[ "${TW_DECODERS:-1}" -eq 1 ] || rounds=4
 set_clipboard "${queue[@]}"
 start_program -C
-for round in 1 2 3 4 5 6; do
-    delay=$((RANDOM % 2)).$(printf '%02d' $((RANDOM % 100)))
+for round in $(seq "$rounds"); do
+    # Drawn in this shell: a subshell's RANDOM starts from a new seed.
+    printf -v delay '%d.%02d' $((RANDOM % 2)) $((RANDOM % 100))
     sleep "$delay"
     kill -9 "$program" 2>/dev/null || true
     wait "$program" 2>/dev/null || true
     check_queue
     echo "round $round: killed after $delay s, $done of ${#queue[@]} files decoded"
     [ "$done" -lt "${#queue[@]}" ] || break
+    [ "$round" -lt "$rounds" ] || mv "$PROG/utils.real" "$PROG/utils"
     resume
 done
 

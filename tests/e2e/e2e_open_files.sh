@@ -28,12 +28,11 @@ drop_privileges
 # The file manager finds the program on the PATH, as it finds an installed one.
 PATH="$PROG:$PATH" "${launcher[@]}" gio launch "$entry" "$odd" "$MUSIC/folder with space" "$MUSIC/notes.txt" \
     2>>"$WORK/stderr.txt" || fail "gio could not launch the desktop entry: $(cat "$WORK/stderr.txt")"
-window=$(window_named '^Tonewright 2\.7$') || fail "no window after opening files: $(cat "$WORK/stderr.txt")"
+wait_window '^Tonewright 2\.7$'
 wait_list_is 60 "$saved" "$odd" "$deep"
 program_pid=$(xdotool getwindowpid "$window")
 press_in '^Tonewright 2\.7$' alt+F4
-for _ in $(seq 1200); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$program_pid" 2>/dev/null && fail "the program did not end"
+wait_until process_ended 120 "the program to end" "$program_pid"
 
 # "-C" with a relative file: the clipboard's file and the named one make the list, in place of the saved
 # one, and decode.

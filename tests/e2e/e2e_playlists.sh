@@ -55,28 +55,19 @@ for playlist in long.m3u garbage.m3u garbage.pls many.pls; do
     choose_in_file_dialog "$lists/$playlist"
     wait_closed
 done
-# Waits (at most 10 s) until the number of visible windows captioned "Open" passes the given test.
+# Whether the number of visible windows captioned "Open" passes the given test.
 open_windows() {
-    local _
-    for _ in $(seq 100); do
-        [ "$(xdotool search --onlyvisible --name '^Open$' 2>/dev/null | wc -l)" "$1" "$2" ] && return
-        sleep 0.1
-    done
+    [ "$(xdotool search --onlyvisible --name '^Open$' 2>/dev/null | wc -l)" "$1" "$2" ]
 }
 # The dialog itself refuses the looping link with a message of its own, also captioned "Open".
 choose_in_file_dialog "$lists/loop-a.m3u"
-open_windows -ge 2
+wait_until open_windows 10 "the file dialog's message about the looping link" -ge 2
 xdotool key Return
-open_windows -le 1
+wait_until open_windows 10 "the file dialog's message to close" -le 1
 xdotool key Escape
 wait_closed
 # The relative entry is listed by its clean full path.
-expected=("${files[@]}")
-for _ in $(seq 600); do
-    [ "$(listed_paths)" = "$(printf '%s\n' "${expected[@]}")" ] && break
-    sleep 0.1
-done
-list_is "${expected[@]}"
+wait_list_is 60 "${files[@]}"
 press_in '^Tonewright 2\.7$' ctrl+d
 wait_program 120
 [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$WORK/stderr.txt")"

@@ -46,7 +46,7 @@ fi
 umask 0
 start_program "${files[0]}"
 first=$program
-window_named '^Tonewright 2\.7$' >/dev/null || fail "the first start shows no window: $(cat "$WORK/stderr.txt")"
+wait_window '^Tonewright 2\.7$'
 wait_list_is 60 "${files[0]}"
 socket=$(find "$XDG_RUNTIME_DIR" -type s -name 'tonewright-*')
 [ -n "$socket" ] || fail "the running program has no socket in the runtime folder"
@@ -58,6 +58,7 @@ wait_list_is 60 "${files[0]}" "$odd"
 
 # --version prints and ends without handing over.
 [ "$("${launcher[@]}" "$PROG/tonewright" --version)" = "Tonewright 2.7" ] || fail "--version printed something else"
+# Time for a hand-over that must not come.
 sleep 1
 list_is "${files[0]}" "$odd"
 
@@ -70,6 +71,7 @@ if [ "$(id -u)" -eq 0 ]; then
     as_root=$(raw_hand_over root "$socket" 0 "${files[2]}")
     case $as_root in closed | ConnectionResetError | BrokenPipeError) ;; *) fail "root was answered: $as_root" ;; esac
     [ "$(raw_hand_over owner "$socket" 7)" = R ] || fail "a malformed message was not refused"
+    # Time for the refused paths to show up in the list, which they must not.
     sleep 1
     list_is "${files[0]}" "$odd"
     chmod 700 "$XDG_RUNTIME_DIR"
@@ -80,7 +82,7 @@ kill -9 "$first"
 wait "$first" 2>/dev/null || true
 [ -S "$socket" ] || fail "test set-up: the socket went with the program"
 start_program "${files[2]}"
-window_named '^Tonewright 2\.7$' >/dev/null || fail "no window after a kill: $(cat "$WORK/stderr.txt")"
+wait_window '^Tonewright 2\.7$'
 wait_list_is 60 "${files[0]}" "$odd" "${files[2]}"
 
 # "-C" hands the clipboard's files over and starts the batch in the running program.
@@ -109,7 +111,7 @@ while True:
 ' "$socket" "$WORK/refusing" &
 refusing=$!
 x_pids+=("$refusing")
-for _ in $(seq 100); do [ -e "$WORK/refusing" ] && break; sleep 0.1; done
+wait_until test 10 "the refusing program to listen" -e "$WORK/refusing"
 start_program "${files[0]}"
 answer '^Tonewright 2\.7$' Return
 wait_program 60

@@ -15,6 +15,29 @@ fail() {
     exit 1
 }
 
+# What the condition of wait_until last saw, for the message when the wait fails; conditions may set it.
+seen=
+
+# wait_until CONDITION SECONDS [WHAT [ARGUMENT...]]: runs the command CONDITION (a function or a program,
+# with the given arguments; no string is evaluated) every 0.1 s until it succeeds. After SECONDS seconds it
+# fails the test, naming WHAT (the condition when not given) and what the condition last saw.
+wait_until() {
+    local _condition=$1 _seconds=$2 _what=${3:-$1} _deadline
+    shift $(($# < 3 ? $# : 3))
+    _deadline=$((${EPOCHREALTIME//[!0-9]/} + _seconds * 1000000))
+    seen=
+    until "$_condition" "$@"; do
+        [ "${EPOCHREALTIME//[!0-9]/}" -lt "$_deadline" ] ||
+            fail "timed out after $_seconds s waiting for $_what${seen:+ (last seen: $seen)}"
+        sleep 0.1
+    done
+}
+
+# Whether the process with the given id has ended.
+process_ended() {
+    ! kill -0 "$1" 2>/dev/null
+}
+
 # Ends the processes whose ids the named array holds, waits until they are gone and empties the array.
 end_processes() {
     local -n _pids=$1
@@ -64,13 +87,13 @@ start_x_server() {
     fail "the X server did not start: $(cat "$WORK/xvfb.txt")"
 }
 
+# A server that names no display within 10 s counts as one that does not answer: the wait runs in a subshell
+# whose failure only ends this try.
 try_x_server() {
-    local _
     rm -f "$WORK/display"
     Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$WORK/display" 2>"$WORK/xvfb.txt" &
     x_pids+=($!)
-    for _ in $(seq 200); do [ -s "$WORK/display" ] && break; sleep 0.05; done
-    [ -s "$WORK/display" ] || return 1
+    (wait_until test 10 "the X server to name its display" -s "$WORK/display") 2>/dev/null || return 1
     export DISPLAY=":$(cat "$WORK/display")"
     xprop -root >/dev/null 2>&1
 }
@@ -79,12 +102,12 @@ try_x_server() {
 # clipboard) and waits until it can be read there.
 serve_clipboard() {
     xclip -selection clipboard -i "$1"
-    local _
-    for _ in $(seq 200); do
-        [ "$(xclip -selection clipboard -o 2>/dev/null)" = "$(cat "$1")" ] && return 0
-        sleep 0.05
-    done
-    fail "the clipboard does not hold the contents of $1"
+    wait_until clipboard_holds 10 "the clipboard to hold the contents of $1" "$1"
+}
+
+# Whether the clipboard holds the contents of the given file.
+clipboard_holds() {
+    [ "$(xclip -selection clipboard -o 2>/dev/null)" = "$(cat "$1")" ]
 }
 
 # Puts the lines given as arguments on the clipboard.
@@ -111,10 +134,12 @@ samples_md5() {
     tail -c +45 | md5sum | cut -d' ' -f1
 }
 
-# Settings for an unattended run: exit when done, no sound.
+# Settings for an unattended run: exit when done, no sound. TW_DECODERS, when set, is the number of files
+# decoded at once; else the program's default applies.
 write_settings() {
     printf '[General]\r\nOutDir=%s\r\nExitWhenDone=1\r\nPlaySound=0\r\nDelete=%s\r\n' "${1:-}" "${2:-0}" \
         >"$PROG/tonewright.ini"
+    [ -z "${TW_DECODERS:-}" ] || printf 'Decoders=%s\r\n' "$TW_DECODERS" >>"$PROG/tonewright.ini"
 }
 
 # Runs the program with "-C" and the given paths on the clipboard; waits for it to close itself (exit when
@@ -162,11 +187,15 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # Waits (at most the given seconds) until the list file holds exactly the given paths, in this order.
 wait_list_is() {
-    local seconds=$1 _
+    local seconds=$1
     shift
-    for _ in $(seq $((seconds * 10))); do
-        [ "$(listed_paths)" = "$(printf '%s\n' "$@")" ] && return 0
-        sleep 0.1
-    done
-    list_is "$@"
+    wait_until list_holds "$seconds" "the list file to hold [$(printf '%s\n' "$@")]" "$@"
+}
+
+# Whether the list file holds exactly the given paths, in this order.
+list_holds() {
+    local actual
+    actual=$(listed_paths)
+    seen="list file holds [$actual]"
+    [ "$actual" = "$(printf '%s\n' "$@")" ]
 }
