@@ -25,19 +25,26 @@ private slots:
 
     void splitsBlocks() {
         QFETCH(QByteArray, block);
-        QTEST(SplitBlockIntoLines(block.constData(), int(block.size())), "lines");
+        // The buffer held a longer text before: nothing of it may show.
+        QString buffer(1000, u'x');
+        QStringList lines;
+        for (const QStringView line :
+             SplitIntoLines(BlockText(block.constData(), int(block.size()), buffer))) {
+            lines.append(line.toString());
+        }
+        QTEST(lines, "lines");
     }
 
     void lineForms() {
-        QVERIFY(IsBitstreamProblemLine("bitstream problem: resyncing..."));
-        QVERIFY(!IsBitstreamProblemLine(" bitstream problem: resyncing..."));
-        QVERIFY(!IsBitstreamProblemLine("Bitstream problem:"));
-        QVERIFY(IsInputLine("input:  song.mp3  (44.1 kHz, 2 channels, MPEG-1 Layer III)"));
-        QVERIFY(!IsInputLine("input:song"));
-        QVERIFY(IsFirstProgressLine("Frame#     1/1000  128 kbps"));
-        QVERIFY(!IsFirstProgressLine("Frame#123456/1000"));
+        QVERIFY(IsBitstreamProblemLine(u"bitstream problem: resyncing..."));
+        QVERIFY(!IsBitstreamProblemLine(u" bitstream problem: resyncing..."));
+        QVERIFY(!IsBitstreamProblemLine(u"Bitstream problem:"));
+        QVERIFY(IsInputLine(u"input:  song.mp3  (44.1 kHz, 2 channels, MPEG-1 Layer III)"));
+        QVERIFY(!IsInputLine(u"input:song"));
+        QVERIFY(IsFirstProgressLine(u"Frame#     1/1000  128 kbps"));
+        QVERIFY(!IsFirstProgressLine(u"Frame#123456/1000"));
         QVERIFY(IsBlankLine(QString(" \t\x01 ")));
-        QVERIFY(!IsBlankLine(" x "));
+        QVERIFY(!IsBlankLine(u" x "));
     }
 
     void readsProgressNumbers_data() {

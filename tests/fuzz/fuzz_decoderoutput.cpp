@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    const QStringList lines =
-        SplitBlockIntoLines(reinterpret_cast<const char *>(data), static_cast<int>(size));
-    for (const QString &line : lines) {
+    QString buffer;
+    const QStringView text = BlockText(reinterpret_cast<const char *>(data), static_cast<int>(size), buffer);
+    for (const QStringView line : SplitIntoLines(text)) {
         if (line.contains(u'\r') || line.contains(u'\n')) {
             std::abort();
         }
