@@ -50,33 +50,31 @@ QStringView BlockText(const char *data, int size, QString &buffer) {
     }
     const void *zero = std::memchr(data, 0, static_cast<size_t>(size));
     const qsizetype length = zero != nullptr ? static_cast<const char *>(zero) - data : size;
-    // As QString::fromLocal8Bit decodes, but into memory that is kept: a fresh string for every block of
-    // many kilobytes costs more than decoding it.
-    QStringDecoder decoder(QStringDecoder::System, QStringDecoder::Flag::Stateless);
+    // As QString::fromLocal8Bit decodes on Unix (UTF-8, a leading byte order mark dropped), but into memory
+    // that is kept: a fresh string for every block of many kilobytes costs more than decoding it.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     buffer.resize(decoder.requiredSpace(length));
     const QChar *end = decoder.appendToBuffer(buffer.data(), QByteArrayView(data, length));
     buffer.resize(end - buffer.constData());
     return buffer;
 }
 
-QList<QStringView> SplitIntoLines(QStringView text) {
-    QList<QStringView> lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
+std::optional<QStringView> TLineReader::Next() {
+    for (qsizetype i = start_; i < text_.size(); ++i) {
+        const QChar c = text_.at(i);
         if (c != u'\r' && c != u'\n') {
             continue;
         }
-        lines.append(text.sliced(start, i - start));
-        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
-            ++i;
-        }
-        start = i + 1;
+        const QStringView line = text_.sliced(start_, i - start_);
+        start_ = c == u'\r' && i + 1 < text_.size() && text_.at(i + 1) == u'\n' ? i + 2 : i + 1;
+        return line;
     }
-    if (start < text.size()) {
-        lines.append(text.sliced(start));
+    if (start_ < text_.size()) {
+        const QStringView line = text_.sliced(start_);
+        start_ = text_.size();
+        return line;
     }
-    return lines;
+    return std::nullopt;
 }
 
 bool IsBlankLine(QStringView line) {

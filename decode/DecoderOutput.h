@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -10,10 +9,19 @@
 // byte into buffer, whose memory is reused from block to block; the text stays valid until buffer changes.
 QStringView BlockText(const char *data, int size, QString &buffer);
 
-// Splits a block's text into lines: CR, LF and CR LF end a line, LF CR gives an empty line between, a last
-// piece without an ending is a line too. The lines are views into text, which must outlive them; nothing is
-// copied, as a decoder prints thousands of lines a second.
-QList<QStringView> SplitIntoLines(QStringView text);
+// Reads a block's text line by line: CR, LF and CR LF end a line, LF CR gives an empty line between, a last
+// piece without an ending is a line too. The lines are views into the text, which must outlive the reader;
+// nothing is copied or collected, as a decoder prints thousands of lines a second.
+class TLineReader {
+public:
+    explicit TLineReader(QStringView text) : text_(text) {}
+    // The next line, or nothing after the last one.
+    std::optional<QStringView> Next();
+
+private:
+    QStringView text_;
+    qsizetype start_ = 0;
+};
 
 // A line is blank when nothing but spaces and control characters remain after trimming both ends.
 bool IsBlankLine(QStringView line);

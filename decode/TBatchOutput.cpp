@@ -25,9 +25,10 @@ void TBatch::ParseDecoderOutput(TDecoderRun &run, const char *data, int size) {
     // The buffer is taken while its text is read, so that a nested call could never overwrite it.
     QString buffer = std::exchange(blockBuffer_, {});
     progressInBlock_ = false;
-    for (const QStringView line : SplitIntoLines(BlockText(data, size, buffer))) {
-        if (!IsBlankLine(line)) {
-            ParseLine(run, line);
+    TLineReader lines(BlockText(data, size, buffer));
+    while (const std::optional<QStringView> line = lines.Next()) {
+        if (!IsBlankLine(*line)) {
+            ParseLine(run, *line);
         }
     }
     blockBuffer_ = std::move(buffer);
