@@ -2,6 +2,7 @@
 
 #include "process/Redirect.h"
 
+#include <fcntl.h>
 #include <thread>
 #include <utility>
 
@@ -12,9 +13,19 @@ namespace {
 constexpr int EndWaitMs = 100;
 
 // How long output gathers in the pipes after a hand-over before the next pass: a decoder that writes a line
-// per frame is then read in blocks of many lines, not in one hand-over per line. Invisible on the screen; the
-// child's end cuts it short.
-constexpr int GatherMs = 10;
+// per frame is then read in blocks of many lines, not in one hand-over per line. Each hand-over wakes the
+// main thread, which then reads the block, sets the display and paints it; ten of them a second per child
+// keep the progress moving smoothly at a fraction of the cost. The child's end cuts the wait short, and so
+// does a pipe that has filled to half its size, looked at every GatherCheckMs: a child never waits for room
+// in its pipe.
+constexpr int GatherMs = 100;
+constexpr int GatherCheckMs = 20;
+
+// The size of the pipe behind readEnd, or the smallest a pipe has when the system does not tell.
+int pipeSize(int readEnd) {
+    const int size = ::fcntl(readEnd, F_GETPIPE_SZ);
+    return size > 0 ? size : 4096;
+}
 
 using TReadStep = void (TRedirector::*)(int32_t);
 
@@ -22,6 +33,7 @@ using TReadStep = void (TRedirector::*)(int32_t);
 
 TRedirectorThread::TRedirectorThread(TRedirector *runner, int stdOutRead, int stdErrRead, int processFd)
     : runner_(runner), stdOutRead_(stdOutRead), stdErrRead_(stdErrRead), processFd_(processFd),
+      halfStdOut_(pipeSize(stdOutRead) / 2), halfStdErr_(pipeSize(stdErrRead) / 2),
       handOver_(std::make_shared<THandOver>()) {}
 
 void TRedirectorThread::Start() {
@@ -68,9 +80,23 @@ void TRedirectorThread::Watch() {
             return;
         }
         if (!idle) {
-            WaitForProcessEnd(processFd_, GatherMs);
+            GatherOutput();
         }
     }
+}
+
+void TRedirectorThread::GatherOutput() const {
+    for (int waited = 0; waited < GatherMs; waited += GatherCheckMs) {
+        if (WaitForProcessEnd(processFd_, GatherCheckMs) || PipeHalfFull(stdOutRead_, halfStdOut_) ||
+            PipeHalfFull(stdErrRead_, halfStdErr_)) {
+            return;
+        }
+    }
+}
+
+bool TRedirectorThread::PipeHalfFull(int readEnd, int half) {
+    int pendingBytes = 0;
+    return PeekPipe(readEnd, pendingBytes) == 0 && pendingBytes >= half;
 }
 
 bool TRedirectorThread::HandOverOutput(bool &handedOver) {

@@ -36,6 +36,9 @@ private:
     // Hands over what waits in the output pipes, standard output first, and sets handedOver if anything did.
     // False when the watcher must leave.
     bool HandOverOutput(bool &handedOver);
+    // Waits while output gathers in the pipes, until the child ends or a pipe is half full.
+    void GatherOutput() const;
+    static bool PipeHalfFull(int readEnd, int half);
     void EndAfterFailure();
     void ReleaseAbandoned();
     // Closes the pipes and reaps the child, waiting for its end if need be.
@@ -45,6 +48,8 @@ private:
     const int stdOutRead_;
     const int stdErrRead_;
     const int processFd_;
+    const int halfStdOut_; // half the size of each pipe, in bytes
+    const int halfStdErr_;
     const std::shared_ptr<THandOver> handOver_;
     std::atomic<bool> stop_ = false;
     std::mutex abandonedMutex_;
