@@ -10,7 +10,8 @@
 # Usage: bench/batch/run.sh            every case, RUNS (default 2) times; corpora under BENCH_DIR (default
 #                                      the build folder)
 #        CORPORA="corpus-20x3" DECODERS="utils" COUNTS="1" RUNS=1 bench/batch/run.sh   only some cases
-#   CORPORA   corpus-20x5 (20 files of 5 min), corpus-200x5s (200 of 5 s), corpus-20x3 (20 of 3 min)
+#   CORPORA   corpus-20x5 (20 files of 5 min), corpus-200x5s (200 of 5 s), corpus-20x3 (20 of 3 min),
+#             corpus-1x5s (1 of 5 s: what starting and closing the program costs)
 #   DECODERS  utils (ours), lame (LAME placed as utils)
 #   COUNTS    files decoded at once (default: 1 and the number of cores)
 #   BUILD_DIR, BUILD_TYPE   where and how the program is built (default build-bench, Release)
@@ -29,8 +30,8 @@ cmake --build "$build" --target tonewright utils >/dev/null
 cc -O2 -Wall -Wextra -Werror -o "$build/xping" "$repo/bench/batch/xping.c" -lxcb
 
 source "$repo/bench/corpus.sh"
-declare -A corpus_shape=([corpus-20x5]="20 300" [corpus-200x5s]="200 5" [corpus-20x3]="20 180")
-corpora=${CORPORA:-corpus-20x5 corpus-200x5s corpus-20x3}
+declare -A corpus_shape=([corpus-20x5]="20 300" [corpus-200x5s]="200 5" [corpus-20x3]="20 180" [corpus-1x5s]="1 5")
+corpora=${CORPORA:-corpus-20x5 corpus-200x5s corpus-20x3 corpus-1x5s}
 for corpus_name in $corpora; do
     [ -n "${corpus_shape[$corpus_name]:-}" ] || { echo "unknown corpus $corpus_name" >&2; exit 2; }
     # shellcheck disable=SC2086 # files and seconds
@@ -131,8 +132,6 @@ time_tonewright() {
         start=$(date +%s.%N)
         "$prog/tonewright" -C 2>/dev/null &
         program=$!
-        window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Tonewright 2\.7$" | head -1)
-        "$xping" "$window" >"$work/ping.txt" &
         # Sampled with builtins only, so that the sampling starts no process: a read from a FIFO that nobody
         # writes to waits 20 ms.
         mkfifo "$work/never"
@@ -143,6 +142,16 @@ time_tonewright() {
                 read -r -t 0.02 -u "$never" || true
             done
         ) &
+        # The window is pinged from when it shows until it closes; a short batch may end before it is found.
+        echo "0 0.0 0" >"$work/ping.txt"
+        while kill -0 "$program" 2>/dev/null; do
+            window=$(xdotool search --onlyvisible --name "^Tonewright 2\.7$" 2>/dev/null | head -1)
+            if [ -n "$window" ]; then
+                "$xping" "$window" >"$work/ping.txt" &
+                break
+            fi
+            sleep 0.05
+        done
         wait "$program"
         end=$(date +%s.%N)
         wait
@@ -211,7 +220,7 @@ awk -F'\t' -v cores="$cores" '
         }
         if (count == 1 && corpus == "corpus-20x3")
             check("wall / loop, " decoder ", 1 at once, " corpus, toLoop, 1.05, "")
-        if (count <= 2)
+        if (count <= 2 && corpus != "corpus-1x5s")
             check("own CPU / decoders, " decoder ", " count " at once, " corpus, share, \
                   decoder == "lame" ? 5 : 10, " %")
         if (decoder == "lame" && count == cores)
