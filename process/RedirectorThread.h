@@ -33,12 +33,9 @@ public:
 private:
     void Execute();
     void Watch();
-    // Hands over what waits in the output pipes, standard output first, and sets handedOver if anything did.
-    // False when the watcher must leave.
-    bool HandOverOutput(bool &handedOver);
-    // Waits while output gathers in the pipes, until the child ends or a pipe is half full.
-    void GatherOutput() const;
-    static bool PipeHalfFull(int readEnd, int half);
+    // Hands over what waits in the output pipes, standard output first, and raises fill to how full the
+    // fullest of them was, in halves of its size (0: both empty). False when the watcher must leave.
+    bool HandOverOutput(double &fill);
     void EndAfterFailure();
     void ReleaseAbandoned();
     // Closes the pipes and reaps the child, waiting for its end if need be.

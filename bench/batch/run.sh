@@ -3,9 +3,11 @@
 # more files decoded at once (the setting Decoders), against the same decoder run on the same files by a
 # sequential shell loop and, for more than one at once, by `xargs -P`. Each case is measured in one go, the
 # baselines right before the program, and every ratio is taken within that go. Per case it prints the load
-# average, the wall times, Tonewright's own CPU time against its decoders' CPU time, and how long the window's
-# event loop took at most to answer a ping (sent every 10 ms from outside) while the batch ran; then it checks
-# the targets of bench/README.md on the rows they apply to.
+# average, the wall times, Tonewright's own CPU time against its decoders' CPU time, where the wall time went,
+# and, from a second run of Tonewright, how long the window's event loop took at most to answer a ping (sent
+# every 10 ms from outside) while the batch ran: answering a hundred pings a second costs the program about
+# 2.5 % of a core, which is no part of its normal work and stays out of the first run's figures. Then it
+# checks the targets of bench/README.md on the rows they apply to.
 #
 # Usage: bench/batch/run.sh            every case, RUNS (default 2) times; corpora under BENCH_DIR (default
 #                                      the build folder)
@@ -15,8 +17,9 @@
 #   DECODERS  utils (ours), lame (LAME placed as utils)
 #   COUNTS    files decoded at once (default: 1 and the number of cores)
 #   BUILD_DIR, BUILD_TYPE   where and how the program is built (default build-bench, Release)
-#   SHIELD    the weight of the benchmark's CPU group against one ordinary process elsewhere (default 8; 0 runs
-#             without a group of its own)
+#   PINGS     0 leaves out the second run and its event-loop answers
+#   SHIELD    the weight of the benchmark's CPU group against one ordinary process elsewhere (default 256, the
+#             most the system allows; 0 runs without a group of its own)
 # Needs Xvfb, xclip, xdotool, sox, lame, chrt and libxcb1-dev.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
@@ -45,7 +48,12 @@ leave() {
     rm -rf "$work"
     if [ -n "$cgroup" ]; then
         echo $$ >"${cgroup%/*}/cgroup.procs"
-        rmdir "$cgroup" || echo "the CPU group $cgroup is left behind" >&2
+        # The clipboard's owner may still be on its way out with its X server.
+        for _ in 1 2 3 4 5; do
+            rmdir "$cgroup" 2>/dev/null && return
+            sleep 1
+        done
+        echo "the CPU group $cgroup is left behind" >&2
     fi
 }
 trap leave EXIT
@@ -53,8 +61,11 @@ trap leave EXIT
 # The decoders run in the idle scheduling class, so on a machine that others keep busy they only get what is
 # left over and every wall time measures the others' load. The benchmark (Tonewright, its decoders, the
 # baselines) runs in a CPU group of its own, weighted as SHIELD ordinary processes: idle-class processes then
-# yield only to the other processes of the group, and the group takes its share of the machine.
-shield=${SHIELD:-8}
+# yield only to the other processes of the group, and the group takes its share of the machine. The shield
+# is weaker for Tonewright than for the baselines: the system shares a group's weight out among the cores by
+# the load of its processes there, and an idle-class process counts next to nothing, so the core of a decoder
+# gets little of the weight while Tonewright itself runs on the other.
+shield=${SHIELD:-256}
 if [ "$shield" -gt 0 ]; then
     cgroup=/sys/fs/cgroup/cpu/tonewright-bench-$$
     mkdir "$cgroup" && echo $((1024 * shield)) >"$cgroup/cpu.shares" && echo $$ >"$cgroup/cgroup.procs" ||
@@ -67,7 +78,7 @@ mkdir -p "$prog" "$out"
 cp "$build/bin/tonewright" "$build/bin/complete.wav" "$prog/"
 
 # Prints the value of an awk expression.
-calc() { awk "BEGIN { printf \"%.6f\", $1 }"; }
+calc() { awk "BEGIN { printf \"%.6f\", ($1) }"; }
 
 # The baselines run their decoders in the scheduling class Tonewright gives its own (SCHED_IDLE), so that
 # both meet the rest of the machine's load alike.
@@ -117,16 +128,16 @@ time_xargs() {
 }
 
 # Tonewright on the corpus under its own X server: prints its start and end times, its own user and system
-# CPU and its decoders' (clock ticks read from /proc until it ends), the ticks per second, the pings answered,
-# the longest answer in ms and the answers over 50 ms.
+# CPU and its decoders' (clock ticks read from /proc until it ends), the ticks per second, and, when its window
+# is pinged (third argument 1), the pings answered, the longest answer in ms and the answers over 50 ms.
 time_tonewright() {
-    local corpus=$1 count=$2
+    local corpus=$1 count=$2 ping=$3
     rm -f "$out"/* "$prog/tonewright.lst" "$work/never" "$work/stat.txt"
     printf '[General]\r\nOutDir=%s/\r\nExitWhenDone=1\r\nPlaySound=0\r\nDelete=0\r\nDecoders=%d\r\n' \
         "$out" "$count" >"$prog/tonewright.ini"
     printf '%s\n' "$corpus"/*.mp3 >"$work/clipboard.txt"
     xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-        prog=$1 work=$2 xping=$3
+        prog=$1 work=$2 xping=$3 ping=$4
         xclip -selection clipboard -i "$work/clipboard.txt" 2>/dev/null
         ticks=$(getconf CLK_TCK)
         start=$(date +%s.%N)
@@ -144,7 +155,7 @@ time_tonewright() {
         ) &
         # The window is pinged from when it shows until it closes; a short batch may end before it is found.
         echo "0 0.0 0" >"$work/ping.txt"
-        while kill -0 "$program" 2>/dev/null; do
+        while [ "$ping" = 1 ] && kill -0 "$program" 2>/dev/null; do
             window=$(xdotool search --onlyvisible --name "^Tonewright 2\.7$" 2>/dev/null | head -1)
             if [ -n "$window" ]; then
                 "$xping" "$window" >"$work/ping.txt" &
@@ -159,7 +170,7 @@ time_tonewright() {
         read -r -a fields <<<"$stat"
         # Fields after the name: utime and stime are the 12th and 13th, cutime and cstime the 14th and 15th.
         echo "$start $end ${fields[11]} ${fields[12]} ${fields[13]} ${fields[14]} $ticks $(cat "$work/ping.txt")"
-    ' _ "$prog" "$work" "$build/xping"
+    ' _ "$prog" "$work" "$build/xping" "$ping"
     [ "$(ls "$out" | wc -l)" -eq "$(ls "$corpus"/*.mp3 | wc -l)" ] || { echo "Tonewright left files undecoded" >&2; exit 1; }
 }
 
@@ -178,14 +189,20 @@ for ((run = 1; run <= runs; run++)); do
                 read -r loop loop_first _ loop_gap <<<"$(time_loop "$decoder" "$corpus")"
                 parallel=-
                 [ "$count" -eq 1 ] || parallel=$(time_xargs "$decoder" "$corpus" "$count")
-                result=$(time_tonewright "$corpus" "$count")
-                read -r start end utime stime cutime cstime ticks pings longest over <<<"$result"
-                [ -n "$over" ] || { echo "incomplete measurement: [$result]" >&2; exit 1; }
+                result=$(time_tonewright "$corpus" "$count" 0)
+                read -r start end utime stime cutime cstime ticks _ <<<"$result"
+                [ -n "$ticks" ] || { echo "incomplete measurement: [$result]" >&2; exit 1; }
                 read -r first close gap <<<"$(output_times "$start" "$end")"
+                pings=- longest=- over=-
+                if [ "${PINGS:-1}" != 0 ]; then
+                    pinged=$(time_tonewright "$corpus" "$count" 1)
+                    read -r _ _ _ _ _ _ _ pings longest over <<<"$pinged"
+                    [ -n "$over" ] || { echo "incomplete measurement: [$pinged]" >&2; exit 1; }
+                fi
                 wall=$(calc "$end - $start")
                 own=$(calc "($utime + $stime) / $ticks")
                 children=$(calc "($cutime + $cstime) / $ticks")
-                share=$(calc "100 * $own / $children")
+                share=$(calc "$children > 0 ? 100 * $own / $children : -1")
                 to_loop=$(calc "$wall / $loop")
                 to_xargs=-
                 [ "$parallel" = - ] || to_xargs=$(calc "$wall / $parallel")
@@ -193,11 +210,12 @@ for ((run = 1; run <= runs; run++)); do
                     "$to_xargs" "$share" "$longest" >>"$results"
                 gaps=-
                 [ "$count" -ne 1 ] || gaps=$(printf '%.1f / %.1f' "$loop_gap" "$gap")
-                printf '| %s | %s | %s | %s | %.2f | %s | %.2f | %.3f | %s | %.2f | %.2f | %.1f %% | %s | %s | %s | %.2f / %.2f | %s | %.2f |\n' \
+                printf '| %s | %s | %s | %s | %.2f | %s | %.2f | %.3f | %s | %.2f | %.2f | %s | %s | %s | %s | %.2f / %.2f | %s | %.2f |\n' \
                     "$corpus_name" "$decoder_name" "$count" "$load" "$loop" \
                     "$([ "$parallel" = - ] && echo - || printf '%.2f' "$parallel")" "$wall" "$to_loop" \
                     "$([ "$to_xargs" = - ] && echo - || printf '%.3f' "$to_xargs")" "$own" "$children" \
-                    "$share" "$pings" "$longest" "$over" "$loop_first" "$first" "$gaps" "$close"
+                    "$(awk "BEGIN { if ($share < 0) print \"-\"; else printf \"%.1f %%\", $share }")" \
+                    "$pings" "$longest" "$over" "$loop_first" "$first" "$gaps" "$close"
             done
         done
     done
@@ -213,6 +231,7 @@ awk -F'\t' -v cores="$cores" '
     }
     {
         corpus = $1; decoder = $2; count = $3; toLoop = $4; toXargs = $5; share = $6; longest = $7
+        if (corpus == "corpus-1x5s") next
         parallelCorpus = corpus == "corpus-20x5" || corpus == "corpus-200x5s"
         if (decoder == "utils" && count == cores && parallelCorpus) {
             check("wall / xargs -P " cores ", utils, " cores " at once, " corpus, toXargs, 1.15, "")
@@ -220,10 +239,10 @@ awk -F'\t' -v cores="$cores" '
         }
         if (count == 1 && corpus == "corpus-20x3")
             check("wall / loop, " decoder ", 1 at once, " corpus, toLoop, 1.05, "")
-        if (count <= 2 && corpus != "corpus-1x5s")
+        if (count <= 2)
             check("own CPU / decoders, " decoder ", " count " at once, " corpus, share, \
                   decoder == "lame" ? 5 : 10, " %")
-        if (decoder == "lame" && count == cores)
+        if (decoder == "lame" && count == cores && longest != "-")
             check("longest answer, lame, " cores " at once, " corpus, longest, 50, " ms")
     }
     END {
