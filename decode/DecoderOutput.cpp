@@ -2,6 +2,8 @@
 
 #include "platform/BlankText.h"
 
+#include <QStringDecoder>
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -10,7 +12,7 @@ namespace {
 
 // Characters from position `from` to position `to` (both counted from 1); empty when the range is empty
 // or starts beyond the text.
-QString charactersBetween(const QString &text, qsizetype from, qsizetype to) {
+QStringView charactersBetween(QStringView text, qsizetype from, qsizetype to) {
     from = std::max<qsizetype>(from, 1);
     if (to < from || from > text.size()) {
         return {};
@@ -19,7 +21,7 @@ QString charactersBetween(const QString &text, qsizetype from, qsizetype to) {
 }
 
 // A signed decimal integer with nothing else around it once blanks are trimmed; anything else counts as 0.
-int integerOrZero(const QString &text) {
+int integerOrZero(QStringView text) {
     bool ok = false;
     const int value = TrimBlanks(text).toInt(&ok, 10);
     return ok ? value : 0;
@@ -27,51 +29,59 @@ int integerOrZero(const QString &text) {
 
 } // namespace
 
-QStringList SplitBlockIntoLines(const char *data, int size) {
-    QStringList lines;
+QStringView BlockText(const char *data, int size, QString &buffer) {
     if (data == nullptr || size <= 0) {
-        return lines;
+        buffer.resize(0);
+        return buffer;
     }
     const void *zero = std::memchr(data, 0, static_cast<size_t>(size));
     const qsizetype length = zero != nullptr ? static_cast<const char *>(zero) - data : size;
-    const QString text = QString::fromLocal8Bit(data, length);
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
+    // As QString::fromLocal8Bit decodes on Unix (UTF-8, a leading byte order mark dropped), but into memory
+    // that is kept: a fresh string for every block of many kilobytes costs more than decoding it.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    buffer.resize(decoder.requiredSpace(length));
+    const QChar *end = decoder.appendToBuffer(buffer.data(), QByteArrayView(data, length));
+    buffer.resize(end - buffer.constData());
+    return buffer;
+}
+
+std::optional<QStringView> TLineReader::Next() {
+    for (qsizetype i = start_; i < text_.size(); ++i) {
+        const QChar c = text_.at(i);
         if (c != u'\r' && c != u'\n') {
             continue;
         }
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') {
-            ++i;
-        }
-        start = i + 1;
+        const QStringView line = text_.sliced(start_, i - start_);
+        start_ = c == u'\r' && i + 1 < text_.size() && text_.at(i + 1) == u'\n' ? i + 2 : i + 1;
+        return line;
     }
-    if (start < text.size()) {
-        lines.append(text.mid(start));
+    if (start_ < text_.size()) {
+        const QStringView line = text_.sliced(start_);
+        start_ = text_.size();
+        return line;
     }
-    return lines;
+    return std::nullopt;
 }
 
-bool IsBlankLine(const QString &line) {
+bool IsBlankLine(QStringView line) {
     return IsBlankText(line);
 }
 
-bool IsBitstreamProblemLine(const QString &line) {
+bool IsBitstreamProblemLine(QStringView line) {
     return line.startsWith(QLatin1String("bitstream problem:"));
 }
 
-bool IsInputLine(const QString &line) {
+bool IsInputLine(QStringView line) {
     return line.startsWith(QLatin1String("input: "));
 }
 
-bool IsFirstProgressLine(const QString &line) {
+bool IsFirstProgressLine(QStringView line) {
     return line.startsWith(QLatin1String("Frame# "));
 }
 
-TProgressNumbers ReadProgressNumbers(const QString &line) {
-    QString frameText;
-    QString totalText;
+TProgressNumbers ReadProgressNumbers(QStringView line) {
+    QStringView frameText;
+    QStringView totalText;
     const qsizetype bracket = line.indexOf(u'[') + 1;
     if (bracket > 0) {
         const qsizetype close = line.indexOf(u']') + 1;

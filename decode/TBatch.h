@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <memory>
 #include <vector>
@@ -72,8 +73,8 @@ private:
 
     // The runner's data events: one block of a decoder's console output.
     void ParseDecoderOutput(TDecoderRun &run, const char *data, int size);
-    void ParseLine(TDecoderRun &run, const QString &line);
-    void ReadProgressLine(TDecoderRun &run, const QString &line);
+    void ParseLine(TDecoderRun &run, QStringView line);
+    void ReadProgressLine(TDecoderRun &run, QStringView line);
     // The runner's end event: the run is judged, its entry leaves the queue or goes to its end.
     void FinishRun(TDecoderRun &run);
     // Counts a progress line toward the time left, shown on every 101st line that allows an estimate.
@@ -95,6 +96,8 @@ private:
     bool remainingDue_ = false;
     // Whether the block being read held a progress line.
     bool progressInBlock_ = false;
+    // The memory that each block of decoder output is decoded into.
+    QString blockBuffer_;
     // The runs going, in the order they started.
     std::vector<std::unique_ptr<TDecoderRun>> runs_;
     bool loopRunning_ = false;

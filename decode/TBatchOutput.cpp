@@ -22,13 +22,16 @@ void NoteLastFrame(TRunFacts &facts, const TProgressNumbers &numbers) {
 } // namespace
 
 void TBatch::ParseDecoderOutput(TDecoderRun &run, const char *data, int size) {
-    const QStringList lines = SplitBlockIntoLines(data, size);
+    // The buffer is taken while its text is read, so that a nested call could never overwrite it.
+    QString buffer = std::exchange(blockBuffer_, {});
     progressInBlock_ = false;
-    for (const QString &line : lines) {
-        if (!IsBlankLine(line)) {
-            ParseLine(run, line);
+    TLineReader lines(BlockText(data, size, buffer));
+    while (const std::optional<QStringView> line = lines.Next()) {
+        if (!IsBlankLine(*line)) {
+            ParseLine(run, *line);
         }
     }
+    blockBuffer_ = std::move(buffer);
     // The screen is painted after the block: only the state after its last progress line can be seen, so the
     // display is set once per block, not once per line.
     if (progressInBlock_) {
@@ -37,7 +40,7 @@ void TBatch::ParseDecoderOutput(TDecoderRun &run, const char *data, int size) {
     }
 }
 
-void TBatch::ParseLine(TDecoderRun &run, const QString &line) {
+void TBatch::ParseLine(TDecoderRun &run, QStringView line) {
     if (IsBitstreamProblemLine(line)) {
         run.Facts.bitstreamProblem = true;
         if (run.Runner.Active()) {
@@ -55,7 +58,7 @@ void TBatch::ParseLine(TDecoderRun &run, const QString &line) {
     }
 }
 
-void TBatch::ReadProgressLine(TDecoderRun &run, const QString &line) {
+void TBatch::ReadProgressLine(TDecoderRun &run, QStringView line) {
     const TProgressNumbers numbers = ReadProgressNumbers(line);
     NoteLastFrame(run.Facts, numbers);
     if (const std::optional<int> percent = ProgressPercent(numbers)) {

@@ -2,7 +2,11 @@
 
 #include "process/Redirect.h"
 
+#include <algorithm>
+#include <chrono>
+#include <fcntl.h>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -12,9 +16,23 @@ namespace {
 constexpr int EndWaitMs = 100;
 
 // How long output gathers in the pipes after a hand-over before the next pass: a decoder that writes a line
-// per frame is then read in blocks of many lines, not in one hand-over per line. Invisible on the screen; the
-// child's end cuts it short.
-constexpr int GatherMs = 10;
+// per frame is then read in blocks of many lines, not in one hand-over per line. Each hand-over wakes the
+// main thread, which then reads the block, sets the display and paints it; ten of them a second per child
+// keep the progress moving smoothly at a fraction of the cost. The child's end cuts the wait short; output
+// that comes so fast that a pipe would fill to half its size sooner shortens it, so that a child never waits
+// for room.
+constexpr int GatherMs = 100;
+
+// The size of the pipe behind readEnd, or the smallest a pipe has when the system does not tell.
+int pipeSize(int readEnd) {
+    const int size = ::fcntl(readEnd, F_GETPIPE_SZ);
+    return size > 0 ? size : 4096;
+}
+
+// The wait before the next pass, when the fullest pipe was fill times half its size after elapsedMs.
+int gatherTime(double fill, double elapsedMs) {
+    return static_cast<int>(std::clamp(elapsedMs / fill, 1.0, static_cast<double>(GatherMs)));
+}
 
 using TReadStep = void (TRedirector::*)(int32_t);
 
@@ -22,6 +40,7 @@ using TReadStep = void (TRedirector::*)(int32_t);
 
 TRedirectorThread::TRedirectorThread(TRedirector *runner, int stdOutRead, int stdErrRead, int processFd)
     : runner_(runner), stdOutRead_(stdOutRead), stdErrRead_(stdErrRead), processFd_(processFd),
+      halfStdOut_(pipeSize(stdOutRead) / 2), halfStdErr_(pipeSize(stdErrRead) / 2),
       handOver_(std::make_shared<THandOver>()) {}
 
 void TRedirectorThread::Start() {
@@ -46,42 +65,49 @@ void TRedirectorThread::Execute() {
     ReleaseAbandoned();
 }
 
-// While output flows, passes follow each other after a short gathering pause; a pass that finds both pipes
-// empty waits on the child's end or new output. All output written before the end is delivered before the end
-// is reported.
+// While output flows, passes follow each other after a gathering pause; a pass that finds both pipes empty
+// waits on the child's end or new output. All output written before the end is delivered before the end is
+// reported.
 void TRedirectorThread::Watch() {
+    using Clock = std::chrono::steady_clock;
+    // When both pipes were last found empty or emptied.
+    Clock::time_point emptySince = Clock::now();
     for (;;) {
-        bool handedOver = false;
-        if (!HandOverOutput(handedOver)) {
+        const Clock::time_point looked = Clock::now();
+        double fill = 0;
+        if (!HandOverOutput(fill)) {
             return;
         }
-        const bool idle = !handedOver;
-        if (idle && WaitForProcessEnd(processFd_, EndWaitMs, {stdOutRead_, stdErrRead_})) {
+        if (fill > 0) {
+            const double elapsedMs = std::chrono::duration<double, std::milli>(looked - emptySince).count();
+            emptySince = Clock::now();
+            WaitForProcessEnd(processFd_, gatherTime(fill, elapsedMs));
+            continue;
+        }
+        if (WaitForProcessEnd(processFd_, EndWaitMs, {stdOutRead_, stdErrRead_})) {
             // Both pipes were empty before the end: deliver what the child wrote last, then report the end.
-            bool lastOutput = false;
-            if (HandOverOutput(lastOutput) && !stop_) {
+            double lastFill = 0;
+            if (HandOverOutput(lastFill) && !stop_) {
                 handOver_->Run([runner = runner_] { runner->ProcessTerminated(); });
             }
             return;
         }
-        if (stop_ && idle) {
+        if (stop_) {
             return;
         }
-        if (!idle) {
-            WaitForProcessEnd(processFd_, GatherMs);
-        }
+        emptySince = Clock::now();
     }
 }
 
-bool TRedirectorThread::HandOverOutput(bool &handedOver) {
-    const std::pair<TReadStep, int> pipes[] = {{&TRedirector::ReadStdOut, stdOutRead_},
-                                               {&TRedirector::ReadStdErr, stdErrRead_}};
-    for (const auto &[read, readEnd] : pipes) {
+bool TRedirectorThread::HandOverOutput(double &fill) {
+    const std::tuple<TReadStep, int, int> pipes[] = {{&TRedirector::ReadStdOut, stdOutRead_, halfStdOut_},
+                                                     {&TRedirector::ReadStdErr, stdErrRead_, halfStdErr_}};
+    for (const auto &[read, readEnd, half] : pipes) {
         int pendingBytes = 0;
         if (PeekPipe(readEnd, pendingBytes) != 0 || pendingBytes <= 0) {
             continue;
         }
-        handedOver = true;
+        fill = std::max(fill, static_cast<double>(pendingBytes) / half);
         switch (handOver_->Run(
             [runner = runner_, read = read, pendingBytes] { (runner->*read)(pendingBytes); })) {
         case THandOver::TOutcome::Done:

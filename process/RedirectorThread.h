@@ -33,9 +33,9 @@ public:
 private:
     void Execute();
     void Watch();
-    // Hands over what waits in the output pipes, standard output first, and sets handedOver if anything did.
-    // False when the watcher must leave.
-    bool HandOverOutput(bool &handedOver);
+    // Hands over what waits in the output pipes, standard output first, and raises fill to how full the
+    // fullest of them was, in halves of its size (0: both empty). False when the watcher must leave.
+    bool HandOverOutput(double &fill);
     void EndAfterFailure();
     void ReleaseAbandoned();
     // Closes the pipes and reaps the child, waiting for its end if need be.
@@ -45,6 +45,8 @@ private:
     const int stdOutRead_;
     const int stdErrRead_;
     const int processFd_;
+    const int halfStdOut_; // half the size of each pipe, in bytes
+    const int halfStdErr_;
     const std::shared_ptr<THandOver> handOver_;
     std::atomic<bool> stop_ = false;
     std::mutex abandonedMutex_;

@@ -6,6 +6,7 @@
  * The answers come to the root window, as they would to a window manager. */
 #include <xcb/xcb.h>
 
+#include <poll.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -35,26 +36,27 @@ static int window_exists(xcb_connection_t *c, xcb_window_t window) {
     return exists;
 }
 
-/* Waits at most timeout_ms for the answer to ping number serial; returns its delay or -1. */
+/* Waits at most timeout_ms for the answer to ping number serial; returns its delay or -1. Sleeps in poll() on
+ * the connection meanwhile, so that the measurement takes no processor time from the program it measures. */
 static double await_answer(xcb_connection_t *c, xcb_atom_t ping, uint32_t serial, double sent, double timeout_ms) {
-    while (now_ms() - sent < timeout_ms) {
-        xcb_generic_event_t *event = xcb_poll_for_event(c);
-        if (event == NULL) {
-            if (xcb_connection_has_error(c)) {
-                return -1;
+    for (;;) {
+        xcb_generic_event_t *event;
+        while ((event = xcb_poll_for_event(c)) != NULL) {
+            const int answer = (event->response_type & 0x7f) == XCB_CLIENT_MESSAGE &&
+                               ((xcb_client_message_event_t *)event)->data.data32[0] == ping &&
+                               ((xcb_client_message_event_t *)event)->data.data32[1] == serial;
+            free(event);
+            if (answer) {
+                return now_ms() - sent;
             }
-            usleep(200);
-            continue;
         }
-        const int answer = (event->response_type & 0x7f) == XCB_CLIENT_MESSAGE &&
-                           ((xcb_client_message_event_t *)event)->data.data32[0] == ping &&
-                           ((xcb_client_message_event_t *)event)->data.data32[1] == serial;
-        free(event);
-        if (answer) {
-            return now_ms() - sent;
+        const double left = timeout_ms - (now_ms() - sent);
+        if (xcb_connection_has_error(c) || left <= 0) {
+            return -1;
         }
+        struct pollfd connection = {xcb_get_file_descriptor(c), POLLIN, 0};
+        poll(&connection, 1, (int)left + 1);
     }
-    return -1;
 }
 
 int main(int argc, char **argv) {

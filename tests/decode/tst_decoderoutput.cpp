@@ -19,25 +19,56 @@ private slots:
         QTest::newRow("cut tail") << QByteArray("abc") << QStringList{"abc"};
         QTest::newRow("zero byte ends block") << QByteArray("ab\0cd\nef", 8) << QStringList{"ab"};
         QTest::newRow("empty") << QByteArray() << QStringList{};
+        QTest::newRow("only line ends") << QByteArray("\r\n\n\r") << QStringList{"", "", ""};
         QTest::newRow("invalid utf-8")
             << QByteArray("\xff\xfe\r\n") << QStringList{QString::fromUtf8("\xff\xfe")};
     }
 
     void splitsBlocks() {
         QFETCH(QByteArray, block);
-        QTEST(SplitBlockIntoLines(block.constData(), int(block.size())), "lines");
+        // The buffer held a longer text before: nothing of it may show.
+        QString buffer(1000, u'x');
+        TLineReader reader(BlockText(block.constData(), int(block.size()), buffer));
+        QStringList lines;
+        while (const std::optional<QStringView> line = reader.Next()) {
+            lines.append(line->toString());
+        }
+        QTEST(lines, "lines");
+    }
+
+    // The batch decodes blocks into memory of its own, as QString::fromLocal8Bit would.
+    void decodesAsLocal8Bit_data() {
+        QTest::addColumn<QByteArray>("block");
+        QTest::newRow("ascii") << QByteArray("Frame#     1/10  \r");
+        QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbfinput: x");
+        QTest::newRow("two byte order marks") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf"
+                                                            "x");
+        QTest::newRow("multibyte") << QByteArray("input: caf\xc3\xa9 \xf0\x9f\x8e\xb5\n");
+        QTest::newRow("invalid bytes") << QByteArray("a\xff\xfe\xc0\x80"
+                                                     "b\xed\xa0\x80"
+                                                     "c");
+        QTest::newRow("cut sequence before line end") << QByteArray("a\xe2\x82\r"
+                                                                    "b");
+        QTest::newRow("cut sequence at the end") << QByteArray("a\xf0\x9f\x8e");
+    }
+
+    void decodesAsLocal8Bit() {
+        QFETCH(QByteArray, block);
+        QString buffer;
+        QCOMPARE(BlockText(block.constData(), int(block.size()), buffer).toString(),
+                 QString::fromLocal8Bit(block));
     }
 
     void lineForms() {
-        QVERIFY(IsBitstreamProblemLine("bitstream problem: resyncing..."));
-        QVERIFY(!IsBitstreamProblemLine(" bitstream problem: resyncing..."));
-        QVERIFY(!IsBitstreamProblemLine("Bitstream problem:"));
-        QVERIFY(IsInputLine("input:  song.mp3  (44.1 kHz, 2 channels, MPEG-1 Layer III)"));
-        QVERIFY(!IsInputLine("input:song"));
-        QVERIFY(IsFirstProgressLine("Frame#     1/1000  128 kbps"));
-        QVERIFY(!IsFirstProgressLine("Frame#123456/1000"));
+        QVERIFY(IsBitstreamProblemLine(u"bitstream problem: resyncing..."));
+        QVERIFY(!IsBitstreamProblemLine(u" bitstream problem: resyncing..."));
+        QVERIFY(!IsBitstreamProblemLine(u"Bitstream problem:"));
+        QVERIFY(IsInputLine(u"input:  song.mp3  (44.1 kHz, 2 channels, MPEG-1 Layer III)"));
+        QVERIFY(!IsInputLine(u"input:song"));
+        QVERIFY(IsFirstProgressLine(u"Frame#     1/1000  128 kbps"));
+        QVERIFY(!IsFirstProgressLine(u"Frame#123456/1000"));
         QVERIFY(IsBlankLine(QString(" \t\x01 ")));
-        QVERIFY(!IsBlankLine(" x "));
+        QVERIFY(!IsBlankLine(u" x "));
     }
 
     void readsProgressNumbers_data() {

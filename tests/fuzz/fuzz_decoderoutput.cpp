@@ -7,16 +7,17 @@
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    const QStringList lines =
-        SplitBlockIntoLines(reinterpret_cast<const char *>(data), static_cast<int>(size));
-    for (const QString &line : lines) {
-        if (line.contains(u'\r') || line.contains(u'\n')) {
+    QString buffer;
+    const QStringView text = BlockText(reinterpret_cast<const char *>(data), static_cast<int>(size), buffer);
+    TLineReader lines(text);
+    while (const std::optional<QStringView> line = lines.Next()) {
+        if (line->contains(u'\r') || line->contains(u'\n')) {
             std::abort();
         }
-        if (IsBlankLine(line)) {
+        if (IsBlankLine(*line)) {
             continue;
         }
-        const std::optional<int> percent = ProgressPercent(ReadProgressNumbers(line));
+        const std::optional<int> percent = ProgressPercent(ReadProgressNumbers(*line));
         if (percent && (*percent < 0 || *percent > 100)) {
             std::abort();
         }
