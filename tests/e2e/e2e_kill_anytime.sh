@@ -1,7 +1,7 @@
 # The program killed at random moments of a batch of 20 files and started again each time: the saved queue
-# always holds exactly the files not yet decoded, in order, as whole lines; every file taken off it has its
-# complete WAV; the batch resumed by the user ends with every file decoded. TW_DECODERS sets the number of
-# files decoded at once.
+# always holds the files not yet decoded, in order, as whole lines; every file taken off it has its complete
+# WAV; the batch resumed by the user ends with every file decoded. TW_DECODERS sets the number of files
+# decoded at once.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/desktop.sh"
 
@@ -32,11 +32,13 @@ echo "files decoded at once: ${TW_DECODERS:-the default}"
 # The queue the last started batch began with: the whole queue, then what a killed run left listed.
 batch=("${queue[@]}")
 
-# Checks the files after a run and sets "done" to the number of files taken off the queue. The list file holds
-# whole lines, files of the batch in the batch's order, though files decoded at once may have left it out of
-# turn; every file no longer listed has its complete WAV and no source, every listed one its source. Killed
-# before the batch began, the program has saved no queue yet: then nothing may have been decoded. What stays
-# listed is the next run's batch.
+# Checks the files after a run and sets "done" to the number of files decoded. The list file holds whole
+# lines, files of the batch in the batch's order, though files decoded at once may have left it out of turn.
+# A file is decoded when its source is gone, and then its WAV must be complete; every file no longer listed
+# must be decoded. A decoded file may still be listed when the kill came between the disposal of its source
+# and the list's save: the next start drops a listed file that is gone. Killed before the batch began, the
+# program has saved no queue yet: then nothing may have been decoded. What stays listed is the next run's
+# batch.
 check_queue() {
     local lines=() line file position=0
     local -A listed=()
@@ -57,15 +59,18 @@ check_queue() {
         listed[$line]=1
         position=$((position + 1))
     done
-    done=$((${#queue[@]} - ${#lines[@]}))
+    done=0
     for file in "${queue[@]}"; do
         if [ -n "${listed[$file]:-}" ]; then
-            [ -f "$file" ] || fail "the source of the queued $file is gone"
+            [ -e "$file" ] && continue
+            cmp -s "${file%.mp3}.wav" "$WORK/reference/${fixture_of[$file]}.wav" ||
+                fail "the source of the queued $file is gone before its WAV was complete"
         else
             [ ! -e "$file" ] || fail "the source of the decoded $file was kept although Delete is set"
             cmp -s "${file%.mp3}.wav" "$WORK/reference/${fixture_of[$file]}.wav" ||
                 fail "the WAV of the decoded $file is not complete"
         fi
+        done=$((done + 1))
     done
     batch=("${lines[@]}")
 }
@@ -77,7 +82,7 @@ resume() {
     [ -z "${TW_DECODERS:-}" ] || grep -qx "Decoders=$TW_DECODERS"$'\r' "$PROG/tonewright.ini" ||
         fail "the settings no longer set Decoders=$TW_DECODERS: $(cat "$PROG/tonewright.ini")"
     for file in "${batch[@]}"; do
-        [ ! -e "${file%.mp3}.wav" ] || unfinished=1
+        [ ! -e "$file" ] || [ ! -e "${file%.mp3}.wav" ] || unfinished=1
     done
     if [ -e "$PROG/tonewright.lst" ]; then
         start_program
