@@ -93,7 +93,9 @@ bool TBatch::ConfirmOverwrite(const QString &extension) {
 TListedEntries TBatch::ListedEntries() const {
     const TFileListModel *model = &queue_.model();
     return {model->count(), [model](int row) { return model->item(row).FullPath(); },
-            [model](int row) {
+            // The return type is named: a deduced one would be a QStringBuilder that refers to the
+            // temporaries it was made of.
+            [model](int row) -> QString {
                 const TFileItem &item = model->item(row);
                 return plannedFolder(item) + OutputName(item.FileName, WavExtension);
             }};
