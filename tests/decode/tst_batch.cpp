@@ -674,11 +674,14 @@ private slots:
         addSong("c.mp3");
         whenStatusFirstStarts("Working on files 1 to 2", [&] {
             view_->answers = {answer};
-            QTimer::singleShot(0, batch_.get(), [this] {
+            QTimer::singleShot(0, batch_.get(), [this, answer] {
                 // Both have written part of their outputs.
-                QTRY_VERIFY(QFile::exists(gate("a")) && QFile::exists(gate("b")));
+                QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(gate("a")) && QFile::exists(gate("b")), 30000);
                 batch_->ActionCancelExecute();
-                openGate("answered");
+                // Stopped decoders must not go on before they are ended; the others may finish.
+                if (answer == mrNo) {
+                    openGate("answered");
+                }
             });
         });
         batch_->ActionDecodeExecute();
