@@ -20,7 +20,7 @@
 #   PINGS     0 leaves out the second run and its event-loop answers
 #   SHIELD    the weight of the benchmark's CPU group against one ordinary process elsewhere (default 256, the
 #             most the system allows; 0 runs without a group of its own)
-# Needs Xvfb, xclip, xdotool, sox, lame, chrt and libxcb1-dev.
+# Needs Xvfb, xclip, xdotool, sox, lame, chrt, libxcb1-dev, and root for the CPU group (or SHIELD=0).
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 runs=${RUNS:-2}
