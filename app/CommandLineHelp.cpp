@@ -3,7 +3,7 @@
 #include "app/ResStr.h"
 
 std::optional<std::string> CommandLineHelpText(std::string_view argument) {
-    const std::string version = std::string(ResStr::AppTitle) + "\n";
+    const std::string version = ResStr::AppTitle.toStdString() + "\n";
     if (argument == "--version") {
         return version;
     }

@@ -64,7 +64,7 @@ void TBatch::ResetForBatch() {
 }
 
 void TBatch::RunBatch() {
-    view_.SetTrayTooltip(QString::fromUtf8(ResStr::Starting));
+    view_.SetTrayTooltip(ResStr::Starting);
     ResetForBatch();
     // The saved list must be the batch's queue from the start: a queue taken from the clipboard, or a sorted
     // one, is otherwise only saved after the first file, and a crash before that would resume another list.
@@ -89,8 +89,7 @@ void TBatch::AbandonRuns() {
 
 void TBatch::EndSteps() {
     // The log file always describes the batch that ran last; the question only decides whether it is shown.
-    if (GlobalVars.ErrorsOccurred && view_.AskMessageBox(QString::fromUtf8(ResStr::ViewLogQuestion),
-                                                         QString::fromUtf8(ResStr::ViewLogCaption),
+    if (GlobalVars.ErrorsOccurred && view_.AskMessageBox(ResStr::ViewLogQuestion, ResStr::ViewLogCaption,
                                                          MB_YESNOCANCEL | MB_ICONEXCLAMATION) == mrYes) {
         view_.ShowLog(LogLines);
     }
@@ -150,9 +149,8 @@ void TBatch::ActionCancelExecute() {
     if (!BatchStillRuns(GlobalVars.BatchState)) {
         return;
     }
-    const int answer = view_.AskMessageDialog(
-        QString::fromUtf8(ResStr::StopQuestion), QString::fromUtf8(ResStr::QuestionCaption), mtConfirmation,
-        {QString::fromUtf8(ResStr::StopNow), QString::fromUtf8(ResStr::WhenDone)}, mbYes | mbNo | mbCancel);
+    const int answer = view_.AskMessageDialog(ResStr::StopQuestion, ResStr::QuestionCaption, mtConfirmation,
+                                              {ResStr::StopNow, ResStr::WhenDone}, mbYes | mbNo | mbCancel);
     // The batch may have stopped or ended while the question was open.
     GlobalVars.BatchState = StateAfterCancelAnswer(GlobalVars.BatchState, answer);
     GlobalVars.StopWhenDone = answer == mrNo;
@@ -164,9 +162,8 @@ void TBatch::FormCloseQuery(bool &canClose) {
         return;
     }
     if (DecoderActive()) {
-        const int answer =
-            view_.AskMessageDialog(QString::fromUtf8(ResStr::AbortAndExit),
-                                   QString::fromUtf8(ResStr::WarningCaption), mtWarning, {}, mbOK | mbCancel);
+        const int answer = view_.AskMessageDialog(ResStr::AbortAndExit, ResStr::WarningCaption, mtWarning, {},
+                                                  mbOK | mbCancel);
         if (answer != mrOk) {
             canClose = false;
             return;

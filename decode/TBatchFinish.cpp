@@ -37,14 +37,14 @@ void TBatch::FinishRun(TDecoderRun &run) {
 
     if (!failed) {
         if (GlobalVars.DeleteSource && DisposeOfFile(run.InputPath()) == TDisposal::MovedToTrash) {
-            LogLines.append(QString::fromUtf8(ResStr::MovedToTrash).arg(run.InputPath()));
+            LogLines.append(ResStr::MovedToTrash.arg(run.InputPath()));
         }
         queue_.RemoveFinishedEntry(run.InputPath());
         outputsWritten_.insert(run.OutputPath(), run.InputPath());
         ++GlobalVars.FilesDecoded;
         if (GlobalVars.FilesDecoded == GlobalVars.TotalFiles) {
             view_.SetGaugePosition(0);
-            view_.SetRemainingText(QString::fromUtf8(ResStr::DecodingFinished));
+            view_.SetRemainingText(ResStr::DecodingFinished);
         }
     } else {
         GlobalVars.ErrorsOccurred = true;
@@ -54,7 +54,7 @@ void TBatch::FinishRun(TDecoderRun &run) {
         if (facts.outputSize >= 0 && facts.outputSize <= WavHeaderSize) {
             QFile::remove(run.OutputPath());
         }
-        LogLines.append(QString::fromUtf8(ResStr::DecodeError).arg(run.InputPath()));
+        LogLines.append(ResStr::DecodeError.arg(run.InputPath()));
     }
 
     if (BatchIsOver(GlobalVars.StopWhenDone, static_cast<int>(runs_.size()), EntryLeftToRun())) {
@@ -79,17 +79,17 @@ void TBatch::EndBatch() {
     LogLines.append(QString());
     const QString duration = FormatHms(NowAsDays() - GlobalVars.BatchStartTime);
     LogLines.append(GlobalVars.FilesDecoded == 1
-                        ? QString::fromUtf8(ResStr::DecodedOne).arg(duration)
-                        : QString::fromUtf8(ResStr::DecodedMany).arg(GlobalVars.FilesDecoded).arg(duration));
+                        ? ResStr::DecodedOne.arg(duration)
+                        : ResStr::DecodedMany.arg(GlobalVars.FilesDecoded).arg(duration));
     QString outcome = LogLines.last();
     if (GlobalVars.FilesFailed == 1) {
-        LogLines.append(QString::fromUtf8(ResStr::OneFailed));
+        LogLines.append(ResStr::OneFailed);
     } else if (GlobalVars.FilesFailed > 1) {
-        LogLines.append(QString::fromUtf8(ResStr::ManyFailed).arg(GlobalVars.FilesFailed));
+        LogLines.append(ResStr::ManyFailed.arg(GlobalVars.FilesFailed));
     }
     if (GlobalVars.FilesFailed > 0) {
         outcome += u'\n' + LogLines.last();
     }
-    view_.SetTrayTooltip(QString::fromUtf8(ResStr::FinishedDecode));
+    view_.SetTrayTooltip(ResStr::FinishedDecode);
     view_.NotifyBatchEnd(outcome);
 }

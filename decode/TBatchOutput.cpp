@@ -87,13 +87,11 @@ void TBatch::ShowWorkingOnFile() {
     const int first = GlobalVars.FilesDecoded + GlobalVars.FilesFailed + 1;
     const QString &name = runs_.front()->FileName();
     if (runs_.size() == 1) {
-        view_.SetStatusText(
-            QString::fromUtf8(ResStr::WorkingOnFile).arg(first).arg(GlobalVars.TotalFiles).arg(name));
+        view_.SetStatusText(ResStr::WorkingOnFile.arg(first).arg(GlobalVars.TotalFiles).arg(name));
         return;
     }
     const int others = static_cast<int>(runs_.size()) - 1;
-    view_.SetStatusText(QString::fromUtf8(ResStr::WorkingOnFiles)
-                            .arg(first)
+    view_.SetStatusText(ResStr::WorkingOnFiles.arg(first)
                             .arg(first + others)
                             .arg(GlobalVars.TotalFiles)
                             .arg(name)
@@ -102,12 +100,10 @@ void TBatch::ShowWorkingOnFile() {
 
 void TBatch::ShowProgressInTray() {
     if (runs_.size() == 1) {
-        view_.SetTrayTooltip(QString::fromUtf8(ResStr::TrayProgress)
-                                 .arg(runs_.front()->FileName())
-                                 .arg(GlobalVars.BatchPercent));
-    } else {
         view_.SetTrayTooltip(
-            QString::fromUtf8(ResStr::TrayProgressMany).arg(runs_.size()).arg(GlobalVars.BatchPercent));
+            ResStr::TrayProgress.arg(runs_.front()->FileName()).arg(GlobalVars.BatchPercent));
+    } else {
+        view_.SetTrayTooltip(ResStr::TrayProgressMany.arg(runs_.size()).arg(GlobalVars.BatchPercent));
     }
 }
 

@@ -31,8 +31,8 @@ bool TBatch::CheckDecoder() {
     if (QFileInfo(GlobalVars.DecoderPath).isFile()) {
         return true;
     }
-    view_.AskMessageBox(QString::fromUtf8(ResStr::DecoderNotFound).arg(GlobalVars.DecoderPath),
-                        QString::fromUtf8(ResStr::HintCaption), MB_OK | MB_ICONEXCLAMATION);
+    view_.AskMessageBox(ResStr::DecoderNotFound.arg(GlobalVars.DecoderPath), ResStr::HintCaption,
+                        MB_OK | MB_ICONEXCLAMATION);
     return false;
 }
 
@@ -43,8 +43,8 @@ bool TBatch::CheckInputOutputDiffer(const QString &extension) {
         const QString output =
             CheckRuleOutputPath(GlobalVars.OutDir, item.FilePath, item.FileName, extension);
         if (output.compare(item.FullPath(), Qt::CaseInsensitive) == 0) {
-            view_.AskMessageDialog(QString::fromUtf8(ResStr::InputOutputSame),
-                                   QString::fromUtf8(ResStr::InformationCaption), mtInformation, {}, mbOK);
+            view_.AskMessageDialog(ResStr::InputOutputSame, ResStr::InformationCaption, mtInformation, {},
+                                   mbOK);
             return false;
         }
     }
@@ -59,8 +59,8 @@ bool TBatch::CheckDistinctOutputs(const QString &extension) {
         const TFileItem &item = model.item(row);
         const QString output = plannedFolder(item) + OutputName(item.FileName, extension);
         if (outputs.contains(output)) {
-            view_.AskMessageDialog(QString::fromUtf8(ResStr::SameOutputTwice).arg(output),
-                                   QString::fromUtf8(ResStr::InformationCaption), mtInformation, {}, mbOK);
+            view_.AskMessageDialog(ResStr::SameOutputTwice.arg(output), ResStr::InformationCaption,
+                                   mtInformation, {}, mbOK);
             return false;
         }
         outputs.insert(output);
@@ -77,9 +77,8 @@ bool TBatch::ConfirmOverwrite(const QString &extension) {
         if (!QFileInfo::exists(output)) {
             continue;
         }
-        const int answer = view_.AskMessageDialog(QString::fromUtf8(ResStr::FileExists).arg(output),
-                                                  QString::fromUtf8(ResStr::OverwriteCaption), mtConfirmation,
-                                                  {}, mbYes | mbNo | mbCancel | mbYesToAll);
+        const int answer = view_.AskMessageDialog(ResStr::FileExists.arg(output), ResStr::OverwriteCaption,
+                                                  mtConfirmation, {}, mbYes | mbNo | mbCancel | mbYesToAll);
         if (answer == mrYesToAll) {
             return true;
         }
@@ -128,8 +127,7 @@ void TBatch::StartFreeRuns(bool throwFirst) {
             StartRun(row);
         } catch (const AppError &error) {
             // This entry stays listed; the runs that go are ended with the batch.
-            StopAfterError(QString::fromUtf8(ResStr::CannotStart).arg(input, error.message()),
-                           error.message());
+            StopAfterError(ResStr::CannotStart.arg(input, error.message()), error.message());
         }
     }
 }
@@ -139,7 +137,7 @@ void TBatch::StartRun(int row) {
     const QString output =
         StartRuleFolder(GlobalVars.OutDir, item.FilePath) + OutputName(item.FileName, WavExtension);
     if (ReplacesOutputOfOtherInput(outputsWritten_, output, item.FullPath())) {
-        throw AppError(QString::fromUtf8(ResStr::OutputDecodedEarlier).arg(output));
+        throw AppError(ResStr::OutputDecodedEarlier.arg(output));
     }
     auto run = std::make_unique<TDecoderRun>(item, output);
     TDecoderRun *started = run.get();
@@ -154,7 +152,7 @@ void TBatch::StartRun(int row) {
         try {
             FinishRun(*started);
         } catch (const AppError &error) {
-            StopAfterError(QString::fromUtf8(ResStr::BatchStopped).arg(error.message()), error.message());
+            StopAfterError(ResStr::BatchStopped.arg(error.message()), error.message());
         }
     };
     run->Runner.Execute();

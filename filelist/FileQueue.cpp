@@ -187,10 +187,8 @@ void TFileQueue::reportRefusals() {
         return;
     }
     const QString name = onOneLine(firstLineBreakRefusal_);
-    emit namesRefused(
-        lineBreakRefusals_ == 1
-            ? QString::fromLatin1(ResStr::NameWithLineBreak).arg(name)
-            : QString::fromLatin1(ResStr::NamesWithLineBreak).arg(lineBreakRefusals_).arg(name));
+    emit namesRefused(lineBreakRefusals_ == 1 ? ResStr::NameWithLineBreak.arg(name)
+                                              : ResStr::NamesWithLineBreak.arg(lineBreakRefusals_).arg(name));
     startAdding();
 }
 
@@ -240,8 +238,7 @@ TRemoveOutcome TFileQueue::RemoveSelected(const QList<int> &selectedRows, const 
         const int decodingRow = findByFullPath(decodingPath);
         if (rows.removeOne(decodingRow) && (outcome.message.isEmpty() || decodingRow < firstDecodingRow)) {
             firstDecodingRow = decodingRow;
-            outcome.message =
-                QString::fromLatin1(ResStr::IsDecodingNow).arg(model_.item(decodingRow).FileName);
+            outcome.message = ResStr::IsDecodingNow.arg(model_.item(decodingRow).FileName);
         }
     }
     for (const int row : rows) {

@@ -70,7 +70,7 @@ private:
 };
 
 [[noreturn]] void throwReadError(const QString &path, const QString &reason) {
-    throw AppError(QString::fromLatin1(ResStr::CannotReadFile).arg(path, reason));
+    throw AppError(ResStr::CannotReadFile.arg(path, reason));
 }
 
 // Hands the file's bytes to onChunk in pieces, without a UTF-8 byte order mark at the start, until
@@ -79,7 +79,7 @@ void readChunks(const QString &path, const std::function<bool(QByteArrayView)> &
     // A pipe or device is never opened: it could block or never end.
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
-        throwReadError(path, QString::fromLatin1(ResStr::NotARegularFile));
+        throwReadError(path, ResStr::NotARegularFile);
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {

@@ -11,14 +11,6 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-namespace {
-
-QString text(const char *utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-} // namespace
-
 QString TSingleInstance::SocketPath(const QString &runtimeFolder, const QString &settingsFolder) {
     if (runtimeFolder.isEmpty()) {
         return {};
@@ -40,7 +32,7 @@ TSingleInstance::TSingleInstance(QString socketPath, QObject *parent)
 
 bool TSingleInstance::HandOverOrListen(const TStartupSwitches &request) {
     if (socketPath_.isEmpty()) {
-        warning_ = text(ResStr::InstanceNoRuntimeFolder);
+        warning_ = ResStr::InstanceNoRuntimeFolder;
         return false;
     }
     // Two starts at once must not both find no program running and both listen. The lock of a program
@@ -48,13 +40,13 @@ bool TSingleInstance::HandOverOrListen(const TStartupSwitches &request) {
     QLockFile lock(socketPath_ + QStringLiteral(".lock"));
     lock.setStaleLockTime(0);
     if (!lock.tryLock(AnswerWaitMs)) {
-        throw AppError(text(ResStr::InstanceStarting));
+        throw AppError(ResStr::InstanceStarting);
     }
     switch (tryHandOver(request)) {
     case 1:
         return true;
     case -1:
-        throw AppError(text(ResStr::InstanceDidNotAnswer));
+        throw AppError(ResStr::InstanceDidNotAnswer);
     default:
         listen();
         return false;
@@ -84,7 +76,7 @@ void TSingleInstance::listen() {
     // Nobody answered: a socket still there was left by a program that died.
     QLocalServer::removeServer(socketPath_);
     if (!server_.listen(socketPath_)) {
-        warning_ = text(ResStr::InstanceCannotListen).arg(socketPath_, server_.errorString());
+        warning_ = ResStr::InstanceCannotListen.arg(socketPath_, server_.errorString());
     }
 }
 

@@ -53,7 +53,7 @@ int main(int argc, char *argv[]) {
         }
     } catch (const AppError &error) {
         printError(error.message());
-        ShowMessageBox(error.message(), QString::fromUtf8(ResStr::AppTitle), MB_OK | MB_ICONHAND);
+        ShowMessageBox(error.message(), ResStr::AppTitle, MB_OK | MB_ICONHAND);
         return 1;
     }
     if (!instance.Warning().isEmpty()) {

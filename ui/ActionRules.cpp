@@ -14,10 +14,10 @@ TActionStates ComputeActionStates(int count, int selected, bool active) {
 
 QString IdleStatusText(int count) {
     if (count <= 0) {
-        return QString::fromUtf8(ResStr::NoFilesToDecode);
+        return ResStr::NoFilesToDecode;
     }
     if (count == 1) {
-        return QString::fromUtf8(ResStr::OneFileToDecode);
+        return ResStr::OneFileToDecode;
     }
-    return QString::fromUtf8(ResStr::FilesToDecode).arg(count);
+    return ResStr::FilesToDecode.arg(count);
 }

@@ -33,9 +33,9 @@ const ChmEntryPoints &bind() {
         ChmEntryPoints entryPoints;
         switch (BindChmLibrary(libraryName(), entryPoints)) {
         case ChmBindResult::LibraryMissing:
-            throw AppError(QString::fromUtf8(ResStr::HelpLibraryMissing));
+            throw AppError(ResStr::HelpLibraryMissing);
         case ChmBindResult::EntryPointMissing:
-            throw AppError(QString::fromUtf8(ResStr::HelpEntryPointMissing));
+            throw AppError(ResStr::HelpEntryPointMissing);
         case ChmBindResult::Bound:
             boundLibrary() = entryPoints;
             break;

@@ -29,10 +29,9 @@ QMenu *BuildHelpMenu(QWidget *owner, std::function<void()> showAbout) {
     addQuietItem(*menu, QStringLiteral("Frequently Asked Questions (FAQ)"),
                  [] { ShowHelpTopic(QStringLiteral("Frequently Asked Questions.htm")); });
     menu->addSeparator();
-    addQuietItem(*menu, QStringLiteral("Technical Support"),
-                 [] { OpenInShell(QString::fromUtf8(ResStr::SupportPage)); });
-    addQuietItem(*menu, QString::fromUtf8(ResStr::SiteName) + QStringLiteral(" on the web"),
-                 [] { OpenInShell(QString::fromUtf8(ResStr::HomePage)); });
+    addQuietItem(*menu, QStringLiteral("Technical Support"), [] { OpenInShell(ResStr::SupportPage); });
+    addQuietItem(*menu, ResStr::SiteName + QStringLiteral(" on the web"),
+                 [] { OpenInShell(ResStr::HomePage); });
     addQuietItem(*menu, QStringLiteral("About..."), std::move(showAbout));
     return menu;
 }

@@ -5,11 +5,9 @@
 #include "filelist/PathParts.h"
 #include "platform/BlankText.h"
 
-namespace {} // namespace
-
 QString OptionsRefusal(const TOptionsState &state) {
     if (state.ChooseDirectory && IsBlankText(state.FolderText)) {
-        return QString::fromUtf8(ResStr::NoOutputFolder);
+        return ResStr::NoOutputFolder;
     }
     return {};
 }
@@ -36,8 +34,7 @@ void StoreOptionsInto(const TOptionsState &state, TGlobalVars &vars) {
 }
 
 QString CoresHint(int cores) {
-    return cores == 1 ? QString::fromUtf8(ResStr::OneCoreHint)
-                      : QString::fromUtf8(ResStr::CoresHint).arg(cores);
+    return cores == 1 ? ResStr::OneCoreHint : ResStr::CoresHint.arg(cores);
 }
 
 QString NormalisedFolderText(const QString &text) {

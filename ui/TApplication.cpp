@@ -32,8 +32,7 @@ void TApplication::ShowErrorReport(const QString &message) {
     // A copy on the console (or the session's journal) outlives the box, for bug reports and unattended runs.
     std::fprintf(stderr, "Tonewright: %s\n", message.toLocal8Bit().constData());
     std::fflush(stderr);
-    ShowMessageBox(ErrorReportText(message), QString::fromUtf8(ResStr::ErrorReportCaption),
-                   MB_OK | MB_ICONHAND);
+    ShowMessageBox(ErrorReportText(message), ResStr::ErrorReportCaption, MB_OK | MB_ICONHAND);
 }
 
 void TApplication::Guarded(const std::function<void()> &work) {

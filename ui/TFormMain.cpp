@@ -95,7 +95,7 @@ TFormMain::TFormMain(const QStringList &arguments, TFileQueue &queue, QWidget *p
     ui->ImgTray->setPixmap(ImgOrg);
     InitArtwork();
     setWindowIcon(QIcon(QStringLiteral(":/artwork/tray-32.png")));
-    ui->LabelWorking->setText(text(ResStr::WaitingForBegin));
+    ui->LabelWorking->setText(ResStr::WaitingForBegin);
     ui->ListViewFiles->setFileModel(&FileQueue->model());
     move(designPosition);
     setMinimumSize(minimumClientSize);
@@ -233,7 +233,7 @@ void TFormMain::ConnectControls() {
     connect(
         FileQueue, &TFileQueue::namesRefused, this,
         [this](const QString &message) {
-            ShowMessageBox(message, text(ResStr::AppTitle), MB_OK | MB_ICONEXCLAMATION);
+            ShowMessageBox(message, ResStr::AppTitle, MB_OK | MB_ICONEXCLAMATION);
         },
         Qt::QueuedConnection);
 
@@ -280,7 +280,7 @@ void TFormMain::Attach(TBatch &batch, TrayController &tray) {
 
 void TFormMain::PrepareWindow() {
     setAcceptDrops(true);
-    setWindowTitle(text(ResStr::AppTitle));
+    setWindowTitle(ResStr::AppTitle);
     RestorePlacement(QStringLiteral("Form"), *this, QString());
 }
 
@@ -357,7 +357,7 @@ void TFormMain::ActionRemoveExecute() {
         FileQueue->RemoveSelected(ui->ListViewFiles->selectedRows(), Batch->FilesBeingDecoded());
     ui->ListViewFiles->selectOnly(outcome.selectRow);
     if (!outcome.message.isEmpty()) {
-        ShowMessageBox(outcome.message, text(ResStr::AppTitle), MB_OK);
+        ShowMessageBox(outcome.message, ResStr::AppTitle, MB_OK);
     }
 }
 

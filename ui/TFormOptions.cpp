@@ -58,7 +58,7 @@ void TFormOptions::ButtonOKClick() {
         accept();
         return;
     }
-    ShowMessageBox(refusal, QString::fromUtf8(ResStr::OptionsCaption), MB_OK | MB_ICONEXCLAMATION);
+    ShowMessageBox(refusal, ResStr::OptionsCaption, MB_OK | MB_ICONEXCLAMATION);
     ui->EditOutputDir->setFocus();
 }
 

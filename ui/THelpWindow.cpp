@@ -23,7 +23,7 @@ QUrl topicUrl(const QString &topic) {
 
 QString messagePage(const QString &text) {
     return QStringLiteral("<html><head><title>%1</title></head><body><p>%2</p></body></html>")
-        .arg(QString::fromUtf8(ResStr::HelpWindowTitle).toHtmlEscaped(), text.toHtmlEscaped());
+        .arg(ResStr::HelpWindowTitle.toHtmlEscaped(), text.toHtmlEscaped());
 }
 
 } // namespace
@@ -56,8 +56,8 @@ QVariant THelpWindow::loadResource(int type, const QUrl &name) {
     if (type != QTextDocument::HtmlResource) {
         return {};
     }
-    return chm_.isOpen() ? messagePage(QString::fromUtf8(ResStr::HelpTopicMissing).arg(url.path().mid(1)))
-                         : messagePage(QString::fromUtf8(ResStr::HelpFileUnreadable).arg(helpFile_));
+    return chm_.isOpen() ? messagePage(ResStr::HelpTopicMissing.arg(url.path().mid(1)))
+                         : messagePage(ResStr::HelpFileUnreadable.arg(helpFile_));
 }
 
 void THelpWindow::followLink(const QUrl &link) {
@@ -72,7 +72,6 @@ void THelpWindow::followLink(const QUrl &link) {
 
 void THelpWindow::showTitle() {
     const QString title = documentTitle();
-    setWindowTitle(title.isEmpty()
-                       ? QString::fromUtf8(ResStr::HelpWindowTitle)
-                       : title + QStringLiteral(" - ") + QString::fromUtf8(ResStr::HelpWindowTitle));
+    setWindowTitle(title.isEmpty() ? ResStr::HelpWindowTitle
+                                   : title + QStringLiteral(" - ") + ResStr::HelpWindowTitle);
 }

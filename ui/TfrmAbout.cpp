@@ -38,9 +38,9 @@ TfrmAbout::TfrmAbout(const QWidget *centreOver) : QDialog(nullptr, Qt::Dialog | 
 
     // The design text; the version label is set each time the box is shown.
     LabelVersion = addLabel("LabelVersion", QStringLiteral("Version"), 66);
-    addLabel("LabelNotice1", QString::fromUtf8(ResStr::AboutNotice1), 82);
-    LabelLink = addLabel("LabelLink", QString::fromUtf8(ResStr::HomePage), 98);
-    addLabel("LabelNotice2", QString::fromUtf8(ResStr::AboutNotice2), 114);
+    addLabel("LabelNotice1", ResStr::AboutNotice1, 82);
+    LabelLink = addLabel("LabelLink", ResStr::HomePage, 98);
+    addLabel("LabelNotice2", ResStr::AboutNotice2, 114);
     LabelLink->setCursor(Qt::PointingHandCursor);
     LabelLink->setMouseTracking(true);
     LabelLink->installEventFilter(this);
@@ -65,7 +65,7 @@ QLabel *TfrmAbout::addLabel(const char *name, const QString &text, int top) {
 }
 
 void TfrmAbout::showEvent(QShowEvent *event) {
-    LabelVersion->setText(QString::fromUtf8(ResStr::VersionText));
+    LabelVersion->setText(ResStr::VersionText);
     LabelVersion->adjustSize();
     QDialog::showEvent(event);
 }
@@ -83,7 +83,7 @@ bool TfrmAbout::eventFilter(QObject *watched, QEvent *event) {
             return true;
         }
         if (watched == LabelLink) {
-            OpenInShell(QString::fromUtf8(ResStr::HomePage));
+            OpenInShell(ResStr::HomePage);
             return true;
         }
     }

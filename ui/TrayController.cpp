@@ -68,7 +68,7 @@ void TrayController::ImgTrayClick() {
     window_.hide();
     quitOnLastWindowClosed_ = QGuiApplication::quitOnLastWindowClosed();
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    SetTooltip(QString::fromUtf8(ResStr::AppTitle));
+    SetTooltip(ResStr::AppTitle);
     iconOnlyForMessage_ = false;
     TrayIcon.show();
 }
@@ -122,7 +122,7 @@ void TrayController::ShowMessage(const QString &text) {
         iconOnlyForMessage_ = true;
         TrayIcon.show();
     }
-    TrayIcon.showMessage(QString::fromUtf8(ResStr::AppTitle), text, QSystemTrayIcon::Information);
+    TrayIcon.showMessage(ResStr::AppTitle, text, QSystemTrayIcon::Information);
 }
 
 void TrayController::hideMessageIcon() {
