@@ -86,8 +86,13 @@ void DecodeConsole::progress(const FrameInfo &frame, long totalFrames) {
                       frame.number, totalFrames, frame.bitrate);
         lastModeExtension_ = 0;
     }
-    out_.write(line);
-    progressShown_ = true;
+    if (!progressShown_ || frame.number % ProgressStep == 0 || frame.number >= totalFrames) {
+        heldBack_.clear();
+        out_.write(line);
+        progressShown_ = true;
+    } else {
+        heldBack_ = line;
+    }
 }
 
 void DecodeConsole::endProgress() {
@@ -111,6 +116,10 @@ void DecodeConsole::flush() {
 }
 
 void DecodeConsole::startLine() {
+    if (!heldBack_.empty()) {
+        out_.write(heldBack_);
+        heldBack_.clear();
+    }
     if (progressShown_)
         out_.write("\n");
     progressShown_ = false;

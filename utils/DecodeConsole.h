@@ -13,13 +13,19 @@ class ConsoleOutput;
 //   output: NAME  (16 bit, Microsoft WAVE)                         (a NAME over 45 bytes is followed by \n\t)
 //   skipping initial 1105 samples (encoder+decoder delay)
 //   skipping final 551 samples (encoder padding-decoder delay)
-//   \rFrame#     2/78     128 kbps  LMSR           \b\b\b\b\b\b\b\b   (one per frame, rewritten in place)
+//   \rFrame#     2/78     128 kbps  LMSR           \b\b\b\b\b\b\b\b   (rewritten in place; see ProgressStep)
 //   \n                                                             (after the last frame)
 //
 // Damage is reported on a line of its own beginning "bitstream problem:". Control characters in file names
 // and messages are shown as '?', so no name can break a line and pose as a line of another form.
 class DecodeConsole {
 public:
+    // LAME prints a progress line for every frame, thousands a second, each of which Tonewright reads and
+    // parses for a gauge that moves by whole percents. This program prints the line of the first frame, of
+    // every frame whose number is a multiple of ProgressStep, and of the last frame before any other line or
+    // the end; the lines it prints are the ones LAME prints for the same frames.
+    static constexpr long ProgressStep = 8;
+
     explicit DecodeConsole(ConsoleOutput &out) : out_(out) {}
 
     void describe(const std::string &inputPath, const std::string &outputPath, const StreamFormat &format);
@@ -31,10 +37,12 @@ public:
     void flush();
 
 private:
+    // Shows the progress line held back, if any, and ends the progress line shown.
     void startLine();
 
     ConsoleOutput &out_;
     bool progressShown_ = false; // a progress line waits for its line end
+    std::string heldBack_;       // the last frame's progress line, when not shown yet
     int lastModeExtension_ = 0;
 };
 

@@ -1,3 +1,4 @@
+#include "DecodeConsole.h"
 #include "UtilsHarness.h"
 
 #include <QStandardPaths>
@@ -117,16 +118,20 @@ void TestUtilsDecode::decodesFixtures() {
     for (const QString &line : console.header.mid(3))
         QVERIFY2(line.startsWith("skipping "), qPrintable(line));
 
-    // One line per frame in LAME's form, counting up to the true total.
+    // Lines in LAME's form for the first frame, every ProgressStep-th frame and the last, counting up to the
+    // true total.
     QVERIFY(!console.progress.isEmpty());
     const long total = console.progress.last().total;
+    const long step = DecodeConsole::ProgressStep;
     for (qsizetype i = 0; i < console.progress.size(); ++i) {
-        QVERIFY2(console.progress[i].frame > 0, qPrintable(console.progressLines[i]));
+        const long frame = console.progress[i].frame;
+        QVERIFY2(frame > 0, qPrintable(console.progressLines[i]));
         QCOMPARE(console.progress[i].total, total);
-        if (i > 0)
-            QCOMPARE(console.progress[i].frame, console.progress[i - 1].frame + 1);
+        if (i > 0 && i + 1 < console.progress.size())
+            QCOMPARE(frame, (console.progress[i - 1].frame / step + 1) * step);
     }
     QCOMPARE(console.progress.last().frame, total);
+    QVERIFY(console.progress.last().frame - console.progress[console.progress.size() - 2].frame <= step);
     QVERIFY(console.progress.first().frame <= 2); // gapless decoding may drop a first frame made of delay
 
     const QList<int> percentages = ReadPercentages(ConsoleLines(run.standardError));
@@ -232,14 +237,21 @@ void TestUtilsDecode::printsWhatLamePrints() {
              ReadPercentages(ConsoleLines(lameRun.standardError)).last());
     QCOMPARE(utilsConsole.progress.last().total, lameConsole.progress.last().total);
 
+    // LAME prints every frame; each line this program prints is LAME's line for the same frame.
     const auto withoutBitRate = [](QString line) { return line.replace(20, 3, "   "); };
-    for (qsizetype i = 1; i < lameConsole.progress.size(); ++i) {
-        const long frame = lameConsole.progress[i].frame;
-        const qsizetype mine = frame - utilsConsole.progress.first().frame;
-        QVERIFY(mine >= 0 && mine < utilsConsole.progress.size());
-        QCOMPARE(withoutBitRate(utilsConsole.progressLines[mine]),
-                 withoutBitRate(lameConsole.progressLines[i]));
+    qsizetype compared = 0;
+    for (qsizetype i = 1; i < utilsConsole.progress.size(); ++i) {
+        const long lameFirst = lameConsole.progress.first().frame;
+        const qsizetype theirs = utilsConsole.progress[i].frame - lameFirst;
+        if (theirs < 1)
+            continue; // before LAME's second line
+        QVERIFY(theirs < lameConsole.progress.size());
+        QCOMPARE(lameConsole.progress[theirs].frame, utilsConsole.progress[i].frame);
+        QCOMPARE(withoutBitRate(utilsConsole.progressLines[i]),
+                 withoutBitRate(lameConsole.progressLines[theirs]));
+        ++compared;
     }
+    QVERIFY(compared > 0);
 }
 
 void TestUtilsDecode::replacesAnExistingOutput() {
