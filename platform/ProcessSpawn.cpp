@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sched.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -61,7 +62,7 @@ int resolveProgram(const QByteArray &name, QByteArray &path) {
 
 // Lowers or raises the nice value of this process to target, or, where lowering that far is refused, as far
 // as RLIMIT_NICE lets this user go (down to 20 - limit). Never raises it while aiming lower. Only system
-// calls: it runs in the child between fork and exec.
+// calls: it runs in the child between vfork and exec.
 void setNiceNearest(int target) {
     if (::setpriority(PRIO_PROCESS, 0, target) == 0) {
         return;
@@ -106,7 +107,7 @@ void setPriority(TProcessPriority priority) {
     }
 }
 
-// Everything the child needs between fork and exec, prepared before the fork.
+// Everything the child needs between vfork and exec, prepared before the vfork.
 struct ChildSetup {
     const char *program = nullptr;
     char *const *argv = nullptr;
@@ -122,11 +123,11 @@ struct ChildSetup {
     ::_exit(127);
 }
 
-// The child's side of the fork. This program has other threads, whose locks a forked copy may find taken:
-// only system calls here, no allocation.
+// The child's side of the vfork. It runs in this program's memory while the thread that started it waits and
+// other threads run on: only system calls here, no allocation, nothing written but its own stack and errno.
 [[noreturn]] void runChild(const ChildSetup &setup) {
-    // The child ends with this program, also when it is killed. The signal fires when the thread that forked
-    // ends, so children are started on the main thread. A parent that died before the signal was set is no
+    // The child ends with this program, also when it is killed. The signal fires when the thread that started
+    // it ends, so children are started on the main thread. A parent that died before the signal was set is no
     // longer the parent.
     if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) {
         failInChild(setup.reportFd, errno);
@@ -188,11 +189,19 @@ int spawn(ChildSetup setup, pid_t &pid) {
     }
     setup.reportFd = report[1];
     setup.parent = ::getpid();
-    const pid_t child = ::fork();
+    // vfork, not fork: the child borrows this program's memory until its exec, so no page tables are copied,
+    // which for a program of this size costs milliseconds per start. Every signal stays blocked until the
+    // child has set its handlers to default, so no handler of this program runs in the child.
+    sigset_t allSignals;
+    sigset_t signalMask;
+    sigfillset(&allSignals);
+    ::pthread_sigmask(SIG_SETMASK, &allSignals, &signalMask);
+    const pid_t child = ::vfork();
     if (child == 0) {
         runChild(setup);
     }
     const int forkError = errno;
+    ::pthread_sigmask(SIG_SETMASK, &signalMask, nullptr);
     ::close(report[1]);
     if (child < 0) {
         ::close(report[0]);

@@ -14,6 +14,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <thread>
@@ -164,6 +165,7 @@ private slots:
     void pipeCreationErrors();
     void propertyChangesWhileActive();
     void childGetsOnlyItsStandardDescriptors();
+    void childStartsWithDefaultSignalHandling();
     void priority_data();
     void priority();
     void awkwardNamesReachChildUnchanged();
@@ -435,6 +437,29 @@ void TestRedirector::childGetsOnlyItsStandardDescriptors() {
     ::close(leaky);
     QVERIFY(serveEventsUntil([&] { return recorder.ends == 1; }));
     QCOMPARE(recorder.out, QByteArray("0 1 2"));
+}
+
+void TestRedirector::childStartsWithDefaultSignalHandling() {
+    TRedirector runner;
+    TRecorder recorder;
+    recorder.attach(runner);
+    // What this program ignores or blocks, the child must not inherit: a decoder that ignored SIGPIPE would
+    // go on after its reader has gone.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction previousPipe {};
+    ::sigaction(SIGPIPE, &ignore, &previousPipe);
+    sigset_t userSignal;
+    sigemptyset(&userSignal);
+    sigaddset(&userSignal, SIGUSR1);
+    sigset_t previousMask;
+    ::pthread_sigmask(SIG_BLOCK, &userSignal, &previousMask);
+    runner.SetCommandLine(childCommandLine({"signals"}));
+    runner.Execute();
+    ::pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
+    ::sigaction(SIGPIPE, &previousPipe, nullptr);
+    QVERIFY(serveEventsUntil([&] { return recorder.ends == 1; }));
+    QCOMPARE(recorder.out, QByteArray("0 0"));
 }
 
 void TestRedirector::priority_data() {

@@ -5,12 +5,15 @@
 //   pid                  write the process id and a newline to standard output
 //   fds                  write the open descriptors, space-separated, to standard output
 //   sched                write the scheduling policy and the nice value, space-separated, to standard output
+//   signals              write how many signals are blocked and how many ignored, space-separated, to
+//                        standard output
 //   args                 write every later argument, each followed by a NUL byte, to standard output; ends
 //                        the script
 //   exit=CODE            end with that exit code (the default is 0)
 // Plain C++ and POSIX, so that it starts fast and behaves the same in every build.
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -81,6 +84,19 @@ std::string openDescriptors() {
     return list;
 }
 
+std::string signalDispositions() {
+    sigset_t blocked;
+    ::sigprocmask(SIG_BLOCK, nullptr, &blocked);
+    int blockedCount = 0;
+    int ignoredCount = 0;
+    for (int signal = 1; signal < NSIG; ++signal) {
+        struct sigaction action {};
+        blockedCount += sigismember(&blocked, signal) == 1 ? 1 : 0;
+        ignoredCount += ::sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_IGN ? 1 : 0;
+    }
+    return std::to_string(blockedCount) + " " + std::to_string(ignoredCount);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -107,6 +123,8 @@ int main(int argc, char **argv) {
         } else if (name == "sched") {
             writeText(STDOUT_FILENO, std::to_string(::sched_getscheduler(0)) + " " +
                                          std::to_string(::getpriority(PRIO_PROCESS, 0)));
+        } else if (name == "signals") {
+            writeText(STDOUT_FILENO, signalDispositions());
         } else if (name == "args") {
             for (int j = i + 1; j < argc; ++j) {
                 writeAll(STDOUT_FILENO, argv[j], std::strlen(argv[j]) + 1);
