@@ -8,7 +8,8 @@ function(tw_folder_library name)
 endfunction()
 
 # Qt's strict string and container rules: no silent conversions between 8-bit text and QString or QUrl, no
-# foreach, QStringBuilder for concatenation.
+# foreach, QStringBuilder for concatenation. Every C++ target gets them, tests and tools too; in the ones
+# without Qt they change nothing.
 function(tw_strict_qt target)
   target_compile_definitions(${target} PRIVATE
     QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY QT_USE_QSTRINGBUILDER

@@ -134,7 +134,7 @@ void selectRows(TFileListView &view, int first, int last, int step) {
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     const QString corpus =
-        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath() + "/tonewright-corpus";
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath() + QStringLiteral("/tonewright-corpus");
     const int count = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 100000;
     std::printf("Preparing %d files in %s\n", count, qPrintable(corpus));
     if (count <= 0 || !makeCorpus(corpus, count)) {
@@ -207,7 +207,7 @@ int main(int argc, char **argv) {
     timed("remove all: Ctrl+A, Delete (incl. save)", [&] {
         QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
         QApplication::sendEvent(&view, &selectAll);
-        const TRemoveOutcome outcome = queue.RemoveSelected(view.selectedRows(), false);
+        const TRemoveOutcome outcome = queue.RemoveSelected(view.selectedRows(), QStringList());
         view.selectOnly(outcome.selectRow);
         settle();
     });
@@ -229,7 +229,7 @@ int main(int argc, char **argv) {
 
     const int half = count / 2;
     const auto removeSelection = [&] {
-        const TRemoveOutcome outcome = queue.RemoveSelected(view.selectedRows(), QString());
+        const TRemoveOutcome outcome = queue.RemoveSelected(view.selectedRows(), QStringList());
         view.selectOnly(outcome.selectRow);
         settle();
     };

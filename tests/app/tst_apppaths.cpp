@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 // File names derived from the program's path, and the error report text.
 class TestAppPaths : public QObject {
     Q_OBJECT
@@ -15,28 +17,18 @@ private slots:
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("help");
         QTest::addColumn<QString>("decoder");
-        QTest::newRow("plain") << "/opt/tw/tonewright"
-                               << "/opt/tw/tonewright.ini"
-                               << "/opt/tw/tonewright.lst"
-                               << "/opt/tw/tonewright.chm"
-                               << "/opt/tw/utils";
+        QTest::newRow("plain") << u"/opt/tw/tonewright"_s << u"/opt/tw/tonewright.ini"_s
+                               << u"/opt/tw/tonewright.lst"_s << u"/opt/tw/tonewright.chm"_s
+                               << u"/opt/tw/utils"_s;
         // Only the file name is lower-cased: the folders must keep naming folders that exist.
-        QTest::newRow("upper case") << "/Opt/My Tools/Tone.Wright"
-                                    << "/Opt/My Tools/tone.ini"
-                                    << "/Opt/My Tools/Tone.lst"
-                                    << "/Opt/My Tools/Tone.chm"
-                                    << "/Opt/My Tools/utils";
+        QTest::newRow("upper case") << u"/Opt/My Tools/Tone.Wright"_s << u"/Opt/My Tools/tone.ini"_s
+                                    << u"/Opt/My Tools/Tone.lst"_s << u"/Opt/My Tools/Tone.chm"_s
+                                    << u"/Opt/My Tools/utils"_s;
         // Letters beyond A-Z keep their case.
-        QTest::newRow("non-ascii") << "/x/ÉCOUTE.exe"
-                                   << "/x/Écoute.ini"
-                                   << "/x/ÉCOUTE.lst"
-                                   << "/x/ÉCOUTE.chm"
-                                   << "/x/utils";
-        QTest::newRow("dot in folder") << "/a.b/prog"
-                                       << "/a.b/prog.ini"
-                                       << "/a.b/prog.lst"
-                                       << "/a.b/prog.chm"
-                                       << "/a.b/utils";
+        QTest::newRow("non-ascii") << u"/x/ÉCOUTE.exe"_s << u"/x/Écoute.ini"_s << u"/x/ÉCOUTE.lst"_s
+                                   << u"/x/ÉCOUTE.chm"_s << u"/x/utils"_s;
+        QTest::newRow("dot in folder") << u"/a.b/prog"_s << u"/a.b/prog.ini"_s << u"/a.b/prog.lst"_s
+                                       << u"/a.b/prog.chm"_s << u"/a.b/utils"_s;
     }
 
     void derivedNames() {
@@ -46,49 +38,41 @@ private slots:
         QTEST(paths.listFile(), "list");
         QTEST(paths.helpFile(), "help");
         QTEST(paths.decoderFile(), "decoder");
-        QCOMPARE(paths.logFile(), paths.programDir() + "Tonewright.log");
-        QCOMPARE(paths.soundFile(), paths.programDir() + "complete.wav");
-        QVERIFY(paths.programDir().endsWith('/'));
+        QCOMPARE(paths.logFile(), paths.programDir() + u"Tonewright.log"_s);
+        QCOMPARE(paths.soundFile(), paths.programDir() + u"complete.wav"_s);
+        QVERIFY(paths.programDir().endsWith(u'/'));
         QVERIFY(!paths.installed());
     }
 
     void installedNames() {
-        const AppPaths paths("/usr/bin/tonewright",
-                             {"/usr/libexec/tonewright/", "/usr/share/tonewright/",
-                              "/home/u/.config/tonewright/", "/home/u/.local/state/tonewright/"});
+        const AppPaths paths(u"/usr/bin/tonewright"_s,
+                             {u"/usr/libexec/tonewright/"_s, u"/usr/share/tonewright/"_s,
+                              u"/home/u/.config/tonewright/"_s, u"/home/u/.local/state/tonewright/"_s});
         QVERIFY(paths.installed());
-        QCOMPARE(paths.settingsFile(), "/home/u/.config/tonewright/tonewright.ini");
-        QCOMPARE(paths.listFile(), "/home/u/.local/state/tonewright/tonewright.lst");
-        QCOMPARE(paths.logFile(), "/home/u/.local/state/tonewright/Tonewright.log");
-        QCOMPARE(paths.decoderFile(), "/usr/libexec/tonewright/utils");
-        QCOMPARE(paths.helpFile(), "/usr/share/tonewright/tonewright.chm");
-        QCOMPARE(paths.soundFile(), "/usr/share/tonewright/complete.wav");
+        QCOMPARE(paths.settingsFile(), u"/home/u/.config/tonewright/tonewright.ini"_s);
+        QCOMPARE(paths.listFile(), u"/home/u/.local/state/tonewright/tonewright.lst"_s);
+        QCOMPARE(paths.logFile(), u"/home/u/.local/state/tonewright/Tonewright.log"_s);
+        QCOMPARE(paths.decoderFile(), u"/usr/libexec/tonewright/utils"_s);
+        QCOMPARE(paths.helpFile(), u"/usr/share/tonewright/tonewright.chm"_s);
+        QCOMPARE(paths.soundFile(), u"/usr/share/tonewright/complete.wav"_s);
     }
 
     void xdgFolder_data() {
         QTest::addColumn<QString>("variable");
         QTest::addColumn<QString>("home");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("unset") << QString() << "/home/u"
-                               << "/home/u/.config/tonewright/";
-        QTest::newRow("absolute") << "/xdg/conf"
-                                  << "/home/u"
-                                  << "/xdg/conf/tonewright/";
-        QTest::newRow("closing separator") << "/xdg/conf/"
-                                           << "/home/u"
-                                           << "/xdg/conf/tonewright/";
+        QTest::newRow("unset") << QString() << u"/home/u"_s << u"/home/u/.config/tonewright/"_s;
+        QTest::newRow("absolute") << u"/xdg/conf"_s << u"/home/u"_s << u"/xdg/conf/tonewright/"_s;
+        QTest::newRow("closing separator") << u"/xdg/conf/"_s << u"/home/u"_s << u"/xdg/conf/tonewright/"_s;
         // A relative value is invalid and must not put the files under the current folder.
-        QTest::newRow("relative") << "conf"
-                                  << "/home/u"
-                                  << "/home/u/.config/tonewright/";
-        QTest::newRow("home is root") << QString() << "/"
-                                      << "/.config/tonewright/";
+        QTest::newRow("relative") << u"conf"_s << u"/home/u"_s << u"/home/u/.config/tonewright/"_s;
+        QTest::newRow("home is root") << QString() << u"/"_s << u"/.config/tonewright/"_s;
     }
 
     void xdgFolder() {
         QFETCH(QString, variable);
         QFETCH(QString, home);
-        QTEST(XdgProgramFolder(variable, home, ".config"), "folder");
+        QTEST(XdgProgramFolder(variable, home, u".config"_s), "folder");
     }
 
     // Which program folders count as installed: only PREFIX/bin with PREFIX/share/tonewright beside it.
@@ -97,18 +81,20 @@ private slots:
         QTest::addColumn<QStringList>("folders");
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("installed");
-        QTest::newRow("installed") << "usr/bin/tonewright" << QStringList{"usr/bin", "usr/share/tonewright"}
-                                   << QString() << true;
+        QTest::newRow("installed") << u"usr/bin/tonewright"_s
+                                   << QStringList{u"usr/bin"_s, u"usr/share/tonewright"_s} << QString()
+                                   << true;
         QTest::newRow("build folder")
-            << "build/bin/tonewright" << QStringList{"build/bin"} << QString() << false;
+            << u"build/bin/tonewright"_s << QStringList{u"build/bin"_s} << QString() << false;
         QTest::newRow("portable folder")
-            << "tonewright-2.7/tonewright" << QStringList{"tonewright-2.7", "share/tonewright"} << QString()
-            << false;
+            << u"tonewright-2.7/tonewright"_s << QStringList{u"tonewright-2.7"_s, u"share/tonewright"_s}
+            << QString() << false;
         QTest::newRow("data is a file")
-            << "usr/bin/tonewright" << QStringList{"usr/bin", "usr/share"} << "usr/share/tonewright" << false;
+            << u"usr/bin/tonewright"_s << QStringList{u"usr/bin"_s, u"usr/share"_s}
+            << u"usr/share/tonewright"_s << false;
         QTest::newRow("bin in a longer name")
-            << "usr/mybin/tonewright" << QStringList{"usr/mybin", "usr/share/tonewright"} << QString()
-            << false;
+            << u"usr/mybin/tonewright"_s << QStringList{u"usr/mybin"_s, u"usr/share/tonewright"_s}
+            << QString() << false;
     }
 
     void layoutFromProgramFolder() {
@@ -125,36 +111,37 @@ private slots:
             QFile plain(root.filePath(file));
             QVERIFY(plain.open(QIODevice::WriteOnly));
         }
-        qputenv("XDG_CONFIG_HOME", root.filePath("config").toUtf8());
-        qputenv("XDG_STATE_HOME", root.filePath("state").toUtf8());
+        qputenv("XDG_CONFIG_HOME", root.filePath(u"config"_s).toUtf8());
+        qputenv("XDG_STATE_HOME", root.filePath(u"state"_s).toUtf8());
         const AppPaths paths = AppPaths::forProgram(root.filePath(program));
         QCOMPARE(paths.installed(), installed);
         if (installed) {
-            QCOMPARE(paths.settingsFile(), root.filePath("config/tonewright/tonewright.ini"));
-            QCOMPARE(paths.listFile(), root.filePath("state/tonewright/tonewright.lst"));
-            QCOMPARE(paths.decoderFile(), root.filePath("usr/libexec/tonewright/utils"));
-            QCOMPARE(paths.soundFile(), root.filePath("usr/share/tonewright/complete.wav"));
-            QVERIFY(!QFileInfo::exists(root.filePath("config/tonewright")));
+            QCOMPARE(paths.settingsFile(), root.filePath(u"config/tonewright/tonewright.ini"_s));
+            QCOMPARE(paths.listFile(), root.filePath(u"state/tonewright/tonewright.lst"_s));
+            QCOMPARE(paths.decoderFile(), root.filePath(u"usr/libexec/tonewright/utils"_s));
+            QCOMPARE(paths.soundFile(), root.filePath(u"usr/share/tonewright/complete.wav"_s));
+            QVERIFY(!QFileInfo::exists(root.filePath(u"config/tonewright"_s)));
             paths.createUserFolders();
-            QVERIFY(QFileInfo(root.filePath("config/tonewright")).isDir());
-            QVERIFY(QFileInfo(root.filePath("state/tonewright")).isDir());
+            QVERIFY(QFileInfo(root.filePath(u"config/tonewright"_s)).isDir());
+            QVERIFY(QFileInfo(root.filePath(u"state/tonewright"_s)).isDir());
         } else {
-            QCOMPARE(paths.settingsFile(), root.filePath(program).section('/', 0, -2) + "/tonewright.ini");
+            QCOMPARE(paths.settingsFile(),
+                     root.filePath(program).section(u'/', 0, -2) + u"/tonewright.ini"_s);
             paths.createUserFolders();
-            QVERIFY(!QFileInfo::exists(root.filePath("config")));
+            QVERIFY(!QFileInfo::exists(root.filePath(u"config"_s)));
         }
     }
 
     void errorReportHasSixLines() {
-        const QStringList lines = ErrorReportText("Disk is full").split("\r\n");
+        const QStringList lines = ErrorReportText(u"Disk is full"_s).split(u"\r\n"_s);
         QCOMPARE(lines.size(), 6);
-        QCOMPARE(lines[0], "We are sorry that a problem has encounted:");
-        QVERIFY(lines[1].startsWith("Please tell me the Error to "));
-        QVERIFY(lines[1].endsWith(':'));
+        QCOMPARE(lines[0], u"We are sorry that a problem has encounted:"_s);
+        QVERIFY(lines[1].startsWith(u"Please tell me the Error to "_s));
+        QVERIFY(lines[1].endsWith(u':'));
         QCOMPARE(lines[2], QString());
-        QCOMPARE(lines[3], "Disk is full");
+        QCOMPARE(lines[3], u"Disk is full"_s);
         QCOMPARE(lines[4], QString());
-        QCOMPARE(lines[5], "Thank you.");
+        QCOMPARE(lines[5], u"Thank you."_s);
     }
 };
 

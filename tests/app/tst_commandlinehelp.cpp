@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 // Which arguments print a text and end the program, and what the texts name.
 class TestCommandLineHelp : public QObject {
     Q_OBJECT
@@ -10,22 +12,23 @@ private slots:
         QTest::addColumn<QString>("argument");
         QTest::addColumn<bool>("prints");
         QTest::addColumn<QStringList>("mentions");
-        QTest::newRow("version") << "--version" << true << QStringList{"Tonewright 2.7\n"};
-        QTest::newRow("help") << "--help" << true << QStringList{"Tonewright 2.7\n",
-                                                                 "  -C ",
-                                                                 "  -c ",
-                                                                 "--version",
-                                                                 "tonewright.ini",
-                                                                 "~/.config/tonewright/",
-                                                                 "~/.local/state/tonewright/"};
+        QTest::newRow("version") << u"--version"_s << true << QStringList{u"Tonewright 2.7\n"_s};
+        QTest::newRow("help") << u"--help"_s << true
+                              << QStringList{u"Tonewright 2.7\n"_s,
+                                             u"  -C "_s,
+                                             u"  -c "_s,
+                                             u"--version"_s,
+                                             u"tonewright.ini"_s,
+                                             u"~/.config/tonewright/"_s,
+                                             u"~/.local/state/tonewright/"_s};
         // The clipboard switches, file names and near misses go on to the window.
-        QTest::newRow("decode from clipboard") << "-C" << false << QStringList{};
-        QTest::newRow("list from clipboard") << "-c" << false << QStringList{};
-        QTest::newRow("upper case") << "--VERSION" << false << QStringList{};
-        QTest::newRow("single dash") << "-help" << false << QStringList{};
-        QTest::newRow("with value") << "--version=1" << false << QStringList{};
-        QTest::newRow("empty") << "" << false << QStringList{};
-        QTest::newRow("file name") << "/music/--help.mp3" << false << QStringList{};
+        QTest::newRow("decode from clipboard") << u"-C"_s << false << QStringList{};
+        QTest::newRow("list from clipboard") << u"-c"_s << false << QStringList{};
+        QTest::newRow("upper case") << u"--VERSION"_s << false << QStringList{};
+        QTest::newRow("single dash") << u"-help"_s << false << QStringList{};
+        QTest::newRow("with value") << u"--version=1"_s << false << QStringList{};
+        QTest::newRow("empty") << u""_s << false << QStringList{};
+        QTest::newRow("file name") << u"/music/--help.mp3"_s << false << QStringList{};
     }
     void text() {
         QFETCH(QString, argument);

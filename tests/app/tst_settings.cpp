@@ -12,6 +12,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The settings fields of GlobalVars, compared as one.
@@ -122,14 +124,15 @@ private slots:
                                           "[General]\r\nOutDir=/out/\r\nDelete=1\r\ntmpOutDir=/typed/\r\n"
                                           "ExitWhenDone=1\r\nPlaySound=0\r\nStayontop=1\r\nAutoOpen=1\r\n"
                                           "[System]\r\nLastOpenDir=/music\r\n")
-                                   << SettingsFields{"/out/", "/typed/", "/music", true,
-                                                     true,    false,     true,     true};
+                                   << SettingsFields{u"/out/"_s, u"/typed/"_s, u"/music"_s, true,
+                                                     true,       false,        true,        true};
         QTest::newRow("names in any letter case")
             << QByteArray("[GENERAL]\nOUTDIR=/out/\nTMPOUTDIR=/typed/\nstayontop=1\nDELETE=1\n[system]\n"
                           "lastopendir=/music\n")
-            << SettingsFields{"/out/", "/typed/", "/music", true, false, true, true, false};
-        QTest::newRow("0x10 is a number") << QByteArray("[General]\r\nPlaySound=0x10\r\nAutoOpen=0X1\r\n")
-                                          << SettingsFields{"", "", "", false, false, true, false, true};
+            << SettingsFields{u"/out/"_s, u"/typed/"_s, u"/music"_s, true, false, true, true, false};
+        QTest::newRow("0x10 is a number")
+            << QByteArray("[General]\r\nPlaySound=0x10\r\nAutoOpen=0X1\r\n")
+            << SettingsFields{u""_s, u""_s, u""_s, false, false, true, false, true};
         QTest::newRow("yes is no number")
             << QByteArray("[General]\r\nDelete=yes\r\nPlaySound=no\r\n") << defaults;
         QTest::newRow("empty values")
@@ -139,7 +142,7 @@ private slots:
             << QByteArray("[Form]\r\nDelete=1\r\nLastOpenDir=/x\r\n") << defaults;
         QTest::newRow("long value cut to 2047 characters")
             << "[General]\r\nOutDir=/" + QByteArray(3000, 'a') + "\r\n"
-            << SettingsFields{"/" + QString(2046, u'a'), "", "", false, false, true, false, false};
+            << SettingsFields{u"/"_s + QString(2046, u'a'), u""_s, u""_s, false, false, true, false, false};
 
         // The number of files decoded at once goes through its rule; see tst_decodercount for the whole
         // table.
@@ -178,7 +181,7 @@ private slots:
         } catch (const AppError &error) {
             message = error.message();
         }
-        QCOMPARE(message, "Unable to write to " + dir_->filePath(QStringLiteral("gone/tonewright.ini")));
+        QCOMPARE(message, u"Unable to write to "_s + dir_->filePath(QStringLiteral("gone/tonewright.ini")));
     }
 
     void saveSettings_data() {
@@ -187,7 +190,7 @@ private slots:
         QTest::addColumn<QByteArray>("after");
 
         QTest::newRow("new file")
-            << NoFile << SettingsFields{"/out/", "/typed/", "/music", true, true, false, true, true}
+            << NoFile << SettingsFields{u"/out/"_s, u"/typed/"_s, u"/music"_s, true, true, false, true, true}
             << QByteArray(
                    "[General]\r\nOutDir=/out/\r\ntmpOutDir=/typed/\r\nExitWhenDone=1\r\nPlaySound=0\r\n"
                    "Stayontop=1\r\nAutoOpen=1\r\nDelete=1\r\n[System]\r\nLastOpenDir=/music\r\n");
@@ -195,7 +198,7 @@ private slots:
             << QByteArray("; "
                           "mine\r\n[Form]\r\nx=1\r\n[general]\r\ndelete=1\r\nOutDir=/old/\r\n[Files]\r\n1=/"
                           "a.mp3\r\n")
-            << SettingsFields{"/out/", "", "", false, false, true, false, false}
+            << SettingsFields{u"/out/"_s, u""_s, u""_s, false, false, true, false, false}
             << QByteArray(
                    "; mine\r\n[Form]\r\nx=1\r\n[general]\r\ndelete=0\r\nOutDir=/out/\r\ntmpOutDir=\r\n"
                    "ExitWhenDone=0\r\nPlaySound=1\r\nStayontop=0\r\nAutoOpen=0\r\n[Files]\r\n1=/a.mp3\r\n"
@@ -253,7 +256,7 @@ private slots:
         } catch (const AppError &error) {
             message = error.message();
         }
-        QCOMPARE(message, "Unable to write to " + settingsFile());
+        QCOMPARE(message, u"Unable to write to "_s + settingsFile());
         QCOMPARE(readFile(settingsFile()), FirstStartContent);
         QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("tonewright.ini")});
@@ -338,9 +341,9 @@ private slots:
     void placementFile_data() {
         QTest::addColumn<QString>("iniPath");
         QTest::addColumn<bool>("settingsFileUsed");
-        QTest::newRow("empty path") << "" << true;
-        QTest::newRow("blank path") << " \t " << true;
-        QTest::newRow("other file") << "other.ini" << false;
+        QTest::newRow("empty path") << u""_s << true;
+        QTest::newRow("blank path") << u" \t "_s << true;
+        QTest::newRow("other file") << u"other.ini"_s << false;
     }
     void placementFile() {
         QFETCH(QString, iniPath);

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 // The command line: the clipboard switches and the paths to queue.
 class TestStartupSwitches : public QObject {
     Q_OBJECT
@@ -12,21 +14,21 @@ private slots:
         QTest::addColumn<bool>("decode");
         QTest::addColumn<QStringList>("paths");
         QTest::newRow("nothing") << QStringList() << false << false << QStringList();
-        QTest::newRow("-C") << QStringList{"-C"} << true << true << QStringList();
-        QTest::newRow("-c") << QStringList{"-c"} << true << false << QStringList();
-        QTest::newRow("-C with files") << QStringList{"-C", "/m/a.mp3", "b.mp3"} << true << true
-                                       << QStringList{"/m/a.mp3", "/work dir/b.mp3"};
+        QTest::newRow("-C") << QStringList{u"-C"_s} << true << true << QStringList();
+        QTest::newRow("-c") << QStringList{u"-c"_s} << true << false << QStringList();
+        QTest::newRow("-C with files") << QStringList{u"-C"_s, u"/m/a.mp3"_s, u"b.mp3"_s} << true << true
+                                       << QStringList{u"/m/a.mp3"_s, u"/work dir/b.mp3"_s};
         QTest::newRow("switch after a file")
-            << QStringList{"/m/a.mp3", "-c"} << true << false << QStringList{"/m/a.mp3"};
-        QTest::newRow("-c and -C") << QStringList{"-c", "-C"} << true << true << QStringList();
-        QTest::newRow("-- makes a switch a name")
-            << QStringList{"--", "-C", "--"} << false << false << QStringList{"/work dir/-C", "/work dir/--"};
+            << QStringList{u"/m/a.mp3"_s, u"-c"_s} << true << false << QStringList{u"/m/a.mp3"_s};
+        QTest::newRow("-c and -C") << QStringList{u"-c"_s, u"-C"_s} << true << true << QStringList();
+        QTest::newRow("-- makes a switch a name") << QStringList{u"--"_s, u"-C"_s, u"--"_s} << false << false
+                                                  << QStringList{u"/work dir/-C"_s, u"/work dir/--"_s};
         QTest::newRow("relative folder and playlist")
-            << QStringList{"music", "../lists/x.m3u"} << false << false
-            << QStringList{"/work dir/music", "/work dir/../lists/x.m3u"};
-        QTest::newRow("empty argument skipped") << QStringList{""} << false << false << QStringList();
-        QTest::newRow("hostile name kept as it is") << QStringList{"/m/$(rm -rf ~) 'x'\n\".mp3"} << false
-                                                    << false << QStringList{"/m/$(rm -rf ~) 'x'\n\".mp3"};
+            << QStringList{u"music"_s, u"../lists/x.m3u"_s} << false << false
+            << QStringList{u"/work dir/music"_s, u"/work dir/../lists/x.m3u"_s};
+        QTest::newRow("empty argument skipped") << QStringList{u""_s} << false << false << QStringList();
+        QTest::newRow("hostile name kept as it is") << QStringList{u"/m/$(rm -rf ~) 'x'\n\".mp3"_s} << false
+                                                    << false << QStringList{u"/m/$(rm -rf ~) 'x'\n\".mp3"_s};
     }
 
     void parse() {

@@ -18,6 +18,8 @@
 #include <deque>
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString boxForm(uint32_t flags) {
@@ -34,12 +36,12 @@ QString dialogForm(TMsgDlgType type, const QStringList &captions, TMsgDlgButtons
 // The form of each question the batch asks, by its caption: the icon and buttons the user must see.
 QString expectedForm(const QString &caption) {
     static const QHash<QString, QString> forms{
-        {"warning", boxForm(MB_YESNOCANCEL | MB_ICONEXCLAMATION)},
-        {"Hint", boxForm(MB_OK | MB_ICONEXCLAMATION)},
-        {"Question", dialogForm(mtConfirmation, {"Stop now", "When done"}, mbYes | mbNo | mbCancel)},
-        {"Overwrite file?", dialogForm(mtConfirmation, {}, mbYes | mbNo | mbCancel | mbYesToAll)},
-        {"Information", dialogForm(mtInformation, {}, mbOK)},
-        {"Warning", dialogForm(mtWarning, {}, mbOK | mbCancel)},
+        {u"warning"_s, boxForm(MB_YESNOCANCEL | MB_ICONEXCLAMATION)},
+        {u"Hint"_s, boxForm(MB_OK | MB_ICONEXCLAMATION)},
+        {u"Question"_s, dialogForm(mtConfirmation, {u"Stop now"_s, u"When done"_s}, mbYes | mbNo | mbCancel)},
+        {u"Overwrite file?"_s, dialogForm(mtConfirmation, {}, mbYes | mbNo | mbCancel | mbYesToAll)},
+        {u"Information"_s, dialogForm(mtInformation, {}, mbOK)},
+        {u"Warning"_s, dialogForm(mtWarning, {}, mbOK | mbCancel)},
     };
     return forms.value(caption, QStringLiteral("no question of this caption"));
 }
@@ -99,7 +101,7 @@ private:
     void checkForm(const QString &caption, const QString &form) {
         const QString expected = expectedForm(caption);
         if (form != expected) {
-            wrongForms << caption + ": " + form + ", expected " + expected;
+            wrongForms << caption + u": "_s + form + u", expected "_s + expected;
         }
     }
 
@@ -131,7 +133,7 @@ class TestBatch : public QObject {
     std::unique_ptr<RecordingView> view_;
     std::unique_ptr<TBatch> batch_;
 
-    QString musicDir() const { return dir_->path() + "/music/"; }
+    QString musicDir() const { return dir_->path() + u"/music/"_s; }
 
     // A queue entry whose file holds the script the fake decoder follows.
     QString addSong(const QString &name, const QString &script = defaultScript) {
@@ -167,9 +169,9 @@ class TestBatch : public QObject {
     QStringList logFileLines() const {
         QFile file(ProgramPaths().logFile());
         if (!file.open(QIODevice::ReadOnly)) {
-            return {"<no log file>"};
+            return {u"<no log file>"_s};
         }
-        QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n");
+        QStringList lines = QString::fromUtf8(file.readAll()).split(u"\r\n"_s);
         lines.removeLast();
         return lines;
     }
@@ -184,7 +186,7 @@ class TestBatch : public QObject {
     // The log after a batch, with the duration of the summary line replaced by "T".
     static QStringList withoutDuration(QStringList lines) {
         for (QString &line : lines) {
-            line.replace(QRegularExpression(" in \\d+:\\d\\d:\\d\\d$"), " in T");
+            line.replace(QRegularExpression(u" in \\d+:\\d\\d:\\d\\d$"_s), u" in T"_s);
         }
         return lines;
     }
@@ -195,12 +197,12 @@ private slots:
         dir_ = std::make_unique<QTemporaryDir>();
         // Never the trash of whoever runs the tests, and none unless a test makes a home folder: this one
         // lies below a file.
-        QVERIFY(QFile(dir_->path() + "/file").open(QIODevice::WriteOnly));
-        qputenv("HOME", (dir_->path() + "/file/home").toLocal8Bit());
+        QVERIFY(QFile(dir_->path() + u"/file"_s).open(QIODevice::WriteOnly));
+        qputenv("HOME", (dir_->path() + u"/file/home"_s).toLocal8Bit());
         qunsetenv("XDG_DATA_HOME");
         QVERIFY(QDir().mkpath(musicDir()));
-        SetProgramPaths(dir_->path() + "/tonewright");
-        QVERIFY(QFile::copy(TW_BIN_DIR "/tw_fake_decoder", ProgramPaths().decoderFile()));
+        SetProgramPaths(dir_->path() + u"/tonewright"_s);
+        QVERIFY(QFile::copy(QStringLiteral(TW_BIN_DIR "/tw_fake_decoder"), ProgramPaths().decoderFile()));
         GlobalVars.DecoderPath = ProgramPaths().decoderFile();
         InitFileTypes();
         queue_ = std::make_unique<TFileQueue>();
@@ -218,29 +220,29 @@ private slots:
     }
 
     void allFilesDecoded() {
-        addSong("a.mp3");
-        addSong("b.mp3");
-        addSong("c.mp3");
+        addSong(u"a.mp3"_s);
+        addSong(u"b.mp3"_s);
+        addSong(u"c.mp3"_s);
         view_->exitWhenDone = true;
         batch_->ActionDecodeExecute();
         QCOMPARE(GlobalVars.BatchState, int(bsFinished));
         QCOMPARE(GlobalVars.FilesDecoded, 3);
         QCOMPARE(listed(), QStringList());
-        for (const char *name : {"a.wav", "b.wav", "c.wav"}) {
+        for (const QString &name : {u"a.wav"_s, u"b.wav"_s, u"c.wav"_s}) {
             QCOMPARE(QFileInfo(musicDir() + name).size(), 1000);
         }
-        const QStringList expected{"", "", "", "Decoded 3 files in T"};
+        const QStringList expected{u""_s, u""_s, u""_s, u"Decoded 3 files in T"_s};
         QCOMPARE(withoutDuration(LogLines), expected);
         QCOMPARE(withoutDuration(logFileLines()), expected);
         QCOMPARE(QFileInfo(ProgramPaths().listFile()).size(), 0);
         QCOMPARE(view_->closeRequests, 1);
-        QVERIFY(view_->statusTexts.contains("Working on file 1 of 3: \"a.mp3\""));
-        QVERIFY(view_->statusTexts.contains("Working on file 3 of 3: \"c.mp3\""));
-        QCOMPARE(view_->tooltips.first(), "Starting...");
-        QCOMPARE(view_->tooltips.last(), "Finished decode");
-        QCOMPARE(withoutDuration(view_->notifications), QStringList{"Decoded 3 files in T"});
-        QVERIFY(view_->tooltips.contains("Current file:b.mp3, Percent: 66%"));
-        QCOMPARE(view_->remainingTexts.last(), "Decoding finished");
+        QVERIFY(view_->statusTexts.contains(u"Working on file 1 of 3: \"a.mp3\""_s));
+        QVERIFY(view_->statusTexts.contains(u"Working on file 3 of 3: \"c.mp3\""_s));
+        QCOMPARE(view_->tooltips.first(), u"Starting..."_s);
+        QCOMPARE(view_->tooltips.last(), u"Finished decode"_s);
+        QCOMPARE(withoutDuration(view_->notifications), QStringList{u"Decoded 3 files in T"_s});
+        QVERIFY(view_->tooltips.contains(u"Current file:b.mp3, Percent: 66%"_s));
+        QCOMPARE(view_->remainingTexts.last(), u"Decoding finished"_s);
         QCOMPARE(view_->gauge.last(), 0);
         QVERIFY(view_->questions.isEmpty());
     }
@@ -248,48 +250,48 @@ private slots:
     // The time left is shown on every 101st progress line that allows an estimate (at most once per block of
     // output), not on every line.
     void remainingTimeIsThrottled() {
-        addSong("long.mp3", "progress 350\nwav 1000\nexit 0\n");
+        addSong(u"long.mp3"_s, u"progress 350\nwav 1000\nexit 0\n"_s);
         batch_->ActionDecodeExecute();
         QCOMPARE(GlobalVars.FilesDecoded, 1);
         QStringList duringFile = view_->remainingTexts;
-        QCOMPARE(duringFile.takeLast(), "Decoding finished");
+        QCOMPARE(duringFile.takeLast(), u"Decoding finished"_s);
         QVERIFY2(duringFile.size() >= 1 && duringFile.size() <= 3, qPrintable(duringFile.join(u'|')));
         for (const QString &text : duringFile) {
-            QVERIFY2(QRegularExpression("^\\d+:\\d\\d:\\d\\d$").match(text).hasMatch(), qPrintable(text));
+            QVERIFY2(QRegularExpression(u"^\\d+:\\d\\d:\\d\\d$"_s).match(text).hasMatch(), qPrintable(text));
         }
     }
 
     void listFileHoldsTheQueueFromTheStart() {
-        addSong("b.mp3", "progress 5\nhang\n");
-        addSong("a.mp3");
+        addSong(u"b.mp3"_s, u"progress 5\nhang\n"_s);
+        addSong(u"a.mp3"_s);
         QFile::remove(ProgramPaths().listFile());
         QStringList saved;
-        whenStatusFirstStarts("Working on file 1", [&] {
+        whenStatusFirstStarts(u"Working on file 1"_s, [&] {
             QFile file(ProgramPaths().listFile());
             QVERIFY(file.open(QIODevice::ReadOnly));
-            saved = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+            saved = QString::fromUtf8(file.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts);
             view_->answers = {mrYes};
             QTimer::singleShot(0, batch_.get(), [this] { batch_->ActionCancelExecute(); });
         });
         batch_->ActionDecodeExecute();
-        QCOMPARE(saved, (QStringList{musicDir() + "b.mp3", musicDir() + "a.mp3"}));
+        QCOMPARE(saved, (QStringList{musicDir() + u"b.mp3"_s, musicDir() + u"a.mp3"_s}));
     }
 
     void listFileFollowsEachFile() {
-        addSong("a.mp3");
-        addSong("b.mp3", "progress 5\nwav 1000\nsleep 300\nexit 0\n");
+        addSong(u"a.mp3"_s);
+        addSong(u"b.mp3"_s, u"progress 5\nwav 1000\nsleep 300\nexit 0\n"_s);
         QStringList saved;
-        whenStatusFirstStarts("Working on file 2", [&] {
+        whenStatusFirstStarts(u"Working on file 2"_s, [&] {
             QFile file(ProgramPaths().listFile());
             QVERIFY(file.open(QIODevice::ReadOnly));
-            saved = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+            saved = QString::fromUtf8(file.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts);
         });
         batch_->ActionDecodeExecute();
-        QCOMPARE(saved, QStringList{musicDir() + "b.mp3"});
+        QCOMPARE(saved, QStringList{musicDir() + u"b.mp3"_s});
     }
 
     void oneFrameFileIsDecoded() {
-        addSong("a.mp3", "progress 1\nwav 1000\nexit 0\n");
+        addSong(u"a.mp3"_s, u"progress 1\nwav 1000\nexit 0\n"_s);
         batch_->ActionDecodeExecute();
         QCOMPARE(GlobalVars.FilesDecoded, 1);
     }
@@ -304,57 +306,59 @@ private slots:
     void oneFileSummaryAndDeleteSource() {
         QFETCH(bool, trash);
         // A home folder without its data folder yet, or the one below a file.
-        const QString home = dir_->path() + (trash ? "/home" : "/file/home");
+        const QString home = dir_->path() + (trash ? u"/home"_s : u"/file/home"_s);
         if (trash) {
             QVERIFY(QDir().mkpath(home));
             qputenv("HOME", home.toLocal8Bit());
         }
-        const QString source = addSong("a.mp3");
+        const QString source = addSong(u"a.mp3"_s);
         GlobalVars.DeleteSource = true;
         batch_->ActionDecodeExecute();
-        QStringList expected{"", "Decoded one file in T"};
+        QStringList expected{u""_s, u"Decoded one file in T"_s};
         if (trash) {
-            expected.prepend("Moved \"" + source + "\" to the trash.");
+            expected.prepend(u"Moved \""_s + source + u"\" to the trash."_s);
         }
         QCOMPARE(withoutDuration(LogLines), expected);
         QVERIFY(!QFile::exists(source));
-        QCOMPARE(QFile::exists(home + "/.local/share/Trash/files/a.mp3"), trash);
-        QVERIFY(QFile::exists(musicDir() + "a.wav"));
-        QCOMPARE(withoutDuration(view_->notifications), QStringList{"Decoded one file in T"});
+        QCOMPARE(QFile::exists(home + u"/.local/share/Trash/files/a.mp3"_s), trash);
+        QVERIFY(QFile::exists(musicDir() + u"a.wav"_s));
+        QCOMPARE(withoutDuration(view_->notifications), QStringList{u"Decoded one file in T"_s});
     }
 
     void failedRuns_data() {
         QTest::addColumn<QString>("script");
-        QTest::newRow("non-zero exit") << "progress 10\nwav 1000\nexit 1\n";
+        QTest::newRow("non-zero exit") << u"progress 10\nwav 1000\nexit 1\n"_s;
         QTest::newRow("bitstream problem")
-            << "progress 4\nerr bitstream problem: resyncing...\\n\nwav 1000\nexit 0\n";
-        QTest::newRow("progress never began") << "err input:  x.mp3\\n\nwav 1000\nexit 0\n";
+            << u"progress 4\nerr bitstream problem: resyncing...\\n\nwav 1000\nexit 0\n"_s;
+        QTest::newRow("progress never began") << u"err input:  x.mp3\\n\nwav 1000\nexit 0\n"_s;
         QTest::newRow("stopped before the last frame")
-            << "err Frame#     1/10     \\rFrame#     5/10     \\r\nwav 1000\nexit 0\n";
-        QTest::newRow("header only") << "progress 10\nwav 44\nexit 0\n";
-        QTest::newRow("no output") << "progress 10\nexit 0\n";
-        QTest::newRow("not a decoder at all") << "exit 0\n";
+            << u"err Frame#     1/10     \\rFrame#     5/10     \\r\nwav 1000\nexit 0\n"_s;
+        QTest::newRow("header only") << u"progress 10\nwav 44\nexit 0\n"_s;
+        QTest::newRow("no output") << u"progress 10\nexit 0\n"_s;
+        QTest::newRow("not a decoder at all") << u"exit 0\n"_s;
     }
 
     void failedRuns() {
         QFETCH(QString, script);
-        const QString bad = addSong("bad.mp3", script);
-        addSong("good.mp3");
+        const QString bad = addSong(u"bad.mp3"_s, script);
+        addSong(u"good.mp3"_s);
         GlobalVars.DeleteSource = true;
         view_->answers = {mrYes}; // view the log
         batch_->ActionDecodeExecute();
         QCOMPARE(GlobalVars.BatchState, int(bsFinished));
         QCOMPARE(GlobalVars.FilesFailed, 1);
         QCOMPARE(GlobalVars.FilesDecoded, 1);
-        QCOMPARE(listed(), QStringList{"bad.mp3"});
+        QCOMPARE(listed(), QStringList{u"bad.mp3"_s});
         QVERIFY(QFile::exists(bad));
         // An output without audio is removed.
-        QVERIFY(!QFile::exists(musicDir() + "bad.wav") || QFileInfo(musicDir() + "bad.wav").size() > 44);
+        QVERIFY(!QFile::exists(musicDir() + u"bad.wav"_s) ||
+                QFileInfo(musicDir() + u"bad.wav"_s).size() > 44);
         const QStringList expected{
-            "An error occurred while trying to decode \"" + bad + "\"!", "", "", "Decoded one file in T",
-            "One file couldn't be decoded,probably wrong format or using with other application."};
+            u"An error occurred while trying to decode \""_s + bad + u"\"!"_s, u""_s, u""_s,
+            u"Decoded one file in T"_s,
+            u"One file couldn't be decoded,probably wrong format or using with other application."_s};
         QCOMPARE(withoutDuration(LogLines), expected);
-        QCOMPARE(view_->questions, QStringList{"warning"});
+        QCOMPARE(view_->questions, QStringList{u"warning"_s});
         QCOMPARE(view_->shownLog, LogLines);
         QCOMPARE(withoutDuration(logFileLines()), expected);
         QCOMPARE(view_->closeRequests, 0);
@@ -375,41 +379,41 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, shown);
         WriteStaleLog();
-        addSong("bad.mp3", "exit 3\n");
-        addSong("bad2.mp3", "exit 3\n");
+        addSong(u"bad.mp3"_s, u"exit 3\n"_s);
+        addSong(u"bad2.mp3"_s, u"exit 3\n"_s);
         view_->exitWhenDone = true;
         view_->answers = {answer};
         batch_->ActionDecodeExecute();
         QCOMPARE(withoutDuration(LogLines).last(),
-                 "2 files couldn't be decoded,probably wrong format or using with other application.");
+                 u"2 files couldn't be decoded,probably wrong format or using with other application."_s);
         QCOMPARE(logFileLines(), LogLines);
         QCOMPARE(view_->shownLog, shown ? LogLines : QStringList());
         QCOMPARE(view_->closeRequests, 0);
-        QCOMPARE(listed(), (QStringList{"bad.mp3", "bad2.mp3"}));
+        QCOMPARE(listed(), (QStringList{u"bad.mp3"_s, u"bad2.mp3"_s}));
     }
 
     void whenDoneDuringSecondOfFive() {
-        for (const char *name : {"1.mp3", "2.mp3", "3.mp3", "4.mp3", "5.mp3"}) {
-            addSong(name, "progress 10\nwav 1000\nsleep 200\nexit 0\n");
+        for (const QString &name : {u"1.mp3"_s, u"2.mp3"_s, u"3.mp3"_s, u"4.mp3"_s, u"5.mp3"_s}) {
+            addSong(name, u"progress 10\nwav 1000\nsleep 200\nexit 0\n"_s);
         }
         view_->exitWhenDone = true;
-        whenStatusFirstStarts("Working on file 2 of 5", [&] {
+        whenStatusFirstStarts(u"Working on file 2 of 5"_s, [&] {
             view_->answers = {mrNo};
             QTimer::singleShot(0, batch_.get(), [this] { batch_->ActionCancelExecute(); });
         });
         batch_->ActionDecodeExecute();
         QCOMPARE(GlobalVars.BatchState, int(bsFinished));
-        QCOMPARE(listed(), (QStringList{"3.mp3", "4.mp3", "5.mp3"}));
-        QCOMPARE(withoutDuration(LogLines).last(), "Decoded 2 files in T");
-        QCOMPARE(view_->questions, QStringList{"Question"});
+        QCOMPARE(listed(), (QStringList{u"3.mp3"_s, u"4.mp3"_s, u"5.mp3"_s}));
+        QCOMPARE(withoutDuration(LogLines).last(), u"Decoded 2 files in T"_s);
+        QCOMPARE(view_->questions, QStringList{u"Question"_s});
         QCOMPARE(view_->closeRequests, 1);
     }
 
     void whenDoneWithdrawnByCancel() {
-        for (const char *name : {"1.mp3", "2.mp3", "3.mp3"}) {
-            addSong(name, "progress 10\nwav 1000\nsleep 200\nexit 0\n");
+        for (const QString &name : {u"1.mp3"_s, u"2.mp3"_s, u"3.mp3"_s}) {
+            addSong(name, u"progress 10\nwav 1000\nsleep 200\nexit 0\n"_s);
         }
-        whenStatusFirstStarts("Working on file 1 of 3", [&] {
+        whenStatusFirstStarts(u"Working on file 1 of 3"_s, [&] {
             view_->answers = {mrNo, mrCancel};
             QTimer::singleShot(0, batch_.get(), [this] {
                 batch_->ActionCancelExecute();
@@ -422,16 +426,16 @@ private slots:
     }
 
     void stopNowDuringFirst() {
-        addSong("1.mp3", "progress 10\nhang\n");
-        addSong("2.mp3");
+        addSong(u"1.mp3"_s, u"progress 10\nhang\n"_s);
+        addSong(u"2.mp3"_s);
         view_->exitWhenDone = true;
-        whenStatusFirstStarts("Working on file 1", [&] {
+        whenStatusFirstStarts(u"Working on file 1"_s, [&] {
             view_->answers = {mrYes};
             QTimer::singleShot(0, batch_.get(), [this] { batch_->ActionCancelExecute(); });
         });
         batch_->ActionDecodeExecute();
         QCOMPARE(GlobalVars.BatchState, int(bsStopNow));
-        QCOMPARE(listed(), (QStringList{"1.mp3", "2.mp3"}));
+        QCOMPARE(listed(), (QStringList{u"1.mp3"_s, u"2.mp3"_s}));
         QCOMPARE(LogLines, QStringList());
         QVERIFY(QFile::exists(ProgramPaths().logFile()));
         QCOMPARE(view_->closeRequests, 0);
@@ -439,8 +443,8 @@ private slots:
     }
 
     void lateAnswerLeavesTheBatchFinished() {
-        addSong("1.mp3", "progress 10\nwav 1000\nsleep 300\nexit 0\n");
-        whenStatusFirstStarts("Working on file 1", [&] {
+        addSong(u"1.mp3"_s, u"progress 10\nwav 1000\nsleep 300\nexit 0\n"_s);
+        whenStatusFirstStarts(u"Working on file 1"_s, [&] {
             view_->answers = {mrYes};
             // The question stays open until the batch has ended.
             view_->whileAsking = [] {
@@ -458,11 +462,11 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<QStringList>("questions");
         QTest::addColumn<int>("closeRequests");
-        QTest::newRow("ok") << false << int(mrOk) << QStringList{"Warning"} << 1;
-        QTest::newRow("cancel") << false << int(mrCancel) << QStringList{"Warning"} << 0;
+        QTest::newRow("ok") << false << int(mrOk) << QStringList{u"Warning"_s} << 1;
+        QTest::newRow("cancel") << false << int(mrCancel) << QStringList{u"Warning"_s} << 0;
         // The log question of the end steps is asked and answered before the window closes.
         QTest::newRow("ok after a failed file")
-            << true << int(mrOk) << QStringList{"Warning", "warning"} << 1;
+            << true << int(mrOk) << QStringList{u"Warning"_s, u"warning"_s} << 1;
     }
 
     void closeDuringDecode() {
@@ -471,11 +475,11 @@ private slots:
         QFETCH(int, closeRequests);
         WriteStaleLog();
         if (earlierFailure) {
-            addSong("bad.mp3", "exit 3\n");
+            addSong(u"bad.mp3"_s, u"exit 3\n"_s);
         }
-        addSong("1.mp3", "progress 10\nwav 1000\nsleep 400\nexit 0\n");
+        addSong(u"1.mp3"_s, u"progress 10\nwav 1000\nsleep 400\nexit 0\n"_s);
         bool canClose = true;
-        whenStatusFirstStarts("Working on file " + QString::number(earlierFailure ? 2 : 1), [&] {
+        whenStatusFirstStarts(u"Working on file "_s + QString::number(earlierFailure ? 2 : 1), [&] {
             view_->answers = {answer, mrNo};
             QTimer::singleShot(0, batch_.get(), [&] { batch_->FormCloseQuery(canClose); });
         });
@@ -498,24 +502,24 @@ private slots:
     // Closing with two decoders running asks once and ends both.
     void closeWithTwoRunning() {
         GlobalVars.Decoders = 2;
-        addSong("a.mp3", "progress 10\nwav 1000\nhang\n");
-        addSong("b.mp3", "progress 10\nwav 1000\nhang\n");
+        addSong(u"a.mp3"_s, u"progress 10\nwav 1000\nhang\n"_s);
+        addSong(u"b.mp3"_s, u"progress 10\nwav 1000\nhang\n"_s);
         bool canClose = true;
-        whenStatusFirstStarts("Working on files 1 to 2", [&] {
+        whenStatusFirstStarts(u"Working on files 1 to 2"_s, [&] {
             view_->answers = {mrOk};
             QTimer::singleShot(0, batch_.get(), [&] { batch_->FormCloseQuery(canClose); });
         });
         batch_->ActionDecodeExecute();
         QVERIFY(!canClose);
-        QCOMPARE(view_->questions, QStringList{"Warning"});
+        QCOMPARE(view_->questions, QStringList{u"Warning"_s});
         QCOMPARE(view_->closeRequests, 1);
         QCOMPARE(GlobalVars.BatchState, int(bsStopNow));
-        QCOMPARE(listed(), (QStringList{"a.mp3", "b.mp3"}));
+        QCOMPARE(listed(), (QStringList{u"a.mp3"_s, u"b.mp3"_s}));
         QVERIFY(!batch_->DecoderActive());
         canClose = true;
         batch_->FormCloseQuery(canClose);
         QVERIFY(canClose);
-        QCOMPARE(view_->questions, QStringList{"Warning"});
+        QCOMPARE(view_->questions, QStringList{u"Warning"_s});
     }
 
     // A failed entry that comes round again is passed over; the batch goes on with the others.
@@ -527,16 +531,16 @@ private slots:
 
     void failedEntryComingRoundIsSkipped() {
         QFETCH(bool, dragged);
-        addSong("a.mp3", "exit 3\n");
-        addSong("b.mp3", "progress 10\nwav 1000\nsleep 300\nexit 0\n");
+        addSong(u"a.mp3"_s, u"exit 3\n"_s);
+        addSong(u"b.mp3"_s, u"progress 10\nwav 1000\nsleep 300\nexit 0\n"_s);
         if (dragged) {
-            addSong("c.mp3");
+            addSong(u"c.mp3"_s);
         }
-        whenStatusFirstStarts("Working on file 2", [&] {
+        whenStatusFirstStarts(u"Working on file 2"_s, [&] {
             if (dragged) {
                 queue_->model().moveEntry(queue_->model().count() - 1, 0);
             } else {
-                addSong("c.mp3");
+                addSong(u"c.mp3"_s);
             }
         });
         batch_->ActionDecodeExecute();
@@ -544,17 +548,17 @@ private slots:
         QCOMPARE(GlobalVars.BatchState, int(bsFinished));
         QCOMPARE(GlobalVars.FilesDecoded, 2);
         QCOMPARE(GlobalVars.FilesFailed, 1);
-        QCOMPARE(listed(), QStringList{"a.mp3"});
-        QVERIFY(QFile::exists(musicDir() + "c.wav"));
+        QCOMPARE(listed(), QStringList{u"a.mp3"_s});
+        QVERIFY(QFile::exists(musicDir() + u"c.wav"_s));
     }
 
     // Removing an entry that has already run does not end the batch before the others.
     void removingFailedEntryKeepsTheBatchGoing() {
-        addSong("a.mp3", "exit 3\n");
-        addSong("b.mp3", "progress 10\nwav 1000\nsleep 300\nexit 0\n");
-        addSong("c.mp3");
-        whenStatusFirstStarts("Working on file 2", [&] {
-            const int failed = queue_->FindFileEntry("a.mp3", musicDir());
+        addSong(u"a.mp3"_s, u"exit 3\n"_s);
+        addSong(u"b.mp3"_s, u"progress 10\nwav 1000\nsleep 300\nexit 0\n"_s);
+        addSong(u"c.mp3"_s);
+        whenStatusFirstStarts(u"Working on file 2"_s, [&] {
+            const int failed = queue_->FindFileEntry(u"a.mp3"_s, musicDir());
             const TRemoveOutcome outcome = queue_->RemoveSelected({failed}, batch_->FilesBeingDecoded());
             QCOMPARE(outcome.message, QString());
         });
@@ -562,27 +566,27 @@ private slots:
         QCOMPARE(GlobalVars.BatchState, int(bsFinished));
         QCOMPARE(GlobalVars.FilesDecoded, 2);
         QCOMPARE(listed(), QStringList());
-        QVERIFY(QFile::exists(musicDir() + "c.wav"));
+        QVERIFY(QFile::exists(musicDir() + u"c.wav"_s));
     }
 
     // After a sort or a drag, Remove still protects the file being decoded, not the first entry.
     void removeProtectsTheFileBeingDecoded() {
-        addSong("a.mp3", "progress 10\nwav 1000\nsleep 300\nexit 0\n");
-        addSong("b.mp3");
+        addSong(u"a.mp3"_s, u"progress 10\nwav 1000\nsleep 300\nexit 0\n"_s);
+        addSong(u"b.mp3"_s);
         TRemoveOutcome outcome;
-        whenStatusFirstStarts("Working on file 1", [&] {
+        whenStatusFirstStarts(u"Working on file 1"_s, [&] {
             queue_->model().moveEntry(0, queue_->model().count());
             outcome = queue_->RemoveSelected({0, 1}, batch_->FilesBeingDecoded());
         });
         batch_->ActionDecodeExecute();
-        QCOMPARE(outcome.message, "a.mp3 is decoding now!");
+        QCOMPARE(outcome.message, u"a.mp3 is decoding now!"_s);
         QCOMPARE(GlobalVars.FilesDecoded, 1);
-        QVERIFY(QFile::exists(musicDir() + "a.wav"));
-        QVERIFY(!QFile::exists(musicDir() + "b.wav"));
+        QVERIFY(QFile::exists(musicDir() + u"a.wav"_s));
+        QVERIFY(!QFile::exists(musicDir() + u"b.wav"_s));
     }
 
     // A file another decoder's script can create or wait for, so that runs overlap and end in a set order.
-    QString gate(const QString &name) const { return dir_->path() + "/gate-" + name; }
+    QString gate(const QString &name) const { return dir_->path() + u"/gate-"_s + name; }
     void openGate(const QString &name) const { QVERIFY(QFile(gate(name)).open(QIODevice::WriteOnly)); }
 
     // Two runs at once, ending in either order: each is judged and leaves the queue as it ends.
@@ -596,11 +600,12 @@ private slots:
         QFETCH(bool, secondEndsFirst);
         GlobalVars.Decoders = 2;
         // The later one waits for the earlier one's gate: each can only end while the other runs.
-        const QString waits = "progress 10\nawait " + gate("other") + "\nsleep 200\nwav 1000\nexit 0\n";
-        const QString opens = "progress 10\nwav 1000\ntouch " + gate("other") + "\nexit 0\n";
-        addSong("a.mp3", secondEndsFirst ? waits : opens);
-        addSong("b.mp3", secondEndsFirst ? opens : waits);
-        addSong("c.mp3");
+        const QString waits =
+            u"progress 10\nawait "_s + gate(u"other"_s) + u"\nsleep 200\nwav 1000\nexit 0\n"_s;
+        const QString opens = u"progress 10\nwav 1000\ntouch "_s + gate(u"other"_s) + u"\nexit 0\n"_s;
+        addSong(u"a.mp3"_s, secondEndsFirst ? waits : opens);
+        addSong(u"b.mp3"_s, secondEndsFirst ? opens : waits);
+        addSong(u"c.mp3"_s);
         QStringList listedAfterFirstEnd;
         connect(queue_.get(), &TFileQueue::saveRequested, this, [&] {
             if (listedAfterFirstEnd.isEmpty()) {
@@ -611,19 +616,20 @@ private slots:
         QCOMPARE(GlobalVars.BatchState, int(bsFinished));
         QCOMPARE(GlobalVars.FilesDecoded, 3);
         QCOMPARE(listed(), QStringList());
-        QCOMPARE(listedAfterFirstEnd,
-                 secondEndsFirst ? (QStringList{"a.mp3", "c.mp3"}) : (QStringList{"b.mp3", "c.mp3"}));
-        for (const char *name : {"a.wav", "b.wav", "c.wav"}) {
+        QCOMPARE(listedAfterFirstEnd, secondEndsFirst ? (QStringList{u"a.mp3"_s, u"c.mp3"_s})
+                                                      : (QStringList{u"b.mp3"_s, u"c.mp3"_s}));
+        for (const QString &name : {u"a.wav"_s, u"b.wav"_s, u"c.wav"_s}) {
             QCOMPARE(QFileInfo(musicDir() + name).size(), 1000);
         }
-        QCOMPARE(withoutDuration(LogLines), (QStringList{"", "", "", "Decoded 3 files in T"}));
+        QCOMPARE(withoutDuration(LogLines), (QStringList{u""_s, u""_s, u""_s, u"Decoded 3 files in T"_s}));
         QCOMPARE(QFileInfo(ProgramPaths().listFile()).size(), 0);
-        QVERIFY2(view_->statusTexts.contains("Working on files 1 to 2 of 3: \"a.mp3\" and 1 more"),
+        QVERIFY2(view_->statusTexts.contains(u"Working on files 1 to 2 of 3: \"a.mp3\" and 1 more"_s),
                  qPrintable(view_->statusTexts.join(u'|')));
-        QVERIFY2(std::any_of(view_->tooltips.cbegin(), view_->tooltips.cend(),
-                             [](const QString &tip) { return tip.startsWith("Files at once:2, Percent: "); }),
-                 qPrintable(view_->tooltips.join(u'|')));
-        QCOMPARE(view_->remainingTexts.last(), "Decoding finished");
+        QVERIFY2(
+            std::any_of(view_->tooltips.cbegin(), view_->tooltips.cend(),
+                        [](const QString &tip) { return tip.startsWith(u"Files at once:2, Percent: "_s); }),
+            qPrintable(view_->tooltips.join(u'|')));
+        QCOMPARE(view_->remainingTexts.last(), u"Decoding finished"_s);
         // The gauge covers the whole batch: it never goes back while the runs overlap.
         const QList<int> gauge = view_->gauge.mid(0, view_->gauge.size() - 1);
         QVERIFY2(std::is_sorted(gauge.cbegin(), gauge.cend()), qPrintable(QString::number(gauge.size())));
@@ -632,22 +638,24 @@ private slots:
     // A run that fails while another runs goes to the end of the queue; the next entry takes its place.
     void oneFailsWhileAnotherRuns() {
         GlobalVars.Decoders = 2;
-        const QString bad = addSong("a.mp3", "progress 10\nwav 1000\ntouch " + gate("a") + "\nexit 1\n");
-        addSong("b.mp3", "progress 10\nawait " + gate("a") + "\nawait " + gate("c") + "\nwav 1000\nexit 0\n");
-        addSong("c.mp3", "progress 10\nwav 1000\ntouch " + gate("c") + "\nexit 0\n");
+        const QString bad =
+            addSong(u"a.mp3"_s, u"progress 10\nwav 1000\ntouch "_s + gate(u"a"_s) + u"\nexit 1\n"_s);
+        addSong(u"b.mp3"_s, u"progress 10\nawait "_s + gate(u"a"_s) + u"\nawait "_s + gate(u"c"_s) +
+                                u"\nwav 1000\nexit 0\n"_s);
+        addSong(u"c.mp3"_s, u"progress 10\nwav 1000\ntouch "_s + gate(u"c"_s) + u"\nexit 0\n"_s);
         view_->answers = {mrNo}; // do not view the log
         batch_->ActionDecodeExecute();
         QCOMPARE(GlobalVars.BatchState, int(bsFinished));
         QCOMPARE(GlobalVars.FilesDecoded, 2);
         QCOMPARE(GlobalVars.FilesFailed, 1);
-        QCOMPARE(listed(), QStringList{"a.mp3"});
-        QVERIFY(QFile::exists(musicDir() + "b.wav"));
-        QVERIFY(QFile::exists(musicDir() + "c.wav"));
+        QCOMPARE(listed(), QStringList{u"a.mp3"_s});
+        QVERIFY(QFile::exists(musicDir() + u"b.wav"_s));
+        QVERIFY(QFile::exists(musicDir() + u"c.wav"_s));
         QCOMPARE(withoutDuration(LogLines),
-                 (QStringList{"An error occurred while trying to decode \"" + bad + "\"!", "", "", "",
-                              "Decoded 2 files in T",
-                              "One file couldn't be decoded,probably wrong format or using with other "
-                              "application."}));
+                 (QStringList{u"An error occurred while trying to decode \""_s + bad + u"\"!"_s, u""_s, u""_s,
+                              u""_s, u"Decoded 2 files in T"_s,
+                              u"One file couldn't be decoded,probably wrong format or using with other "
+                              u"application."_s}));
     }
 
     // "Stop now" ends every running decoder; their entries stay where they are, a partial output stays.
@@ -657,30 +665,30 @@ private slots:
         QTest::addColumn<QStringList>("left");
         QTest::addColumn<int>("decoded");
         QTest::addColumn<int>("state");
-        QTest::newRow("stop now") << int(mrYes) << QStringList{"a.mp3", "b.mp3", "c.mp3"} << 0
+        QTest::newRow("stop now") << int(mrYes) << QStringList{u"a.mp3"_s, u"b.mp3"_s, u"c.mp3"_s} << 0
                                   << int(bsStopNow);
-        QTest::newRow("when done") << int(mrNo) << QStringList{"c.mp3"} << 2 << int(bsFinished);
+        QTest::newRow("when done") << int(mrNo) << QStringList{u"c.mp3"_s} << 2 << int(bsFinished);
     }
 
     void cancelWithTwoRunning() {
         QFETCH(int, answer);
         GlobalVars.Decoders = 2;
-        const auto running = [this](const QString &name) {
-            return "progress 10\nwav 100\ntouch " + gate(name) + "\nawait " + gate("answered") +
-                   "\nwav 1000\nexit 0\n";
+        const auto running = [this](const QString &name) -> QString {
+            return u"progress 10\nwav 100\ntouch "_s + gate(name) + u"\nawait "_s + gate(u"answered"_s) +
+                   u"\nwav 1000\nexit 0\n"_s;
         };
-        addSong("a.mp3", running("a"));
-        addSong("b.mp3", running("b"));
-        addSong("c.mp3");
-        whenStatusFirstStarts("Working on files 1 to 2", [&] {
+        addSong(u"a.mp3"_s, running(u"a"_s));
+        addSong(u"b.mp3"_s, running(u"b"_s));
+        addSong(u"c.mp3"_s);
+        whenStatusFirstStarts(u"Working on files 1 to 2"_s, [&] {
             view_->answers = {answer};
             QTimer::singleShot(0, batch_.get(), [this, answer] {
                 // Both have written part of their outputs.
-                QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(gate("a")) && QFile::exists(gate("b")), 30000);
+                QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(gate(u"a"_s)) && QFile::exists(gate(u"b"_s)), 30000);
                 batch_->ActionCancelExecute();
                 // Stopped decoders must not go on before they are ended; the others may finish.
                 if (answer == mrNo) {
-                    openGate("answered");
+                    openGate(u"answered"_s);
                 }
             });
         });
@@ -689,40 +697,40 @@ private slots:
         QTEST(listed(), "left");
         QTEST(GlobalVars.FilesDecoded, "decoded");
         QVERIFY(!batch_->DecoderActive());
-        QVERIFY(!QFile::exists(musicDir() + "c.wav"));
+        QVERIFY(!QFile::exists(musicDir() + u"c.wav"_s));
         // Stopped runs leave their partial outputs as they were; finished ones wrote all of theirs.
         const qint64 size = answer == mrYes ? 100 : 1000;
-        QCOMPARE(QFileInfo(musicDir() + "a.wav").size(), size);
-        QCOMPARE(QFileInfo(musicDir() + "b.wav").size(), size);
+        QCOMPARE(QFileInfo(musicDir() + u"a.wav"_s).size(), size);
+        QCOMPARE(QFileInfo(musicDir() + u"b.wav"_s).size(), size);
     }
 
     // Remove, sort and add while two run: the running entries stay, the others follow the user's edits.
     void queueEditedWhileTwoRun() {
         GlobalVars.Decoders = 2;
-        const QString running = "progress 10\nawait " + gate("edited") + "\nwav 1000\nexit 0\n";
-        addSong("b.mp3", running);
-        addSong("a.mp3", running);
-        addSong("c.mp3");
-        addSong("d.mp3");
+        const QString running = u"progress 10\nawait "_s + gate(u"edited"_s) + u"\nwav 1000\nexit 0\n"_s;
+        addSong(u"b.mp3"_s, running);
+        addSong(u"a.mp3"_s, running);
+        addSong(u"c.mp3"_s);
+        addSong(u"d.mp3"_s);
         TRemoveOutcome outcome;
-        whenStatusFirstStarts("Working on files 1 to 2", [&] {
+        whenStatusFirstStarts(u"Working on files 1 to 2"_s, [&] {
             outcome = queue_->RemoveSelected({0, 1, 2}, batch_->FilesBeingDecoded());
-            addSong("f.mp3");
-            addSong("e.mp3");
+            addSong(u"f.mp3"_s);
+            addSong(u"e.mp3"_s);
             queue_->model().sort(0);
-            openGate("edited");
+            openGate(u"edited"_s);
         });
         QStringList startOrder;
         connect(queue_.get(), &TFileQueue::saveRequested, this,
                 [&] { startOrder = batch_->FilesBeingDecoded(); });
         batch_->ActionDecodeExecute();
-        QCOMPARE(outcome.message, "b.mp3 is decoding now!");
+        QCOMPARE(outcome.message, u"b.mp3 is decoding now!"_s);
         QCOMPARE(GlobalVars.BatchState, int(bsFinished));
         QCOMPARE(listed(), QStringList());
-        for (const char *name : {"a.wav", "b.wav", "d.wav", "e.wav", "f.wav"}) {
-            QVERIFY2(QFile::exists(musicDir() + name), name);
+        for (const QString &name : {u"a.wav"_s, u"b.wav"_s, u"d.wav"_s, u"e.wav"_s, u"f.wav"_s}) {
+            QVERIFY2(QFile::exists(musicDir() + name), qPrintable(name));
         }
-        QVERIFY(!QFile::exists(musicDir() + "c.wav"));
+        QVERIFY(!QFile::exists(musicDir() + u"c.wav"_s));
         QCOMPARE(GlobalVars.FilesDecoded, 5);
     }
 
@@ -730,28 +738,29 @@ private slots:
     // refused as it would replace a file this batch decoded.
     void entryWaitsWhileItsOutputIsWritten() {
         GlobalVars.Decoders = 2;
-        const QString out = dir_->path() + "/out/";
+        const QString out = dir_->path() + u"/out/"_s;
         GlobalVars.OutDir = out;
-        addSong("a.mp3", "progress 10\nawait " + gate("added") + "\nsleep 300\nwav 1000\nexit 0\n");
-        QVERIFY(QDir().mkpath(musicDir() + "other"));
-        whenStatusFirstStarts("Working on file 1", [&] {
-            addSong("other/a.mp3", "progress 10\nwav 2000\nexit 0\n");
-            openGate("added");
+        addSong(u"a.mp3"_s,
+                u"progress 10\nawait "_s + gate(u"added"_s) + u"\nsleep 300\nwav 1000\nexit 0\n"_s);
+        QVERIFY(QDir().mkpath(musicDir() + u"other"_s));
+        whenStatusFirstStarts(u"Working on file 1"_s, [&] {
+            addSong(u"other/a.mp3"_s, u"progress 10\nwav 2000\nexit 0\n"_s);
+            openGate(u"added"_s);
         });
         batch_->ActionDecodeExecute();
         QCOMPARE(GlobalVars.BatchState, int(bsStopNow));
-        QCOMPARE(QFileInfo(out + "a.wav").size(), 1000);
+        QCOMPARE(QFileInfo(out + u"a.wav"_s).size(), 1000);
         QCOMPARE(view_->errors.size(), 1);
-        QVERIFY2(view_->errors.first().contains(out + "a.wav"), qPrintable(view_->errors.first()));
-        QCOMPARE(listed(), QStringList{"a.mp3"});
+        QVERIFY2(view_->errors.first().contains(out + u"a.wav"_s), qPrintable(view_->errors.first()));
+        QCOMPARE(listed(), QStringList{u"a.mp3"_s});
     }
 
     // An answer to the Cancel question given after an error has stopped the batch leaves it stopped.
     void lateCancelAnswerLeavesTheBatchStopped() {
-        addSong("1.mp3", "progress 10\nwav 1000\nsleep 300\nexit 0\n");
-        addSong("2.mp3");
+        addSong(u"1.mp3"_s, u"progress 10\nwav 1000\nsleep 300\nexit 0\n"_s);
+        addSong(u"2.mp3"_s);
         int stateAfterAnswer = bsIdle;
-        whenStatusFirstStarts("Working on file 1", [&] {
+        whenStatusFirstStarts(u"Working on file 1"_s, [&] {
             view_->answers = {mrCancel, mrNo};
             // While the question is open the next file cannot start and the batch stops.
             view_->whileAsking = [] {
@@ -767,22 +776,22 @@ private slots:
         });
         batch_->ActionDecodeExecute();
         QCOMPARE(stateAfterAnswer, int(bsStopNow));
-        QCOMPARE(view_->errors, QStringList{"Error creating process : 2"});
+        QCOMPARE(view_->errors, QStringList{u"Error creating process : 2"_s});
     }
 
     void fileAddedDuringBatchIsDecoded() {
-        addSong("1.mp3", "progress 10\nwav 1000\nsleep 200\nexit 0\n");
-        whenStatusFirstStarts("Working on file 1 of 1", [&] { addSong("2.mp3"); });
+        addSong(u"1.mp3"_s, u"progress 10\nwav 1000\nsleep 200\nexit 0\n"_s);
+        whenStatusFirstStarts(u"Working on file 1 of 1"_s, [&] { addSong(u"2.mp3"_s); });
         batch_->ActionDecodeExecute();
         QCOMPARE(GlobalVars.TotalFiles, 2);
         QCOMPARE(GlobalVars.FilesDecoded, 2);
-        QVERIFY(QFile::exists(musicDir() + "2.wav"));
+        QVERIFY(QFile::exists(musicDir() + u"2.wav"_s));
     }
 
     void decodeDuringBatchDoesNotNest() {
-        addSong("1.mp3", "progress 10\nwav 1000\nsleep 200\nexit 0\n");
-        addSong("2.mp3");
-        whenStatusFirstStarts("Working on file 1", [&] {
+        addSong(u"1.mp3"_s, u"progress 10\nwav 1000\nsleep 200\nexit 0\n"_s);
+        addSong(u"2.mp3"_s);
+        whenStatusFirstStarts(u"Working on file 1"_s, [&] {
             QTimer::singleShot(0, batch_.get(), [this] { batch_->ActionDecodeExecute(); });
         });
         batch_->ActionDecodeExecute();
@@ -792,23 +801,23 @@ private slots:
     }
 
     void nextFileThatCannotStartEndsTheBatch() {
-        addSong("1.mp3", "progress 10\nwav 1000\nexit 0\n");
-        const QString second = addSong("2.mp3");
-        whenStatusFirstStarts("Working on file 1", [&] { QFile::remove(GlobalVars.DecoderPath); });
+        addSong(u"1.mp3"_s, u"progress 10\nwav 1000\nexit 0\n"_s);
+        const QString second = addSong(u"2.mp3"_s);
+        whenStatusFirstStarts(u"Working on file 1"_s, [&] { QFile::remove(GlobalVars.DecoderPath); });
         view_->answers = {mrNo};
         batch_->ActionDecodeExecute();
         QCOMPARE(GlobalVars.BatchState, int(bsStopNow));
-        QCOMPARE(view_->errors, QStringList{"Error creating process : 2"});
-        QCOMPARE(listed(), QStringList{"2.mp3"});
+        QCOMPARE(view_->errors, QStringList{u"Error creating process : 2"_s});
+        QCOMPARE(listed(), QStringList{u"2.mp3"_s});
         QCOMPARE(LogLines.last(),
-                 "The decoder could not be started for \"" + second + "\": Error creating process : 2");
+                 u"The decoder could not be started for \""_s + second + u"\": Error creating process : 2"_s);
         QVERIFY(!batch_->DecoderActive());
     }
 
     void listThatCannotBeSavedStopsTheBatch() {
-        addSong("1.mp3", "progress 10\nwav 1000\nsleep 200\nexit 0\n");
-        addSong("2.mp3");
-        whenStatusFirstStarts("Working on file 1", [&] {
+        addSong(u"1.mp3"_s, u"progress 10\nwav 1000\nsleep 200\nexit 0\n"_s);
+        addSong(u"2.mp3"_s);
+        whenStatusFirstStarts(u"Working on file 1"_s, [&] {
             QFile::remove(ProgramPaths().listFile());
             QVERIFY(QDir().mkdir(ProgramPaths().listFile()));
         });
@@ -816,9 +825,9 @@ private slots:
         batch_->ActionDecodeExecute();
         QCOMPARE(GlobalVars.BatchState, int(bsStopNow));
         QCOMPARE(view_->errors.size(), 1);
-        QVERIFY(view_->errors.first().startsWith("Unable to write to "));
-        QVERIFY(LogLines.last().startsWith("The batch stopped: Unable to write to "));
-        QCOMPARE(view_->questions, QStringList{"warning"});
+        QVERIFY(view_->errors.first().startsWith(u"Unable to write to "_s));
+        QVERIFY(LogLines.last().startsWith(u"The batch stopped: Unable to write to "_s));
+        QCOMPARE(view_->questions, QStringList{u"warning"_s});
     }
 
     void startChecksRefuse_data() {
@@ -828,36 +837,37 @@ private slots:
         QTest::addColumn<QStringList>("questions");
         QTest::addColumn<bool>("starts");
         QTest::newRow("yes then yes to all")
-            << QString() << QStringList{"music/a.wav", "music/b.wav", "music/c.wav"}
-            << QList<int>{mrYes, mrYesToAll} << QStringList{"Overwrite file?", "Overwrite file?"} << true;
+            << QString() << QStringList{u"music/a.wav"_s, u"music/b.wav"_s, u"music/c.wav"_s}
+            << QList<int>{mrYes, mrYesToAll} << QStringList{u"Overwrite file?"_s, u"Overwrite file?"_s}
+            << true;
         QTest::newRow("no at the second refuses all")
-            << QString() << QStringList{"music/a.wav", "music/b.wav"} << QList<int>{mrYes, mrNo}
-            << QStringList{"Overwrite file?", "Overwrite file?"} << false;
+            << QString() << QStringList{u"music/a.wav"_s, u"music/b.wav"_s} << QList<int>{mrYes, mrNo}
+            << QStringList{u"Overwrite file?"_s, u"Overwrite file?"_s} << false;
         QTest::newRow("closing the question refuses")
-            << QString() << QStringList{"music/a.wav"} << QList<int>{mrCancel}
-            << QStringList{"Overwrite file?"} << false;
+            << QString() << QStringList{u"music/a.wav"_s} << QList<int>{mrCancel}
+            << QStringList{u"Overwrite file?"_s} << false;
         // Only the files that the batch would replace are asked about.
         QTest::newRow("missing output folder: files beside the inputs stay untouched")
-            << "out/" << QStringList{"music/a.wav"} << QList<int>{} << QStringList{} << true;
+            << u"out/"_s << QStringList{u"music/a.wav"_s} << QList<int>{} << QStringList{} << true;
         QTest::newRow("existing output folder: its files are asked about")
-            << "out/" << QStringList{"music/a.wav", "out/b.wav"} << QList<int>{mrNo}
-            << QStringList{"Overwrite file?"} << false;
+            << u"out/"_s << QStringList{u"music/a.wav"_s, u"out/b.wav"_s} << QList<int>{mrNo}
+            << QStringList{u"Overwrite file?"_s} << false;
     }
 
     void startChecksRefuse() {
         QFETCH(QString, outDir);
         QFETCH(QStringList, existing);
         QFETCH(QList<int>, answers);
-        addSong("a.mp3");
-        addSong("b.mp3");
-        addSong("c.mp3");
+        addSong(u"a.mp3"_s);
+        addSong(u"b.mp3"_s);
+        addSong(u"c.mp3"_s);
         for (const QString &name : existing) {
             QVERIFY(QDir(dir_->path()).mkpath(QFileInfo(name).path()));
-            QFile file(dir_->path() + "/" + name);
+            QFile file(dir_->path() + u"/"_s + name);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         if (!outDir.isEmpty()) {
-            GlobalVars.OutDir = dir_->path() + "/" + outDir;
+            GlobalVars.OutDir = dir_->path() + u"/"_s + outDir;
         }
         view_->answers.assign(answers.begin(), answers.end());
         batch_->ActionDecodeExecute();
@@ -865,7 +875,7 @@ private slots:
         QFETCH(bool, starts);
         QCOMPARE(GlobalVars.BatchState, int(starts ? bsFinished : bsIdle));
         if (!outDir.isEmpty() && starts) {
-            QVERIFY(QFile::exists(GlobalVars.OutDir + "a.wav"));
+            QVERIFY(QFile::exists(GlobalVars.OutDir + u"a.wav"_s));
         }
         if (!outDir.isEmpty()) {
             QCOMPARE(view_->questionTexts.join(u'|').contains(musicDir()), false);
@@ -873,35 +883,35 @@ private slots:
     }
 
     void missingDecoderAndSameOutputsRefuse() {
-        addSong("a.mp3");
-        QVERIFY(QDir().mkpath(dir_->path() + "/other"));
-        QVERIFY(QFile::copy(musicDir() + "a.mp3", dir_->path() + "/other/a.mp3"));
-        queue_->AddFile(dir_->path() + "/other/a.mp3");
-        GlobalVars.OutDir = dir_->path() + "/out/";
+        addSong(u"a.mp3"_s);
+        QVERIFY(QDir().mkpath(dir_->path() + u"/other"_s));
+        QVERIFY(QFile::copy(musicDir() + u"a.mp3"_s, dir_->path() + u"/other/a.mp3"_s));
+        queue_->AddFile(dir_->path() + u"/other/a.mp3"_s);
+        GlobalVars.OutDir = dir_->path() + u"/out/"_s;
         batch_->ActionDecodeExecute();
-        QCOMPARE(view_->questions, QStringList{"Information"});
-        QVERIFY(view_->questionTexts.first().contains(GlobalVars.OutDir + "a.wav"));
+        QCOMPARE(view_->questions, QStringList{u"Information"_s});
+        QVERIFY(view_->questionTexts.first().contains(GlobalVars.OutDir + u"a.wav"_s));
         QCOMPARE(GlobalVars.BatchState, int(bsIdle));
 
         QFile::remove(GlobalVars.DecoderPath);
         batch_->ActionDecodeExecute();
-        QCOMPARE(view_->questions.last(), "Hint");
+        QCOMPARE(view_->questions.last(), u"Hint"_s);
         QCOMPARE(view_->questionTexts.last(),
-                 "The file \"" + GlobalVars.DecoderPath + "\" couldn't be found.");
+                 u"The file \""_s + GlobalVars.DecoderPath + u"\" couldn't be found."_s);
     }
 
     void namesReachTheDecoderUnchanged() {
-        const QString name = "a \"quoted\" $(touch pwned) `x`; \\ name.mp3";
+        const QString name = u"a \"quoted\" $(touch pwned) `x`; \\ name.mp3"_s;
         addSong(name);
         QDir::setCurrent(dir_->path());
         batch_->ActionDecodeExecute();
         QCOMPARE(GlobalVars.FilesDecoded, 1);
-        QVERIFY(QFile::exists(musicDir() + "a \"quoted\" $(touch pwned) `x`; \\ name.wav"));
-        QVERIFY(!QFile::exists(dir_->path() + "/pwned"));
+        QVERIFY(QFile::exists(musicDir() + u"a \"quoted\" $(touch pwned) `x`; \\ name.wav"_s));
+        QVERIFY(!QFile::exists(dir_->path() + u"/pwned"_s));
     }
 
     void endSoundFallsBackToBeep() {
-        addSong("a.mp3");
+        addSong(u"a.mp3"_s);
         GlobalVars.PlaySound = true;
         QFile::remove(ProgramPaths().soundFile());
         batch_->ActionDecodeExecute();

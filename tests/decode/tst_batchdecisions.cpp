@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestBatchDecisions : public QObject {
     Q_OBJECT
 private slots:
@@ -16,26 +18,28 @@ private slots:
         QTest::addColumn<int>("next");
         const QStringList none;
         QTest::newRow("empty list") << none << none << none << none << -1;
-        QTest::newRow("fresh batch takes the first") << QStringList{"/a", "/b"} << none << none << none << 0;
+        QTest::newRow("fresh batch takes the first")
+            << QStringList{u"/a"_s, u"/b"_s} << none << none << none << 0;
         QTest::newRow("failed entry back at the front is passed over")
-            << QStringList{"/a", "/b", "/c"} << none << QStringList{"/a"} << none << 1;
+            << QStringList{u"/a"_s, u"/b"_s, u"/c"_s} << none << QStringList{u"/a"_s} << none << 1;
         QTest::newRow("only entries that ran are left")
-            << QStringList{"/b", "/a"} << none << QStringList{"/a", "/b"} << none << -1;
+            << QStringList{u"/b"_s, u"/a"_s} << none << QStringList{u"/a"_s, u"/b"_s} << none << -1;
         QTest::newRow("removed entries that ran do not matter")
-            << QStringList{"/c"} << none << QStringList{"/a", "/b"} << none << 0;
+            << QStringList{u"/c"_s} << none << QStringList{u"/a"_s, u"/b"_s} << none << 0;
         QTest::newRow("paths differing in case are different files")
-            << QStringList{"/A"} << none << QStringList{"/a"} << none << 0;
+            << QStringList{u"/A"_s} << none << QStringList{u"/a"_s} << none << 0;
         QTest::newRow("running entries are passed over")
-            << QStringList{"/a", "/b", "/c"} << none << QStringList{"/a", "/b"}
-            << QStringList{"/a.wav", "/b.wav"} << 2;
+            << QStringList{u"/a"_s, u"/b"_s, u"/c"_s} << none << QStringList{u"/a"_s, u"/b"_s}
+            << QStringList{u"/a.wav"_s, u"/b.wav"_s} << 2;
         QTest::newRow("an entry whose output is being written waits, the next one starts")
-            << QStringList{"/x/a", "/y/a", "/z/b"} << QStringList{"/o/a.wav", "/o/a.wav", "/o/b.wav"}
-            << QStringList{"/x/a"} << QStringList{"/o/a.wav"} << 2;
+            << QStringList{u"/x/a"_s, u"/y/a"_s, u"/z/b"_s}
+            << QStringList{u"/o/a.wav"_s, u"/o/a.wav"_s, u"/o/b.wav"_s} << QStringList{u"/x/a"_s}
+            << QStringList{u"/o/a.wav"_s} << 2;
         QTest::newRow("only waiting entries left")
-            << QStringList{"/x/a", "/y/a"} << QStringList{"/o/a.wav", "/o/a.wav"} << QStringList{"/x/a"}
-            << QStringList{"/o/a.wav"} << -1;
+            << QStringList{u"/x/a"_s, u"/y/a"_s} << QStringList{u"/o/a.wav"_s, u"/o/a.wav"_s}
+            << QStringList{u"/x/a"_s} << QStringList{u"/o/a.wav"_s} << -1;
         QTest::newRow("the output is free again once its run has ended")
-            << QStringList{"/y/a"} << QStringList{"/o/a.wav"} << QStringList{"/x/a"} << none << 0;
+            << QStringList{u"/y/a"_s} << QStringList{u"/o/a.wav"_s} << QStringList{u"/x/a"_s} << none << 0;
     }
 
     void nextEntryToRun() {
@@ -43,9 +47,11 @@ private slots:
         QFETCH(QStringList, outputs);
         QFETCH(QStringList, ran);
         QFETCH(QStringList, being);
-        const TListedEntries entries{
-            static_cast<int>(listed.size()), [&](int row) { return listed.at(row); },
-            [&](int row) { return outputs.isEmpty() ? listed.at(row) + ".wav" : outputs.at(row); }};
+        const TListedEntries entries{static_cast<int>(listed.size()), [&](int row) { return listed.at(row); },
+                                     [&](int row) -> QString {
+                                         return outputs.isEmpty() ? listed.at(row) + u".wav"_s
+                                                                  : outputs.at(row);
+                                     }};
         QTEST(NextEntryToRun(entries, QSet<QString>(ran.cbegin(), ran.cend()),
                              QSet<QString>(being.cbegin(), being.cend())),
               "next");
@@ -97,16 +103,14 @@ private slots:
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("input");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("output not written yet") << "/out/c.wav"
-                                                << "/m/c.mp3" << false;
-        QTest::newRow("written for another input") << "/out/a.wav"
-                                                   << "/other/a.mp3" << true;
-        QTest::newRow("written for the same input") << "/out/a.wav"
-                                                    << "/m/a.mp3" << false;
+        QTest::newRow("output not written yet") << u"/out/c.wav"_s << u"/m/c.mp3"_s << false;
+        QTest::newRow("written for another input") << u"/out/a.wav"_s << u"/other/a.mp3"_s << true;
+        QTest::newRow("written for the same input") << u"/out/a.wav"_s << u"/m/a.mp3"_s << false;
     }
 
     void replacesOutputOfOtherInput() {
-        const QHash<QString, QString> written{{"/out/a.wav", "/m/a.mp3"}, {"/out/b.wav", "/m/b.mp3"}};
+        const QHash<QString, QString> written{{u"/out/a.wav"_s, u"/m/a.mp3"_s},
+                                              {u"/out/b.wav"_s, u"/m/b.mp3"_s}};
         QFETCH(QString, output);
         QFETCH(QString, input);
         QTEST(ReplacesOutputOfOtherInput(written, output, input), "refused");

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using Numbers = QList<int>;
 
 // Reading the decoder's console output: blocks into lines, line forms, frame numbers and percentages.
@@ -11,15 +13,15 @@ private slots:
     void splitsBlocks_data() {
         QTest::addColumn<QByteArray>("block");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+        QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << QStringList{u"a"_s, u"b"_s};
         QTest::newRow("cr rewrites") << QByteArray("Frame#     1/10  \rFrame#     2/10  \r")
-                                     << QStringList{"Frame#     1/10  ", "Frame#     2/10  "};
-        QTest::newRow("lone lf") << QByteArray("a\nb") << QStringList{"a", "b"};
-        QTest::newRow("lf cr gives empty line") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
-        QTest::newRow("cut tail") << QByteArray("abc") << QStringList{"abc"};
-        QTest::newRow("zero byte ends block") << QByteArray("ab\0cd\nef", 8) << QStringList{"ab"};
+                                     << QStringList{u"Frame#     1/10  "_s, u"Frame#     2/10  "_s};
+        QTest::newRow("lone lf") << QByteArray("a\nb") << QStringList{u"a"_s, u"b"_s};
+        QTest::newRow("lf cr gives empty line") << QByteArray("a\n\rb") << QStringList{u"a"_s, u""_s, u"b"_s};
+        QTest::newRow("cut tail") << QByteArray("abc") << QStringList{u"abc"_s};
+        QTest::newRow("zero byte ends block") << QByteArray("ab\0cd\nef", 8) << QStringList{u"ab"_s};
         QTest::newRow("empty") << QByteArray() << QStringList{};
-        QTest::newRow("only line ends") << QByteArray("\r\n\n\r") << QStringList{"", "", ""};
+        QTest::newRow("only line ends") << QByteArray("\r\n\n\r") << QStringList{u""_s, u""_s, u""_s};
         QTest::newRow("invalid utf-8")
             << QByteArray("\xff\xfe\r\n") << QStringList{QString::fromUtf8("\xff\xfe")};
     }
@@ -67,7 +69,7 @@ private slots:
         QVERIFY(!IsInputLine(u"input:song"));
         QVERIFY(IsFirstProgressLine(u"Frame#     1/1000  128 kbps"));
         QVERIFY(!IsFirstProgressLine(u"Frame#123456/1000"));
-        QVERIFY(IsBlankLine(QString(" \t\x01 ")));
+        QVERIFY(IsBlankLine(u" \t\x01 "_s));
         QVERIFY(!IsBlankLine(u" x "));
     }
 
@@ -75,20 +77,20 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<Numbers>("numbers");
         QTest::addColumn<int>("percent"); // -1: unchanged
-        QTest::newRow("slash form half") << "Frame#   500/1000   128 kbps" << Numbers{500, 1000} << 50;
-        QTest::newRow("bracket form") << "Frame#  1234 [ 5678]" << Numbers{1234, 5678} << 22;
-        QTest::newRow("last frame") << "Frame#  1000/1000   128 kbps" << Numbers{1000, 1000} << 100;
-        QTest::newRow("zero frame") << "Frame#     0/1000   128 kbps" << Numbers{0, 1000} << -1;
-        QTest::newRow("zero total") << "Frame#    10/0        " << Numbers{10, 0} << -1;
-        QTest::newRow("total runs into bit rate") << "Frame#    99/99   128 kbps" << Numbers{99, 0} << -1;
-        QTest::newRow("cut head, total incomplete") << "Frame#   500/10" << Numbers{500, 10} << -1;
-        QTest::newRow("cut tail") << "00   128 kbps" << Numbers{0, 0} << -1;
-        QTest::newRow("no slash: first seven characters") << "1234567 rest" << Numbers{0, 1234567} << -1;
-        QTest::newRow("bracket without close") << "Frame#  12 [ 34" << Numbers{12, 0} << -1;
-        QTest::newRow("frame beyond total") << "Frame#  1001/1000  " << Numbers{1001, 1000} << -1;
-        QTest::newRow("half rounds to even") << "Frame#     1/8      " << Numbers{1, 8} << 12;
+        QTest::newRow("slash form half") << u"Frame#   500/1000   128 kbps"_s << Numbers{500, 1000} << 50;
+        QTest::newRow("bracket form") << u"Frame#  1234 [ 5678]"_s << Numbers{1234, 5678} << 22;
+        QTest::newRow("last frame") << u"Frame#  1000/1000   128 kbps"_s << Numbers{1000, 1000} << 100;
+        QTest::newRow("zero frame") << u"Frame#     0/1000   128 kbps"_s << Numbers{0, 1000} << -1;
+        QTest::newRow("zero total") << u"Frame#    10/0        "_s << Numbers{10, 0} << -1;
+        QTest::newRow("total runs into bit rate") << u"Frame#    99/99   128 kbps"_s << Numbers{99, 0} << -1;
+        QTest::newRow("cut head, total incomplete") << u"Frame#   500/10"_s << Numbers{500, 10} << -1;
+        QTest::newRow("cut tail") << u"00   128 kbps"_s << Numbers{0, 0} << -1;
+        QTest::newRow("no slash: first seven characters") << u"1234567 rest"_s << Numbers{0, 1234567} << -1;
+        QTest::newRow("bracket without close") << u"Frame#  12 [ 34"_s << Numbers{12, 0} << -1;
+        QTest::newRow("frame beyond total") << u"Frame#  1001/1000  "_s << Numbers{1001, 1000} << -1;
+        QTest::newRow("half rounds to even") << u"Frame#     1/8      "_s << Numbers{1, 8} << 12;
         QTest::newRow("large numbers do not wrap")
-            << "Frame#  99999999 [ 100000000]" << Numbers{99999999, 100000000} << 100;
+            << u"Frame#  99999999 [ 100000000]"_s << Numbers{99999999, 100000000} << 100;
         QTest::newRow("garbage") << QString(300000, QChar(u'/')) << Numbers{0, 0} << -1;
     }
 

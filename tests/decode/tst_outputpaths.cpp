@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 // Output names and folders, batch progress arithmetic and the verdict on a finished run.
 class TestOutputPaths : public QObject {
     Q_OBJECT
@@ -14,47 +16,42 @@ private slots:
     void outputNames_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("output");
-        QTest::newRow("mp3") << "song.mp3"
-                             << "song.wav";
-        QTest::newRow("two dots") << "a.b.mp3"
-                                  << "a.b.wav";
-        QTest::newRow("no extension") << "track"
-                                      << "track.wav";
-        QTest::newRow("upper case") << "SONG.MP3"
-                                    << "SONG.wav";
-        QTest::newRow("leading dot") << ".hidden"
-                                     << ".wav";
+        QTest::newRow("mp3") << u"song.mp3"_s << u"song.wav"_s;
+        QTest::newRow("two dots") << u"a.b.mp3"_s << u"a.b.wav"_s;
+        QTest::newRow("no extension") << u"track"_s << u"track.wav"_s;
+        QTest::newRow("upper case") << u"SONG.MP3"_s << u"SONG.wav"_s;
+        QTest::newRow("leading dot") << u".hidden"_s << u".wav"_s;
     }
 
     void outputNames() {
         QFETCH(QString, name);
-        QTEST(OutputName(name, ".wav"), "output");
+        QTEST(OutputName(name, u".wav"_s), "output");
     }
 
     void folderRules() {
         QTemporaryDir dir;
-        const QString beside = dir.path() + "/music/";
-        const QString chosen = dir.path() + "/out/";
+        const QString beside = dir.path() + u"/music/"_s;
+        const QString chosen = dir.path() + u"/out/"_s;
         // Until the chosen folder exists the checks look beside the inputs; the start creates it.
         QCOMPARE(CheckRuleFolder(chosen, beside), beside);
-        QCOMPARE(CheckRuleFolder(" \t", beside), beside);
+        QCOMPARE(CheckRuleFolder(u" \t"_s, beside), beside);
         QCOMPARE(StartRuleFolder(chosen, beside), chosen);
         QVERIFY(QDir(chosen).exists());
         QCOMPARE(CheckRuleFolder(chosen, beside), chosen);
-        QCOMPARE(CheckRuleOutputPath(chosen, beside, "a.mp3", ".wav"), chosen + "a.wav");
-        QCOMPARE(StartRuleFolder("", beside), beside);
+        QCOMPARE(CheckRuleOutputPath(chosen, beside, u"a.mp3"_s, u".wav"_s), chosen + u"a.wav"_s);
+        QCOMPARE(StartRuleFolder(u""_s, beside), beside);
         // One level only.
-        QVERIFY_THROWS_EXCEPTION(AppError, StartRuleFolder(dir.path() + "/new/deep/", beside));
-        QVERIFY(!QDir(dir.path() + "/new").exists());
+        QVERIFY_THROWS_EXCEPTION(AppError, StartRuleFolder(dir.path() + u"/new/deep/"_s, beside));
+        QVERIFY(!QDir(dir.path() + u"/new"_s).exists());
     }
 
     // A folder written into the settings file without its closing separator still holds the outputs.
     void folderWithoutSeparator() {
         QTemporaryDir dir;
-        const QString beside = dir.path() + "/music/";
-        const QString chosen = dir.path() + "/out";
-        QCOMPARE(StartRuleFolder(chosen, beside), chosen + "/");
-        QCOMPARE(CheckRuleOutputPath(chosen, beside, "a.mp3", ".wav"), chosen + "/a.wav");
+        const QString beside = dir.path() + u"/music/"_s;
+        const QString chosen = dir.path() + u"/out"_s;
+        QCOMPARE(StartRuleFolder(chosen, beside), chosen + u"/"_s);
+        QCOMPARE(CheckRuleOutputPath(chosen, beside, u"a.mp3"_s, u".wav"_s), chosen + u"/a.wav"_s);
     }
 
     void batchProgress_data() {

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestEntryTexts : public QObject {
     Q_OBJECT
 private slots:
@@ -19,23 +21,23 @@ void TestEntryTexts::sizeText_data() {
     QTest::addColumn<QString>("text");
 
     const QLocale us(QLocale::English, QLocale::UnitedStates);
-    QTest::newRow("999") << us << qint64(999) << "999";
-    QTest::newRow("exactly 1000 is not above 1K") << us << qint64(1000) << "1000";
-    QTest::newRow("1001") << us << qint64(1001) << "1.00K";
-    QTest::newRow("exactly 10^6 stays K") << us << qint64(1000000) << "1,000.00K";
-    QTest::newRow("4567890") << us << qint64(4567890) << "4.57M";
-    QTest::newRow("exactly 10^9 stays M") << us << qint64(1000000000) << "1,000.00M";
-    QTest::newRow("above 10^9") << us << qint64(1234567890123) << "1,234.57G";
-    QTest::newRow("half rounds up") << us << qint64(1005) << "1.01K";
-    QTest::newRow("just below a half") << us << qint64(1004) << "1.00K";
-    QTest::newRow("rounds up to the next thousand") << us << qint64(999999) << "1,000.00K";
-    QTest::newRow("zero") << us << qint64(0) << "0";
-    QTest::newRow("negative is plain") << us << qint64(-5000000) << "-5000000";
-    QTest::newRow("largest size") << us << std::numeric_limits<qint64>::max() << "9,223,372,036.85G";
+    QTest::newRow("999") << us << qint64(999) << u"999"_s;
+    QTest::newRow("exactly 1000 is not above 1K") << us << qint64(1000) << u"1000"_s;
+    QTest::newRow("1001") << us << qint64(1001) << u"1.00K"_s;
+    QTest::newRow("exactly 10^6 stays K") << us << qint64(1000000) << u"1,000.00K"_s;
+    QTest::newRow("4567890") << us << qint64(4567890) << u"4.57M"_s;
+    QTest::newRow("exactly 10^9 stays M") << us << qint64(1000000000) << u"1,000.00M"_s;
+    QTest::newRow("above 10^9") << us << qint64(1234567890123) << u"1,234.57G"_s;
+    QTest::newRow("half rounds up") << us << qint64(1005) << u"1.01K"_s;
+    QTest::newRow("just below a half") << us << qint64(1004) << u"1.00K"_s;
+    QTest::newRow("rounds up to the next thousand") << us << qint64(999999) << u"1,000.00K"_s;
+    QTest::newRow("zero") << us << qint64(0) << u"0"_s;
+    QTest::newRow("negative is plain") << us << qint64(-5000000) << u"-5000000"_s;
+    QTest::newRow("largest size") << us << std::numeric_limits<qint64>::max() << u"9,223,372,036.85G"_s;
 
     const QLocale german(QLocale::German, QLocale::Germany);
-    QTest::newRow("German separators") << german << qint64(1000000) << "1.000,00K";
-    QTest::newRow("German plain number has no separator") << german << qint64(1000) << "1000";
+    QTest::newRow("German separators") << german << qint64(1000000) << u"1.000,00K"_s;
+    QTest::newRow("German plain number has no separator") << german << qint64(1000) << u"1000"_s;
 }
 
 void TestEntryTexts::sizeText() {

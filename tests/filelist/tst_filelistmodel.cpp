@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TFileItem item(const QString &name, const QString &folder = QStringLiteral("/m/"), int64_t size = 0,
@@ -62,16 +64,17 @@ private slots:
 void TestFileListModel::columns() {
     TFileListModel model;
     model.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    QVERIFY(model.append(item("a.mp3", "/m/", 4567890, ToDays(QDateTime(QDate(2024, 3, 7), QTime(9, 30))))));
+    QVERIFY(model.append(
+        item(u"a.mp3"_s, u"/m/"_s, 4567890, ToDays(QDateTime(QDate(2024, 3, 7), QTime(9, 30))))));
     QCOMPARE(model.columnCount(), 4);
-    const QStringList captions = {"MP3 File", "Path", "Size", "Date"};
+    const QStringList captions = {u"MP3 File"_s, u"Path"_s, u"Size"_s, u"Date"_s};
     for (int column = 0; column < 4; ++column) {
         QCOMPARE(model.headerData(column, Qt::Horizontal).toString(), captions[column]);
     }
-    QCOMPARE(model.data(model.index(0, 0)).toString(), "a.mp3");
-    QCOMPARE(model.data(model.index(0, 1)).toString(), "/m/");
-    QCOMPARE(model.data(model.index(0, 2)).toString(), "4.57M");
-    QVERIFY(model.data(model.index(0, 3)).toString().startsWith("3/7/24"));
+    QCOMPARE(model.data(model.index(0, 0)).toString(), u"a.mp3"_s);
+    QCOMPARE(model.data(model.index(0, 1)).toString(), u"/m/"_s);
+    QCOMPARE(model.data(model.index(0, 2)).toString(), u"4.57M"_s);
+    QVERIFY(model.data(model.index(0, 3)).toString().startsWith(u"3/7/24"_s));
     const auto right = QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     QCOMPARE(model.data(model.index(0, 2), Qt::TextAlignmentRole), right);
     QCOMPARE(model.headerData(2, Qt::Horizontal, Qt::TextAlignmentRole), right);
@@ -105,19 +108,19 @@ void TestFileListModel::findFileEntry() {
     QFETCH(QString, folder);
     QFETCH(int, row);
     TFileListModel model;
-    QVERIFY(model.append(item("a.mp3", "/Music/")));
-    QVERIFY(model.append(item("a.mp3", "/other/")));
-    QVERIFY(model.append(item("A.mp3", "/music/")));
-    QVERIFY(model.append(item(QString::fromUtf8("ärger.mp3"), "/Music/")));
+    QVERIFY(model.append(item(u"a.mp3"_s, u"/Music/"_s)));
+    QVERIFY(model.append(item(u"a.mp3"_s, u"/other/"_s)));
+    QVERIFY(model.append(item(u"A.mp3"_s, u"/music/"_s)));
+    QVERIFY(model.append(item(QString::fromUtf8("ärger.mp3"), u"/Music/"_s)));
     QCOMPARE(model.FindFileEntry(name, folder), row);
 }
 
 void TestFileListModel::appendRefusesAListedFile() {
     TFileListModel model;
-    QVERIFY(model.append(item("a.mp3", "/Music/")));
-    QVERIFY(!model.append(item("a.mp3", "/Music/")));
-    QVERIFY(model.append(item("A.MP3", "/Music/"))); // another file: names differ in case
-    QVERIFY(model.append(item("A.MP3", "/MUSIC/")));
+    QVERIFY(model.append(item(u"a.mp3"_s, u"/Music/"_s)));
+    QVERIFY(!model.append(item(u"a.mp3"_s, u"/Music/"_s)));
+    QVERIFY(model.append(item(u"A.MP3"_s, u"/Music/"_s))); // another file: names differ in case
+    QVERIFY(model.append(item(u"A.MP3"_s, u"/MUSIC/"_s)));
     QCOMPARE(model.count(), 3);
 }
 
@@ -127,11 +130,11 @@ void TestFileListModel::findAfterRowsMoved() {
     model.removeEntries({1});
     model.moveEntry(0, 5); // 0 goes behind the last
     model.sort(TFileListModel::ColumnFileName, Qt::DescendingOrder);
-    QCOMPARE(names(model), QStringList({"5", "4", "3", "2", "0"}));
+    QCOMPARE(names(model), QStringList({u"5"_s, u"4"_s, u"3"_s, u"2"_s, u"0"_s}));
     for (int row = 0; row < model.count(); ++row) {
-        QCOMPARE(model.FindFileEntry(model.item(row).FileName, "/m/"), row);
+        QCOMPARE(model.FindFileEntry(model.item(row).FileName, u"/m/"_s), row);
     }
-    QCOMPARE(model.FindFileEntry("1", "/m/"), -1);
+    QCOMPARE(model.FindFileEntry(u"1"_s, u"/m/"_s), -1);
 }
 
 void TestFileListModel::sortOrder_data() {
@@ -139,30 +142,30 @@ void TestFileListModel::sortOrder_data() {
     QTest::addColumn<int>("order");
     QTest::addColumn<QStringList>("expected");
 
-    const QStringList byNameUp = {"/x/a.mp3", "/y/A.mp3", "/x/b.mp3", "/y/B.mp3", "/x/c.mp3"};
+    const QStringList byNameUp = {u"/x/a.mp3"_s, u"/y/A.mp3"_s, u"/x/b.mp3"_s, u"/y/B.mp3"_s, u"/x/c.mp3"_s};
     QStringList byNameDown = byNameUp;
     std::reverse(byNameDown.begin(), byNameDown.end());
     QTest::newRow("name ascending, locale collation with case") << 0 << int(Qt::AscendingOrder) << byNameUp;
     QTest::newRow("name descending") << 0 << int(Qt::DescendingOrder) << byNameDown;
     QTest::newRow("path groups folders, names within")
         << 1 << int(Qt::AscendingOrder)
-        << QStringList({"/x/a.mp3", "/x/b.mp3", "/x/c.mp3", "/y/A.mp3", "/y/B.mp3"});
+        << QStringList({u"/x/a.mp3"_s, u"/x/b.mp3"_s, u"/x/c.mp3"_s, u"/y/A.mp3"_s, u"/y/B.mp3"_s});
     QTest::newRow("path descending reverses both")
         << 1 << int(Qt::DescendingOrder)
-        << QStringList({"/y/B.mp3", "/y/A.mp3", "/x/c.mp3", "/x/b.mp3", "/x/a.mp3"});
+        << QStringList({u"/y/B.mp3"_s, u"/y/A.mp3"_s, u"/x/c.mp3"_s, u"/x/b.mp3"_s, u"/x/a.mp3"_s});
     QTest::newRow("size by value, not by text")
         << 2 << int(Qt::AscendingOrder)
-        << QStringList({"/y/B.mp3", "/x/c.mp3", "/x/a.mp3", "/y/A.mp3", "/x/b.mp3"});
+        << QStringList({u"/y/B.mp3"_s, u"/x/c.mp3"_s, u"/x/a.mp3"_s, u"/y/A.mp3"_s, u"/x/b.mp3"_s});
     QTest::newRow("size descending") << 2 << int(Qt::DescendingOrder)
-                                     << QStringList(
-                                            {"/x/b.mp3", "/y/A.mp3", "/x/a.mp3", "/x/c.mp3", "/y/B.mp3"});
+                                     << QStringList({u"/x/b.mp3"_s, u"/y/A.mp3"_s, u"/x/a.mp3"_s,
+                                                     u"/x/c.mp3"_s, u"/y/B.mp3"_s});
     // c and a lie in the same minute and keep their list order in both directions.
     QTest::newRow("date to the minute")
         << 3 << int(Qt::AscendingOrder)
-        << QStringList({"/x/b.mp3", "/x/c.mp3", "/x/a.mp3", "/y/B.mp3", "/y/A.mp3"});
+        << QStringList({u"/x/b.mp3"_s, u"/x/c.mp3"_s, u"/x/a.mp3"_s, u"/y/B.mp3"_s, u"/y/A.mp3"_s});
     QTest::newRow("date descending") << 3 << int(Qt::DescendingOrder)
-                                     << QStringList(
-                                            {"/y/A.mp3", "/y/B.mp3", "/x/c.mp3", "/x/a.mp3", "/x/b.mp3"});
+                                     << QStringList({u"/y/A.mp3"_s, u"/y/B.mp3"_s, u"/x/c.mp3"_s,
+                                                     u"/x/a.mp3"_s, u"/x/b.mp3"_s});
 }
 
 void TestFileListModel::sortOrder() {
@@ -174,11 +177,11 @@ void TestFileListModel::sortOrder() {
     const auto at = [&](int h, int m, int s) { return ToDays(QDateTime(day, QTime(h, m, s))); };
     TFileListModel model;
     model.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    QVERIFY(model.append(item("c.mp3", "/x/", 999, at(10, 0, 50))));
-    QVERIFY(model.append(item("B.mp3", "/y/", -1, at(11, 0, 0))));
-    QVERIFY(model.append(item("a.mp3", "/x/", 1001, at(10, 0, 10))));
-    QVERIFY(model.append(item("b.mp3", "/x/", 4567890, at(9, 0, 0))));
-    QVERIFY(model.append(item("A.mp3", "/y/", 1002, at(12, 0, 0))));
+    QVERIFY(model.append(item(u"c.mp3"_s, u"/x/"_s, 999, at(10, 0, 50))));
+    QVERIFY(model.append(item(u"B.mp3"_s, u"/y/"_s, -1, at(11, 0, 0))));
+    QVERIFY(model.append(item(u"a.mp3"_s, u"/x/"_s, 1001, at(10, 0, 10))));
+    QVERIFY(model.append(item(u"b.mp3"_s, u"/x/"_s, 4567890, at(9, 0, 0))));
+    QVERIFY(model.append(item(u"A.mp3"_s, u"/y/"_s, 1002, at(12, 0, 0))));
 
     model.sort(column, Qt::SortOrder(order));
     QCOMPARE(paths(model), expected);
@@ -219,7 +222,7 @@ void TestFileListModel::sortKeepsSelectionWithItsEntries() {
     model.sort(0, Qt::DescendingOrder);
     QCOMPARE(second.row(), 2);
     QCOMPARE(second.column(), 2);
-    QCOMPARE(model.item(second.row()).FileName, "1");
+    QCOMPARE(model.item(second.row()).FileName, u"1"_s);
 }
 
 void TestFileListModel::removeEntries_data() {
@@ -259,11 +262,11 @@ void TestFileListModel::removeEntries() {
     QCOMPARE(deleted.count(), expected.size() < count ? 1 : 0);
     QCOMPARE(model.rowCount(), expected.size());
     for (int row = 0; row < model.count(); ++row) {
-        QCOMPARE(model.FindFileEntry(expected[row], "/m/"), row);
+        QCOMPARE(model.FindFileEntry(expected[row], u"/m/"_s), row);
     }
     for (const int row : rows) {
         if (row >= 0 && row < count) {
-            QCOMPARE(model.FindFileEntry(QString::number(row), "/m/"), -1);
+            QCOMPARE(model.FindFileEntry(QString::number(row), u"/m/"_s), -1);
         }
     }
     // Every change is announced: removed ranges, or one reset.
@@ -276,11 +279,11 @@ void TestFileListModel::clearEmptiesAndRequestsOneSave() {
     QSignalSpy deleted(&model, &TFileListModel::entriesDeleted);
     model.clear();
     QCOMPARE(model.count(), 0);
-    QCOMPARE(model.FindFileEntry("1", "/m/"), -1);
+    QCOMPARE(model.FindFileEntry(u"1"_s, u"/m/"_s), -1);
     QCOMPARE(deleted.count(), 1);
     model.clear();
     QCOMPARE(deleted.count(), 1);
-    QVERIFY(model.append(item("1")));
+    QVERIFY(model.append(item(u"1"_s)));
 }
 
 void TestFileListModel::appendingBatchIsShownAsOneInsertion() {
@@ -289,13 +292,13 @@ void TestFileListModel::appendingBatchIsShownAsOneInsertion() {
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
     model.beginAppending();
     model.beginAppending();
-    for (const char *name : {"2", "3", "4"}) {
+    for (const QString &name : {u"2"_s, u"3"_s, u"4"_s}) {
         QVERIFY(model.append(item(name)));
     }
     model.endAppending();
     QCOMPARE(model.rowCount(), 2); // the outer batch still runs
     QCOMPARE(model.count(), 5);
-    QCOMPARE(model.FindFileEntry("4", "/m/"), 4);
+    QCOMPARE(model.FindFileEntry(u"4"_s, u"/m/"_s), 4);
     QCOMPARE(inserted.count(), 0);
     model.endAppending();
     QCOMPARE(model.rowCount(), 5);
@@ -305,11 +308,11 @@ void TestFileListModel::appendingBatchIsShownAsOneInsertion() {
 
     // Any other change first shows what the batch has appended so far.
     model.beginAppending();
-    QVERIFY(model.append(item("5")));
+    QVERIFY(model.append(item(u"5"_s)));
     model.removeEntries({0});
     model.endAppending();
     QCOMPARE(model.rowCount(), 5);
-    QCOMPARE(names(model), QStringList({"1", "2", "3", "4", "5"}));
+    QCOMPARE(names(model), QStringList({u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
 }
 
 void TestFileListModel::moveEntry_data() {
@@ -340,7 +343,7 @@ void TestFileListModel::moveEntry() {
     QVERIFY(!model.sortArrowVisible());
     QCOMPARE(deleted.count(), 1);
     for (int row = 0; row < model.count(); ++row) {
-        QCOMPARE(model.FindFileEntry(model.item(row).FileName, "/m/"), row);
+        QCOMPARE(model.FindFileEntry(model.item(row).FileName, u"/m/"_s), row);
     }
 }
 
@@ -349,7 +352,7 @@ void TestFileListModel::moveEntryToEndKeepsArrow() {
     fill(model, 3);
     model.sort(0, Qt::AscendingOrder);
     model.moveEntryToEnd(0);
-    QCOMPARE(names(model), QStringList({"1", "2", "0"}));
+    QCOMPARE(names(model), QStringList({u"1"_s, u"2"_s, u"0"_s}));
     QVERIFY(model.sortArrowVisible());
 }
 
@@ -361,7 +364,7 @@ void TestFileListModel::dragMimeIsOwn() {
     QVERIFY(model.isOwnDrag(data.get()));
     QVERIFY(!other.isOwnDrag(data.get()));
     QMimeData files;
-    files.setUrls({QUrl::fromLocalFile("/m/0")});
+    files.setUrls({QUrl::fromLocalFile(u"/m/0"_s)});
     QVERIFY(!model.isOwnDrag(&files));
     QCOMPARE(model.supportedDropActions(), Qt::MoveAction);
 }

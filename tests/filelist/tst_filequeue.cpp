@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QStringList listed(const TFileQueue &queue) {
@@ -95,87 +97,88 @@ void TestFileQueue::init() {
 
 void TestFileQueue::addFileRules() {
     TFileQueue queue;
-    const QString song = makeFile("Music/a.mp3", "12345");
-    makeFile("music/a.mp3");
+    const QString song = makeFile(u"Music/a.mp3"_s, "12345");
+    makeFile(u"music/a.mp3"_s);
     queue.AddFile(song);
-    queue.AddFile(file("Music/A.MP3"));   // no such file: names differ in case
-    queue.AddFile(file("music/a.mp3"));   // folder differs in case: another file
-    queue.AddFile(makeFile("notes.txt")); // extension not accepted
-    queue.AddFile(makeFile("song"));      // no extension
-    queue.AddFile(file("missing.mp3"));   // no such file
-    queue.AddFile(file("Music"));         // a folder
+    queue.AddFile(file(u"Music/A.MP3"_s));   // no such file: names differ in case
+    queue.AddFile(file(u"music/a.mp3"_s));   // folder differs in case: another file
+    queue.AddFile(makeFile(u"notes.txt"_s)); // extension not accepted
+    queue.AddFile(makeFile(u"song"_s));      // no extension
+    queue.AddFile(file(u"missing.mp3"_s));   // no such file
+    queue.AddFile(file(u"Music"_s));         // a folder
     queue.AddFile(QString());
-    queue.AddFile(makeFile("list.pls")); // playlists are entries of their own here
-    QCOMPARE(listed(queue), QStringList({song, file("music/a.mp3"), file("list.pls")}));
+    queue.AddFile(makeFile(u"list.pls"_s)); // playlists are entries of their own here
+    QCOMPARE(listed(queue), QStringList({song, file(u"music/a.mp3"_s), file(u"list.pls"_s)}));
 
     const TFileItem &entry = queue.model().item(0);
-    QCOMPARE(entry.FileName, "a.mp3");
-    QCOMPARE(entry.FilePath, file("Music/"));
+    QCOMPARE(entry.FileName, u"a.mp3"_s);
+    QCOMPARE(entry.FilePath, file(u"Music/"_s));
     QCOMPARE(entry.FileSize, 5);
     QVERIFY(entry.FileDate > 0);
 }
 
 void TestFileQueue::addFileKeepsTotalsAndHidesArrow() {
     TFileQueue queue;
-    queue.AddFile(makeFile("b.mp3", "123"));
+    queue.AddFile(makeFile(u"b.mp3"_s, "123"));
     queue.model().sort(0, Qt::AscendingOrder);
     queue.ListChanged = false;
     GlobalVars.TotalFiles = 10;
     GlobalVars.TotalBytes = 100;
 
-    queue.AddFile(makeFile("a.mp3", "1234567"));
+    queue.AddFile(makeFile(u"a.mp3"_s, "1234567"));
     QCOMPARE(GlobalVars.TotalFiles, 11);
     QCOMPARE(GlobalVars.TotalBytes, 107);
     QVERIFY(queue.ListChanged);
     QVERIFY(!queue.model().sortArrowVisible());
-    QCOMPARE(queue.model().item(1).FileName, "a.mp3"); // appended, not sorted in
+    QCOMPARE(queue.model().item(1).FileName, u"a.mp3"_s); // appended, not sorted in
 
     // A refused file changes nothing.
     queue.ListChanged = false;
     queue.model().sort(0, Qt::AscendingOrder);
-    queue.AddFile(file("a.mp3"));
+    queue.AddFile(file(u"a.mp3"_s));
     QCOMPARE(GlobalVars.TotalFiles, 11);
     QVERIFY(!queue.ListChanged);
     QVERIFY(queue.model().sortArrowVisible());
 }
 
 void TestFileQueue::addFileTakesRelativePathsFromCurrentFolder() {
-    makeFile("here/a.mp3");
+    makeFile(u"here/a.mp3"_s);
     const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(file("here")));
+    QVERIFY(QDir::setCurrent(file(u"here"_s)));
     TFileQueue queue;
-    queue.AddFile("a.mp3");
+    queue.AddFile(u"a.mp3"_s);
     QDir::setCurrent(previous);
-    QCOMPARE(listed(queue), QStringList({QFileInfo(file("here")).absoluteFilePath() + "/a.mp3"}));
+    QCOMPARE(listed(queue), QStringList({QFileInfo(file(u"here"_s)).absoluteFilePath() + u"/a.mp3"_s}));
 }
 
 void TestFileQueue::addListsOneCleanPathPerFile_data() {
     QTest::addColumn<QStringList>("added"); // in the current folder {dir}/m
     QTest::addColumn<QStringList>("entries");
 
-    QTest::newRow("dot part") << QStringList{"{dir}/m/a.mp3", "{dir}/m/./a.mp3"}
-                              << QStringList{"{dir}/m/a.mp3"};
-    QTest::newRow("dot-dot part") << QStringList{"{dir}/m/../m/a.mp3", "{dir}/m/a.mp3"}
-                                  << QStringList{"{dir}/m/a.mp3"};
+    QTest::newRow("dot part") << QStringList{u"{dir}/m/a.mp3"_s, u"{dir}/m/./a.mp3"_s}
+                              << QStringList{u"{dir}/m/a.mp3"_s};
+    QTest::newRow("dot-dot part") << QStringList{u"{dir}/m/../m/a.mp3"_s, u"{dir}/m/a.mp3"_s}
+                                  << QStringList{u"{dir}/m/a.mp3"_s};
     QTest::newRow("doubled separators")
-        << QStringList{"{dir}//m///a.mp3", "{dir}/m/a.mp3"} << QStringList{"{dir}/m/a.mp3"};
+        << QStringList{u"{dir}//m///a.mp3"_s, u"{dir}/m/a.mp3"_s} << QStringList{u"{dir}/m/a.mp3"_s};
     QTest::newRow("relative spellings")
-        << QStringList{"./a.mp3", "../m/a.mp3", "a.mp3"} << QStringList{"{dir}/m/a.mp3"};
+        << QStringList{u"./a.mp3"_s, u"../m/a.mp3"_s, u"a.mp3"_s} << QStringList{u"{dir}/m/a.mp3"_s};
     QTest::newRow("dot-dot above the root")
-        << QStringList{"/../..{dir}/m/a.mp3"} << QStringList{"{dir}/m/a.mp3"};
-    QTest::newRow("playlist entries") << QStringList{"{dir}/lists/list.m3u"} << QStringList{"{dir}/m/a.mp3"};
-    QTest::newRow("links are kept") << QStringList{"{dir}/link/./a.mp3", "{dir}/m/a.mp3"}
-                                    << QStringList{"{dir}/link/a.mp3", "{dir}/m/a.mp3"};
+        << QStringList{u"/../..{dir}/m/a.mp3"_s} << QStringList{u"{dir}/m/a.mp3"_s};
+    QTest::newRow("playlist entries")
+        << QStringList{u"{dir}/lists/list.m3u"_s} << QStringList{u"{dir}/m/a.mp3"_s};
+    QTest::newRow("links are kept") << QStringList{u"{dir}/link/./a.mp3"_s, u"{dir}/m/a.mp3"_s}
+                                    << QStringList{u"{dir}/link/a.mp3"_s, u"{dir}/m/a.mp3"_s};
 }
 
 void TestFileQueue::addListsOneCleanPathPerFile() {
     QFETCH(QStringList, added);
     QFETCH(QStringList, entries);
-    makeFile("m/a.mp3");
-    makeFile("lists/list.m3u", "../m/a.mp3\r\n./../m/a.mp3\r\n..//m/a.mp3\r\n");
-    QVERIFY(QFile::link(file("m"), file("link")));
+    makeFile(u"m/a.mp3"_s);
+    makeFile(u"lists/list.m3u"_s, "../m/a.mp3\r\n./../m/a.mp3\r\n..//m/a.mp3\r\n");
+    QVERIFY(QFile::link(file(u"m"_s), file(u"link"_s)));
     const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(file("m")));
+    QVERIFY(QDir::setCurrent(file(u"m"_s)));
     TFileQueue queue;
     queue.AddFiles(expand(added));
     QDir::setCurrent(previous);
@@ -183,8 +186,8 @@ void TestFileQueue::addListsOneCleanPathPerFile() {
 }
 
 void TestFileQueue::namesDifferingOnlyInCaseAreTwoFiles() {
-    const QString upper = makeFile("m/Song.mp3");
-    const QString lower = makeFile("m/song.mp3");
+    const QString upper = makeFile(u"m/Song.mp3"_s);
+    const QString lower = makeFile(u"m/song.mp3"_s);
     TFileQueue queue;
     queue.AddFile(upper);
     queue.AddFile(lower);
@@ -288,15 +291,15 @@ void TestFileQueue::finishedEntryLeavesAndIsSaved() {
     for (const QString &path : paths) {
         queue.AddFile(path);
     }
-    queue.model().sort(0, Qt::DescendingOrder); // the user may sort while a file decodes
-    queue.RemoveFinishedEntry(file("m/0.MP3")); // names must match exactly
+    queue.model().sort(0, Qt::DescendingOrder);    // the user may sort while a file decodes
+    queue.RemoveFinishedEntry(file(u"m/0.MP3"_s)); // names must match exactly
     QCOMPARE(queue.model().count(), 3);
     queue.RemoveFinishedEntry(paths[0]);
     QCOMPARE(listed(queue), QStringList({paths[2], paths[1]}));
     QCOMPARE(readFile(ProgramPaths().listFile()), asListFile({paths[2], paths[1]}));
     QCOMPARE(GlobalVars.TotalFiles, 3); // the batch counts finished files itself
 
-    queue.RemoveFinishedEntry(file("M/1.mp3")); // folders must match exactly
+    queue.RemoveFinishedEntry(file(u"M/1.mp3"_s)); // folders must match exactly
     QCOMPARE(queue.model().count(), 2);
 }
 
@@ -315,8 +318,8 @@ void TestFileQueue::failedEntryMovesToEnd() {
 
 void TestFileQueue::addFilesExpandsPlaylistsInPlaceAndSavesOnce() {
     const QStringList songs = makeFiles(4);
-    const QString playlist = makeFile("m/list.m3u", "#EXTM3U\r\n2.mp3\r\n0.mp3\r\n");
-    const QString pls = makeFile("m/list.pls", "[playlist]\r\nNumberOfEntries=1\r\nFile1=3.mp3\r\n");
+    const QString playlist = makeFile(u"m/list.m3u"_s, "#EXTM3U\r\n2.mp3\r\n0.mp3\r\n");
+    const QString pls = makeFile(u"m/list.pls"_s, "[playlist]\r\nNumberOfEntries=1\r\nFile1=3.mp3\r\n");
     TFileQueue queue;
     queue.AddFiles({songs[1], playlist, pls, songs[0]});
     QCOMPARE(listed(queue), QStringList({songs[1], songs[2], songs[0], songs[3]}));
@@ -326,21 +329,21 @@ void TestFileQueue::addFilesExpandsPlaylistsInPlaceAndSavesOnce() {
 void TestFileQueue::addFilesStopsAtAnUnreadablePlaylist() {
     const QStringList songs = makeFiles(2);
     TFileQueue queue;
-    QVERIFY_THROWS_EXCEPTION(AppError, queue.AddFiles({songs[0], file("gone.m3u"), songs[1]}));
+    QVERIFY_THROWS_EXCEPTION(AppError, queue.AddFiles({songs[0], file(u"gone.m3u"_s), songs[1]}));
     QCOMPARE(listed(queue), QStringList({songs[0]}));
     QVERIFY(!QFileInfo::exists(ProgramPaths().listFile()));
 }
 
 void TestFileQueue::dropAddsFoldersAndFiles() {
-    makeFile("drop/one.mp3");
-    makeFile("drop/sub/two.mp3");
-    makeFile("drop/sub/skip.txt");
-    const QString single = makeFile("single.mp3");
+    makeFile(u"drop/one.mp3"_s);
+    makeFile(u"drop/sub/two.mp3"_s);
+    makeFile(u"drop/sub/skip.txt"_s);
+    const QString single = makeFile(u"single.mp3"_s);
     TFileQueue queue;
-    queue.WMDropFiles({file("drop"), single, file("missing.mp3")});
+    queue.WMDropFiles({file(u"drop"_s), single, file(u"missing.mp3"_s)});
     QStringList got = listed(queue);
     got.sort();
-    QCOMPARE(got, QStringList({file("drop/one.mp3"), file("drop/sub/two.mp3"), single}));
+    QCOMPARE(got, QStringList({file(u"drop/one.mp3"_s), file(u"drop/sub/two.mp3"_s), single}));
     QCOMPARE(readFile(ProgramPaths().listFile()), asListFile(listed(queue)));
 }
 
@@ -349,27 +352,28 @@ void TestFileQueue::dropOpensPlaylistsAndScansSkipThem_data() {
     QTest::addColumn<QStringList>("entries");
 
     QTest::newRow("album folder with its playlists")
-        << QStringList{"album"}
-        << QStringList{"album/01 Intro.mp3", "album/02 Song.mp3", "album/cd 2/03.mp3"};
+        << QStringList{u"album"_s}
+        << QStringList{u"album/01 Intro.mp3"_s, u"album/02 Song.mp3"_s, u"album/cd 2/03.mp3"_s};
     QTest::newRow("playlist beside a file of its name")
-        << QStringList{"album/cd 2"} << QStringList{"album/cd 2/03.mp3"};
+        << QStringList{u"album/cd 2"_s} << QStringList{u"album/cd 2/03.mp3"_s};
     QTest::newRow("M3U dropped alone")
-        << QStringList{"album/album.m3u"} << QStringList{"album/02 Song.mp3", "album/01 Intro.mp3"};
-    QTest::newRow("PLS dropped alone") << QStringList{"album/Album.PLS"} << QStringList{"album/cd 2/03.mp3"};
+        << QStringList{u"album/album.m3u"_s} << QStringList{u"album/02 Song.mp3"_s, u"album/01 Intro.mp3"_s};
+    QTest::newRow("PLS dropped alone")
+        << QStringList{u"album/Album.PLS"_s} << QStringList{u"album/cd 2/03.mp3"_s};
     QTest::newRow("playlist between files")
-        << QStringList{"album/cd 2/03.mp3", "album/album.m3u", "album/01 Intro.mp3"}
-        << QStringList{"album/cd 2/03.mp3", "album/02 Song.mp3", "album/01 Intro.mp3"};
+        << QStringList{u"album/cd 2/03.mp3"_s, u"album/album.m3u"_s, u"album/01 Intro.mp3"_s}
+        << QStringList{u"album/cd 2/03.mp3"_s, u"album/02 Song.mp3"_s, u"album/01 Intro.mp3"_s};
 }
 
 void TestFileQueue::dropOpensPlaylistsAndScansSkipThem() {
     QFETCH(QStringList, dropped);
     QFETCH(QStringList, entries);
-    makeFile("album/01 Intro.mp3");
-    makeFile("album/02 Song.mp3");
-    makeFile("album/cd 2/03.mp3");
-    makeFile("album/cd 2/03.m3u", "03.mp3\r\n");
-    makeFile("album/album.m3u", "#EXTM3U\r\n02 Song.mp3\r\n01 Intro.mp3\r\n");
-    makeFile("album/Album.PLS", "[playlist]\r\nNumberOfEntries=1\r\nFile1=cd 2/03.mp3\r\n");
+    makeFile(u"album/01 Intro.mp3"_s);
+    makeFile(u"album/02 Song.mp3"_s);
+    makeFile(u"album/cd 2/03.mp3"_s);
+    makeFile(u"album/cd 2/03.m3u"_s, "03.mp3\r\n");
+    makeFile(u"album/album.m3u"_s, "#EXTM3U\r\n02 Song.mp3\r\n01 Intro.mp3\r\n");
+    makeFile(u"album/Album.PLS"_s, "[playlist]\r\nNumberOfEntries=1\r\nFile1=cd 2/03.mp3\r\n");
     QStringList names;
     for (const QString &name : dropped) {
         names.append(file(name));
@@ -385,15 +389,15 @@ void TestFileQueue::dropOpensPlaylistsAndScansSkipThem() {
 }
 
 void TestFileQueue::namesWithLineBreaksAreRefusedOncePerAdd() {
-    const QString plain = makeFile("drop/a.mp3");
-    makeFile("drop/two\nlines.mp3");
-    makeFile("drop/sub/three\rlines.mp3");
-    makeFile("drop/other\n.txt"); // not accepted anyway: no message for it
-    const QString single = makeFile("one\r\nbreak.mp3");
+    const QString plain = makeFile(u"drop/a.mp3"_s);
+    makeFile(u"drop/two\nlines.mp3"_s);
+    makeFile(u"drop/sub/three\rlines.mp3"_s);
+    makeFile(u"drop/other\n.txt"_s); // not accepted anyway: no message for it
+    const QString single = makeFile(u"one\r\nbreak.mp3"_s);
     TFileQueue queue;
     QSignalSpy refusals(&queue, &TFileQueue::namesRefused);
 
-    queue.WMDropFiles({file("drop")});
+    queue.WMDropFiles({file(u"drop"_s)});
     QCOMPARE(listed(queue), QStringList({plain}));
     QCOMPARE(refusals.count(), 1);
     QCOMPARE(refusals.at(0).at(0).toString(),
@@ -445,23 +449,23 @@ void TestFileQueue::failedSaveKeepsTheOldList() {
 void TestFileQueue::loadTakesSectionThenListFile() {
     const QStringList songs = makeFiles(3);
     writeFile(ProgramPaths().settingsFile(),
-              ("[Files]\r\n2=" + songs[1] + "\r\n1=" + songs[0] + "\r\n").toUtf8());
-    writeFile(ProgramPaths().listFile(), asListFile({songs[1], file("gone.mp3"), songs[2]}));
+              (u"[Files]\r\n2="_s + songs[1] + u"\r\n1="_s + songs[0] + u"\r\n"_s).toUtf8());
+    writeFile(ProgramPaths().listFile(), asListFile({songs[1], file(u"gone.mp3"_s), songs[2]}));
     TFileQueue queue;
     queue.LoadFileList(false, QString());
     QCOMPARE(listed(queue), songs);
     // Loading does not save; the next save drops the section and the missing file.
-    QCOMPARE(readFile(ProgramPaths().listFile()), asListFile({songs[1], file("gone.mp3"), songs[2]}));
+    QCOMPARE(readFile(ProgramPaths().listFile()), asListFile({songs[1], file(u"gone.mp3"_s), songs[2]}));
     queue.SaveFileList();
     QCOMPARE(readFile(ProgramPaths().listFile()), asListFile(songs));
-    QCOMPARE(ReadProfileString(ProgramPaths().settingsFile(), "Files", "1", "none"), "none");
+    QCOMPARE(ReadProfileString(ProgramPaths().settingsFile(), u"Files"_s, u"1"_s, u"none"_s), u"none"_s);
 }
 
 void TestFileQueue::loadCountsKeysWithValues() {
     const QStringList songs = makeFiles(3);
     // Two keys have values, so keys 1 and 2 are read: 3 is not, and the missing 2 gives nothing.
     writeFile(ProgramPaths().settingsFile(),
-              ("[Files]\r\n1=" + songs[0] + "\r\n3=" + songs[2] + "\r\n4=\r\n").toUtf8());
+              (u"[Files]\r\n1="_s + songs[0] + u"\r\n3="_s + songs[2] + u"\r\n4=\r\n"_s).toUtf8());
     TFileQueue queue;
     queue.LoadFileList(false, QString());
     QCOMPARE(listed(queue), QStringList({songs[0]}));
@@ -469,10 +473,11 @@ void TestFileQueue::loadCountsKeysWithValues() {
 
 void TestFileQueue::loadFromClipboardReadsNothingElse() {
     const QStringList songs = makeFiles(4);
-    writeFile(ProgramPaths().settingsFile(), ("[Files]\r\n1=" + songs[3] + "\r\n").toUtf8());
+    writeFile(ProgramPaths().settingsFile(), (u"[Files]\r\n1="_s + songs[3] + u"\r\n"_s).toUtf8());
     writeFile(ProgramPaths().listFile(), asListFile({songs[3]}));
     TFileQueue queue;
-    queue.LoadFileList(true, songs[2] + "\r\n" + songs[0] + "\n\n" + songs[1] + "\r" + file("m/list.m3u"));
+    queue.LoadFileList(true, songs[2] + u"\r\n"_s + songs[0] + u"\n\n"_s + songs[1] + u"\r"_s +
+                                 file(u"m/list.m3u"_s));
     QCOMPARE(listed(queue), QStringList({songs[2], songs[0], songs[1]}));
 }
 
@@ -499,10 +504,10 @@ void TestFileQueue::loadFromClipboardTakesFileUrls_data() {
 void TestFileQueue::loadFromClipboardTakesFileUrls() {
     QFETCH(QString, line);
     QFETCH(QString, entry);
-    makeFile("m/a b.mp3");
+    makeFile(u"m/a b.mp3"_s);
     makeFile(QString::fromUtf8("m/ä#?%.mp3"));
     TFileQueue queue;
-    queue.LoadFileList(true, expand(line) + "\r\n");
+    queue.LoadFileList(true, expand(line) + u"\r\n"_s);
     QCOMPARE(listed(queue), entry.isEmpty() ? QStringList() : QStringList({expand(entry)}));
 }
 
@@ -515,7 +520,7 @@ void TestFileQueue::loadWithoutFilesGivesEmptyList() {
 
 void TestFileQueue::unreadableListFileThrowsAfterTheSection() {
     const QStringList songs = makeFiles(1);
-    writeFile(ProgramPaths().settingsFile(), ("[Files]\r\n1=" + songs[0] + "\r\n").toUtf8());
+    writeFile(ProgramPaths().settingsFile(), (u"[Files]\r\n1="_s + songs[0] + u"\r\n"_s).toUtf8());
     QVERIFY(QDir().mkpath(ProgramPaths().listFile()));
     TFileQueue queue;
     QVERIFY_THROWS_EXCEPTION(AppError, queue.LoadFileList(false, QString()));

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestFileTypes : public QObject {
     Q_OBJECT
 private slots:
@@ -23,28 +25,28 @@ void TestFileTypes::init() {
 void TestFileTypes::table() {
     InitFileTypes(); // a second call does not add the types again
     QCOMPARE(*GlobalVars.FileTypes,
-             QStringList({"MP3 Files (*.mp3)=*.mp3", "Playlists (*.m3u;*.pls)=*.m3u;*.pls"}));
+             QStringList({u"MP3 Files (*.mp3)=*.mp3"_s, u"Playlists (*.m3u;*.pls)=*.m3u;*.pls"_s}));
 }
 
 void TestFileTypes::acceptedExtension_data() {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<bool>("accepted");
 
-    QTest::newRow("mp3") << "song.mp3" << true;
-    QTest::newRow("upper case") << "song.MP3" << true;
-    QTest::newRow("m3u") << "list.m3u" << true;
-    QTest::newRow("pls") << "list.PLS" << true;
-    QTest::newRow("text") << "notes.txt" << false;
-    QTest::newRow("no extension") << "song" << false;
-    QTest::newRow("partial extension") << "clip.mp" << true;
-    QTest::newRow("partial playlist extension") << "clip.pl" << true;
-    QTest::newRow("one letter") << "clip.m" << true;
-    QTest::newRow("lone period") << "clip." << true;
-    QTest::newRow("hidden mp3") << ".mp3" << true;
-    QTest::newRow("period only in folder") << "/music.mp3/song" << false;
-    QTest::newRow("last period counts") << "song.mp3.txt" << false;
-    QTest::newRow("wav") << "song.wav" << false;
-    QTest::newRow("longer than the pattern") << "song.mp3x" << false;
+    QTest::newRow("mp3") << u"song.mp3"_s << true;
+    QTest::newRow("upper case") << u"song.MP3"_s << true;
+    QTest::newRow("m3u") << u"list.m3u"_s << true;
+    QTest::newRow("pls") << u"list.PLS"_s << true;
+    QTest::newRow("text") << u"notes.txt"_s << false;
+    QTest::newRow("no extension") << u"song"_s << false;
+    QTest::newRow("partial extension") << u"clip.mp"_s << true;
+    QTest::newRow("partial playlist extension") << u"clip.pl"_s << true;
+    QTest::newRow("one letter") << u"clip.m"_s << true;
+    QTest::newRow("lone period") << u"clip."_s << true;
+    QTest::newRow("hidden mp3") << u".mp3"_s << true;
+    QTest::newRow("period only in folder") << u"/music.mp3/song"_s << false;
+    QTest::newRow("last period counts") << u"song.mp3.txt"_s << false;
+    QTest::newRow("wav") << u"song.wav"_s << false;
+    QTest::newRow("longer than the pattern") << u"song.mp3x"_s << false;
     QTest::newRow("only A-Z are folded") << QString::fromUtf8("song.MP\u0130") << false;
 }
 
@@ -56,12 +58,12 @@ void TestFileTypes::acceptedExtension() {
 
 void TestFileTypes::nothingIsAcceptedWithoutTypes() {
     ResetGlobalVars();
-    QVERIFY(!IsAcceptedExt(".mp3"));
+    QVERIFY(!IsAcceptedExt(u".mp3"_s));
 }
 
 void TestFileTypes::openFilter() {
     QCOMPARE(BuildOpenFilter(*GlobalVars.FileTypes),
-             "MP3 Files (*.mp3) (*.mp3);;Playlists (*.m3u;*.pls) (*.m3u *.pls);;All Files (*)");
+             u"MP3 Files (*.mp3) (*.mp3);;Playlists (*.m3u;*.pls) (*.m3u *.pls);;All Files (*)"_s);
 }
 
 QTEST_GUILESS_MAIN(TestFileTypes)

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestFolderWalk : public QObject {
     Q_OBJECT
 private slots:
@@ -29,68 +31,69 @@ private:
 void TestFolderWalk::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
-    for (const char *name : {"root/a.mp3", "root/.hidden.mp3", "root/notes.txt", "root/sub/b.mp3",
-                             "root/sub/deeper/c.mp3", "root/.hiddendir/d.mp3", "root/z.mp3"}) {
+    for (const QString &name :
+         {u"root/a.mp3"_s, u"root/.hidden.mp3"_s, u"root/notes.txt"_s, u"root/sub/b.mp3"_s,
+          u"root/sub/deeper/c.mp3"_s, u"root/.hiddendir/d.mp3"_s, u"root/z.mp3"_s}) {
         writeFile(path(name));
     }
 }
 
 void TestFolderWalk::visitsEveryNameDepthFirst() {
-    const QStringList files = walk("root");
+    const QStringList files = walk(u"root"_s);
     QStringList sorted = files;
     sorted.sort();
-    QCOMPARE(sorted, QStringList({path("root/.hidden.mp3"), path("root/.hiddendir/d.mp3"), path("root/a.mp3"),
-                                  path("root/notes.txt"), path("root/sub/b.mp3"),
-                                  path("root/sub/deeper/c.mp3"), path("root/z.mp3")}));
+    QCOMPARE(sorted, QStringList({path(u"root/.hidden.mp3"_s), path(u"root/.hiddendir/d.mp3"_s),
+                                  path(u"root/a.mp3"_s), path(u"root/notes.txt"_s), path(u"root/sub/b.mp3"_s),
+                                  path(u"root/sub/deeper/c.mp3"_s), path(u"root/z.mp3"_s)}));
     // A subfolder is finished before the next name of its parent: the files of sub are next to each other.
-    const qsizetype b = files.indexOf(path("root/sub/b.mp3"));
-    const qsizetype c = files.indexOf(path("root/sub/deeper/c.mp3"));
+    const qsizetype b = files.indexOf(path(u"root/sub/b.mp3"_s));
+    const qsizetype c = files.indexOf(path(u"root/sub/deeper/c.mp3"_s));
     QCOMPARE(qAbs(b - c), 1);
 }
 
 void TestFolderWalk::namesComeInFileManagerOrder() {
-    const QStringList order = {"order/A.mp3",         "order/b.mp3",       "order/Disc 2/x.mp3",
-                               "order/disc 10/y.mp3", "order/Song.mp3",    "order/song.mp3",
-                               "order/Track 1.mp3",   "order/track 2.mp3", "order/Track 10.mp3"};
+    const QStringList order = {u"order/A.mp3"_s,         u"order/b.mp3"_s,       u"order/Disc 2/x.mp3"_s,
+                               u"order/disc 10/y.mp3"_s, u"order/Song.mp3"_s,    u"order/song.mp3"_s,
+                               u"order/Track 1.mp3"_s,   u"order/track 2.mp3"_s, u"order/Track 10.mp3"_s};
     QStringList expected;
     // Created in reverse so that creation order cannot pass for sorting.
     for (auto name = order.crbegin(); name != order.crend(); ++name) {
         writeFile(path(*name));
         expected.prepend(path(*name));
     }
-    QCOMPARE(walk("order"), expected);
+    QCOMPARE(walk(u"order"_s), expected);
 }
 
 void TestFolderWalk::linkLoopIsScannedOnce() {
-    QVERIFY(QFile::link(path("root"), path("root/sub/back")));
-    QVERIFY(QFile::link(path("root/sub"), path("root/sub/self")));
-    const QStringList files = walk("root");
+    QVERIFY(QFile::link(path(u"root"_s), path(u"root/sub/back"_s)));
+    QVERIFY(QFile::link(path(u"root/sub"_s), path(u"root/sub/self"_s)));
+    const QStringList files = walk(u"root"_s);
     QCOMPARE(files.size(), 7);
-    QCOMPARE(files.count(path("root/a.mp3")), 1);
+    QCOMPARE(files.count(path(u"root/a.mp3"_s)), 1);
 }
 
 void TestFolderWalk::folderReachedTwiceIsScannedOnce() {
-    QVERIFY(QFile::link(path("root/sub"), path("root/alias")));
-    const QStringList files = walk("root");
+    QVERIFY(QFile::link(path(u"root/sub"_s), path(u"root/alias"_s)));
+    const QStringList files = walk(u"root"_s);
     QCOMPARE(files.size(), 7);
     const auto viaEither = [&](const QString &name) {
-        return files.count(path("root/sub/" + name)) + files.count(path("root/alias/" + name));
+        return files.count(path(u"root/sub/"_s + name)) + files.count(path(u"root/alias/"_s + name));
     };
-    QCOMPARE(viaEither("b.mp3"), 1);
-    QCOMPARE(viaEither("deeper/c.mp3"), 1);
+    QCOMPARE(viaEither(u"b.mp3"_s), 1);
+    QCOMPARE(viaEither(u"deeper/c.mp3"_s), 1);
 }
 
 void TestFolderWalk::linksToFilesAreFiles() {
-    QVERIFY(QFile::link(path("root/a.mp3"), path("root/link.mp3")));
-    QVERIFY(QFile::link(path("nowhere"), path("root/broken.mp3")));
-    const QStringList files = walk("root");
-    QVERIFY(files.contains(path("root/link.mp3")));
-    QVERIFY(files.contains(path("root/broken.mp3")));
+    QVERIFY(QFile::link(path(u"root/a.mp3"_s), path(u"root/link.mp3"_s)));
+    QVERIFY(QFile::link(path(u"nowhere"_s), path(u"root/broken.mp3"_s)));
+    const QStringList files = walk(u"root"_s);
+    QVERIFY(files.contains(path(u"root/link.mp3"_s)));
+    QVERIFY(files.contains(path(u"root/broken.mp3"_s)));
 }
 
 void TestFolderWalk::missingFolderGivesNothing() {
-    QCOMPARE(walk("missing"), QStringList());
-    QCOMPARE(walk("root/a.mp3"), QStringList());
+    QCOMPARE(walk(u"missing"_s), QStringList());
+    QCOMPARE(walk(u"root/a.mp3"_s), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestFolderWalk)

@@ -16,6 +16,8 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString helpFile = QStringLiteral(TW_BIN_DIR "/tonewright.chm");
@@ -120,8 +122,9 @@ private slots:
         for (QAction *action : menu->actions()) {
             captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
         }
-        QCOMPARE(captions, QStringList({"Contents...", "-", "Frequently Asked Questions (FAQ)", "-",
-                                        "Technical Support", "example.org on the web", "About..."}));
+        QCOMPARE(captions,
+                 QStringList({u"Contents..."_s, u"-"_s, u"Frequently Asked Questions (FAQ)"_s, u"-"_s,
+                              u"Technical Support"_s, u"example.org on the web"_s, u"About..."_s}));
 
         menu->actions().at(0)->trigger();
         QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(helpFile)});

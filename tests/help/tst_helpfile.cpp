@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QUrl>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString helpFile = QStringLiteral(TW_BIN_DIR "/tonewright.chm");
@@ -35,12 +37,10 @@ private slots:
     void programsTopicsAreThere_data() {
         QTest::addColumn<QString>("topic");
         QTest::addColumn<QString>("title");
-        QTest::newRow("options dialog") << "/Options.htm"
-                                        << "<title>Options</title>";
-        QTest::newRow("FAQ") << "/Frequently Asked Questions.htm"
-                             << "<title>Frequently Asked Questions</title>";
-        QTest::newRow("letter case ignored") << "/options.HTM"
-                                             << "<title>Options</title>";
+        QTest::newRow("options dialog") << u"/Options.htm"_s << u"<title>Options</title>"_s;
+        QTest::newRow("FAQ") << u"/Frequently Asked Questions.htm"_s
+                             << u"<title>Frequently Asked Questions</title>"_s;
+        QTest::newRow("letter case ignored") << u"/options.HTM"_s << u"<title>Options</title>"_s;
     }
     void programsTopicsAreThere() {
         QFETCH(QString, topic);
@@ -86,10 +86,10 @@ private slots:
 
     void readsOnlyWhatIsThere_data() {
         QTest::addColumn<QString>("path");
-        QTest::newRow("missing object") << "/Nothing.htm";
-        QTest::newRow("no leading slash") << "Options.htm";
-        QTest::newRow("empty") << "";
-        QTest::newRow("longer than a path in the file") << '/' + QString(600, u'a');
+        QTest::newRow("missing object") << u"/Nothing.htm"_s;
+        QTest::newRow("no leading slash") << u"Options.htm"_s;
+        QTest::newRow("empty") << u""_s;
+        QTest::newRow("longer than a path in the file") << u'/' + QString(600, u'a');
         QTest::newRow("embedded NUL") << QStringLiteral("/Options.htm") + QChar(0) + QStringLiteral("x");
     }
     void readsOnlyWhatIsThere() {

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A message with the given payload behind a right header.
@@ -33,10 +35,10 @@ private slots:
         QTest::addColumn<TStartupSwitches>("sent");
         QTest::newRow("nothing") << request(false, false, {});
         QTest::newRow("-c") << request(true, false, {});
-        QTest::newRow("-C and a file") << request(true, true, {"/m/a.mp3"});
+        QTest::newRow("-C and a file") << request(true, true, {u"/m/a.mp3"_s});
         QTest::newRow("hostile names")
             << request(false, false,
-                       {"/m/line\nbreak.mp3", "/m/$(x) 'q' \"d\".mp3",
+                       {u"/m/line\nbreak.mp3"_s, u"/m/$(x) 'q' \"d\".mp3"_s,
                         QString::fromUtf8("/m/\xc3\xa9t\xc3\xa9 \xf0\x9f\x8e\xb5.mp3")});
     }
 

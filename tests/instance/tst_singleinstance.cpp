@@ -15,6 +15,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The outcome of a second start, run on a thread of its own so that the running program's events go on
@@ -107,7 +109,7 @@ private slots:
                  QFile::Permissions());
 
         QSignalSpy received(&first, &TSingleInstance::requestReceived);
-        const TStartupSwitches request{true, true, {"/m/a b.mp3", "/m/folder"}};
+        const TStartupSwitches request{true, true, {u"/m/a b.mp3"_s, u"/m/folder"_s}};
         const TSecondStart second = secondStart(socketPath_, request);
         QCOMPARE(second.handedOver, std::optional<bool>(true));
         QTRY_COMPARE(received.size(), 1);
@@ -143,7 +145,7 @@ private slots:
         QTest::newRow("length far too long")
             << QByteArray("TWHO\x01\xff\xff\xff\xff", 9) << HandOverMessage::Refused;
         QTest::newRow("bad path") << QByteArray("TWHO\x01\0\0\0\x03\0a\0", 12) << HandOverMessage::Refused;
-        QTest::newRow("good") << HandOverMessage::Encode({false, false, {"/m/a.mp3"}})
+        QTest::newRow("good") << HandOverMessage::Encode({false, false, {u"/m/a.mp3"_s}})
                               << HandOverMessage::Accepted;
     }
 
@@ -161,7 +163,7 @@ private slots:
             QLocalSocket gone;
             gone.connectToServer(socketPath_);
             QVERIFY(gone.waitForConnected(1000));
-            gone.write(HandOverMessage::Encode({false, false, {"/m/b.mp3"}}).chopped(3));
+            gone.write(HandOverMessage::Encode({false, false, {u"/m/b.mp3"_s}}).chopped(3));
             gone.flush();
         }
         QCOMPARE(secondStart(socketPath_, {}).handedOver, std::optional<bool>(true));

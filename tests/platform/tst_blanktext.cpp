@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestBlankText : public QObject {
     Q_OBJECT
 private slots:
@@ -10,12 +12,12 @@ private slots:
         QTest::addColumn<bool>("blank");
         QTest::addColumn<QString>("trimmed");
         QTest::newRow("empty") << QString() << true << QString();
-        QTest::newRow("spaces and controls") << QString(" \t\r\n\x01\x1f ") << true << QString();
-        QTest::newRow("inner blanks stay") << QString(" \ta b\t\n") << false << QString("a b");
+        QTest::newRow("spaces and controls") << u" \t\r\n\x01\x1f "_s << true << QString();
+        QTest::newRow("inner blanks stay") << u" \ta b\t\n"_s << false << u"a b"_s;
         QTest::newRow("no-break space is text")
             << QStringLiteral(u"\u00a0x\u00a0") << false << QStringLiteral(u"\u00a0x\u00a0");
-        QTest::newRow("DEL is text") << QString("\x7f") << false << QString("\x7f");
-        QTest::newRow("nothing to trim") << QString("/music/") << false << QString("/music/");
+        QTest::newRow("DEL is text") << u"\x7f"_s << false << u"\x7f"_s;
+        QTest::newRow("nothing to trim") << u"/music/"_s << false << u"/music/"_s;
     }
 
     void blanks() {

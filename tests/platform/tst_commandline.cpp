@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
 class TestCommandLine : public QObject {
     Q_OBJECT
 
@@ -69,21 +70,23 @@ void TestCommandLine::splitting_data() {
     QTest::addColumn<QStringList>("args");
     QTest::newRow("empty") << QString() << QStringList();
     QTest::newRow("blank") << QStringLiteral(" \t ") << QStringList();
-    QTest::newRow("separators") << QStringLiteral("  a \t b  ") << QStringList{"a", "b"};
-    QTest::newRow("newline is no separator") << QStringLiteral("a\nb c") << QStringList{"a\nb", "c"};
-    QTest::newRow("empty quoted") << QStringLiteral(R"(a "" b)") << QStringList{"a", "", "b"};
-    QTest::newRow("quoted") << QStringLiteral(R"("abc" d e)") << QStringList{"abc", "d", "e"};
+    QTest::newRow("separators") << QStringLiteral("  a \t b  ") << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("newline is no separator") << QStringLiteral("a\nb c") << QStringList{u"a\nb"_s, u"c"_s};
+    QTest::newRow("empty quoted") << QStringLiteral(R"(a "" b)") << QStringList{u"a"_s, u""_s, u"b"_s};
+    QTest::newRow("quoted") << QStringLiteral(R"("abc" d e)") << QStringList{u"abc"_s, u"d"_s, u"e"_s};
     QTest::newRow("quotes inside") << QStringLiteral(R"(a\\\b d"e f"g h)")
-                                   << QStringList{R"(a\\\b)", "de fg", "h"};
-    QTest::newRow("escaped quote") << QStringLiteral(R"(a\\\"b c d)") << QStringList{R"(a\"b)", "c", "d"};
+                                   << QStringList{uR"(a\\\b)"_s, u"de fg"_s, u"h"_s};
+    QTest::newRow("escaped quote") << QStringLiteral(R"(a\\\"b c d)")
+                                   << QStringList{uR"(a\"b)"_s, u"c"_s, u"d"_s};
     QTest::newRow("even backslashes")
-        << QStringLiteral(R"(a\\\\"b c" d e)") << QStringList{R"(a\\b c)", "d", "e"};
-    QTest::newRow("doubled quote in quotes") << QStringLiteral(R"(a"b"" c d)") << QStringList{R"(ab" c d)"};
-    QTest::newRow("unclosed quote") << QStringLiteral(R"("a b)") << QStringList{"a b"};
+        << QStringLiteral(R"(a\\\\"b c" d e)") << QStringList{uR"(a\\b c)"_s, u"d"_s, u"e"_s};
+    QTest::newRow("doubled quote in quotes")
+        << QStringLiteral(R"(a"b"" c d)") << QStringList{uR"(ab" c d)"_s};
+    QTest::newRow("unclosed quote") << QStringLiteral(R"("a b)") << QStringList{u"a b"_s};
     QTest::newRow("program path") << QStringLiteral(
                                          R"("C:\Program Files\utils.exe" --decode "a.mp3" "a.wav")")
-                                  << QStringList{R"(C:\Program Files\utils.exe)", "--decode", "a.mp3",
-                                                 "a.wav"};
+                                  << QStringList{uR"(C:\Program Files\utils.exe)"_s, u"--decode"_s,
+                                                 u"a.mp3"_s, u"a.wav"_s};
 }
 
 void TestCommandLine::splitting() {

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <sys/time.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void writeFile(const QString &path, qint64 size) {
@@ -44,40 +46,40 @@ private slots:
     void fileSize() {
         QFETCH(qint64, size);
         QTemporaryDir dir;
-        const QString path = dir.filePath("a.mp3");
+        const QString path = dir.filePath(u"a.mp3"_s);
         writeFile(path, size);
         QCOMPARE(GetFileSize(path), size);
     }
 
     void fileSizeTakesNamesLiterally() {
         QTemporaryDir dir;
-        writeFile(dir.filePath("a1.mp3"), 10);
-        QCOMPARE(GetFileSize(dir.filePath("a?.mp3")), -1);
-        QCOMPARE(GetFileSize(dir.filePath("*.mp3")), -1);
-        writeFile(dir.filePath("*.mp3"), 3);
-        QCOMPARE(GetFileSize(dir.filePath("*.mp3")), 3);
-        QCOMPARE(GetFileSize(dir.filePath("missing")), -1);
+        writeFile(dir.filePath(u"a1.mp3"_s), 10);
+        QCOMPARE(GetFileSize(dir.filePath(u"a?.mp3"_s)), -1);
+        QCOMPARE(GetFileSize(dir.filePath(u"*.mp3"_s)), -1);
+        writeFile(dir.filePath(u"*.mp3"_s), 3);
+        QCOMPARE(GetFileSize(dir.filePath(u"*.mp3"_s)), 3);
+        QCOMPARE(GetFileSize(dir.filePath(u"missing"_s)), -1);
         QCOMPARE(GetFileSize(QString()), -1);
         QCOMPARE(GetFileSize(dir.path()), 0);
     }
 
     void deleteEmptyFile() {
         QTemporaryDir dir;
-        const QString empty = dir.filePath("empty.wav");
-        const QString full = dir.filePath("full.wav");
+        const QString empty = dir.filePath(u"empty.wav"_s);
+        const QString full = dir.filePath(u"full.wav"_s);
         writeFile(empty, 0);
         writeFile(full, 1);
         QVERIFY(DeleteEmptyFile(empty));
         QVERIFY(!QFile::exists(empty));
         QVERIFY(!DeleteEmptyFile(full));
         QVERIFY(QFile::exists(full));
-        QVERIFY(!DeleteEmptyFile(dir.filePath("missing.wav")));
+        QVERIFY(!DeleteEmptyFile(dir.filePath(u"missing.wav"_s)));
         QVERIFY(!DeleteEmptyFile(dir.path()));
     }
 
     void fileDateIsLocalTimeRoundedToEvenSeconds() {
         QTemporaryDir dir;
-        const QString path = dir.filePath("a.mp3");
+        const QString path = dir.filePath(u"a.mp3"_s);
         writeFile(path, 1);
         setModificationTime(path, QDateTime(QDate(2024, 3, 5), QTime(14, 30, 7), Qt::LocalTime));
         QCOMPARE(FromDays(GetFileDate(path)), QDateTime(QDate(2024, 3, 5), QTime(14, 30, 6), Qt::LocalTime));
@@ -86,28 +88,28 @@ private slots:
     void regularFileFacts_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("listed");
-        QTest::newRow("regular file") << "file" << true;
-        QTest::newRow("link to a regular file") << "link" << true;
-        QTest::newRow("folder") << "folder" << false;
-        QTest::newRow("pipe") << "fifo" << false;
-        QTest::newRow("missing") << "missing" << false;
+        QTest::newRow("regular file") << u"file"_s << true;
+        QTest::newRow("link to a regular file") << u"link"_s << true;
+        QTest::newRow("folder") << u"folder"_s << false;
+        QTest::newRow("pipe") << u"fifo"_s << false;
+        QTest::newRow("missing") << u"missing"_s << false;
     }
 
     void regularFileFacts() {
         QFETCH(QString, kind);
         QFETCH(bool, listed);
         QTemporaryDir dir;
-        const QString file = dir.filePath("a b$'.mp3");
+        const QString file = dir.filePath(u"a b$'.mp3"_s);
         writeFile(file, 1234);
         setModificationTime(file, QDateTime(QDate(2023, 7, 1), QTime(23, 59, 59), Qt::LocalTime));
         const QString path = dir.filePath(kind);
-        if (kind == "file") {
+        if (kind == u"file"_s) {
             QVERIFY(QFile::rename(file, path));
-        } else if (kind == "link") {
+        } else if (kind == u"link"_s) {
             QVERIFY(QFile::link(file, path));
-        } else if (kind == "folder") {
+        } else if (kind == u"folder"_s) {
             QVERIFY(QDir(dir.path()).mkdir(kind));
-        } else if (kind == "fifo") {
+        } else if (kind == u"fifo"_s) {
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         }
         const std::optional<TRegularFileFacts> facts = RegularFileFacts(path);
@@ -121,21 +123,21 @@ private slots:
 
     void fileDateOfMissingFileRaises() {
         QTemporaryDir dir;
-        QVERIFY_THROWS_EXCEPTION(AppError, GetFileDate(dir.filePath("missing")));
+        QVERIFY_THROWS_EXCEPTION(AppError, GetFileDate(dir.filePath(u"missing"_s)));
         QVERIFY_THROWS_EXCEPTION(AppError, GetFileDate(dir.path()));
     }
 
     void formatHms_data() {
         QTest::addColumn<double>("seconds");
         QTest::addColumn<QString>("text");
-        QTest::newRow("zero") << 0.0 << "0:00:00";
-        QTest::newRow("3 min 7.6 s") << 187.6 << "0:03:07";
-        QTest::newRow("42 s") << 42.0 << "0:00:42";
-        QTest::newRow("25 hours keep the day") << 25 * 3600.0 << "25:00:00";
-        QTest::newRow("26 hours 2 min 3 s") << 26 * 3600.0 + 123 << "26:02:03";
-        QTest::newRow("three days") << 72 * 3600.0 << "72:00:00";
-        QTest::newRow("beyond any batch stays finite") << 1e30 << "2400000000000:00:00";
-        QTest::newRow("just below a second") << 0.9995 << "0:00:01";
+        QTest::newRow("zero") << 0.0 << u"0:00:00"_s;
+        QTest::newRow("3 min 7.6 s") << 187.6 << u"0:03:07"_s;
+        QTest::newRow("42 s") << 42.0 << u"0:00:42"_s;
+        QTest::newRow("25 hours keep the day") << 25 * 3600.0 << u"25:00:00"_s;
+        QTest::newRow("26 hours 2 min 3 s") << 26 * 3600.0 + 123 << u"26:02:03"_s;
+        QTest::newRow("three days") << 72 * 3600.0 << u"72:00:00"_s;
+        QTest::newRow("beyond any batch stays finite") << 1e30 << u"2400000000000:00:00"_s;
+        QTest::newRow("just below a second") << 0.9995 << u"0:00:01"_s;
     }
 
     void formatHms() {

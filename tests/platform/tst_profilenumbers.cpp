@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestProfileNumbers : public QObject {
     Q_OBJECT
 private slots:
@@ -10,30 +12,30 @@ private slots:
         QTest::addColumn<bool>("valid");
         QTest::addColumn<int>("value");
 
-        QTest::newRow("decimal") << "16" << true << 16;
-        QTest::newRow("leading zeros are decimal") << "010" << true << 10;
-        QTest::newRow("negative") << "-50" << true << -50;
-        QTest::newRow("plus sign") << "+7" << true << 7;
-        QTest::newRow("largest") << "2147483647" << true << 2147483647;
-        QTest::newRow("smallest") << "-2147483648" << true << int(-2147483648LL);
-        QTest::newRow("above 32 bits") << "2147483648" << false << 0;
-        QTest::newRow("below 32 bits") << "-2147483649" << false << 0;
-        QTest::newRow("many digits") << "99999999999999999999999" << false << 0;
-        QTest::newRow("hex 0x") << "0x10" << true << 16;
-        QTest::newRow("hex 0X, mixed case") << "0XfF" << true << 255;
-        QTest::newRow("hex all bits") << "0xFFFFFFFF" << true << -1;
-        QTest::newRow("hex above 32 bits") << "0x100000000" << false << 0;
-        QTest::newRow("hex leading zeros") << "0x0000000001" << true << 1;
-        QTest::newRow("hex zero, three characters") << "0x0" << true << 0;
-        QTest::newRow("prefix alone") << "0x" << false << 0;
-        QTest::newRow("hex digit missing") << "0xg" << false << 0;
-        QTest::newRow("hex with sign") << "0x-1" << false << 0;
-        QTest::newRow("$ is not hex") << "$10" << false << 0;
-        QTest::newRow("word") << "yes" << false << 0;
-        QTest::newRow("empty") << "" << false << 0;
-        QTest::newRow("sign alone") << "-" << false << 0;
-        QTest::newRow("blank inside") << " 5" << false << 0;
-        QTest::newRow("fraction") << "1.5" << false << 0;
+        QTest::newRow("decimal") << u"16"_s << true << 16;
+        QTest::newRow("leading zeros are decimal") << u"010"_s << true << 10;
+        QTest::newRow("negative") << u"-50"_s << true << -50;
+        QTest::newRow("plus sign") << u"+7"_s << true << 7;
+        QTest::newRow("largest") << u"2147483647"_s << true << 2147483647;
+        QTest::newRow("smallest") << u"-2147483648"_s << true << int(-2147483648LL);
+        QTest::newRow("above 32 bits") << u"2147483648"_s << false << 0;
+        QTest::newRow("below 32 bits") << u"-2147483649"_s << false << 0;
+        QTest::newRow("many digits") << u"99999999999999999999999"_s << false << 0;
+        QTest::newRow("hex 0x") << u"0x10"_s << true << 16;
+        QTest::newRow("hex 0X, mixed case") << u"0XfF"_s << true << 255;
+        QTest::newRow("hex all bits") << u"0xFFFFFFFF"_s << true << -1;
+        QTest::newRow("hex above 32 bits") << u"0x100000000"_s << false << 0;
+        QTest::newRow("hex leading zeros") << u"0x0000000001"_s << true << 1;
+        QTest::newRow("hex zero, three characters") << u"0x0"_s << true << 0;
+        QTest::newRow("prefix alone") << u"0x"_s << false << 0;
+        QTest::newRow("hex digit missing") << u"0xg"_s << false << 0;
+        QTest::newRow("hex with sign") << u"0x-1"_s << false << 0;
+        QTest::newRow("$ is not hex") << u"$10"_s << false << 0;
+        QTest::newRow("word") << u"yes"_s << false << 0;
+        QTest::newRow("empty") << u""_s << false << 0;
+        QTest::newRow("sign alone") << u"-"_s << false << 0;
+        QTest::newRow("blank inside") << u" 5"_s << false << 0;
+        QTest::newRow("fraction") << u"1.5"_s << false << 0;
         QTest::newRow("digits beyond ASCII") << QString::fromUtf8("١٢") << false << 0;
     }
     void parse() {

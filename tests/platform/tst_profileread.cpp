@@ -9,6 +9,8 @@
 
 #include <sys/stat.h>
 
+using namespace Qt::StringLiterals;
+
 class TestProfileRead : public QObject {
     Q_OBJECT
 private slots:
@@ -18,132 +20,73 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("CR LF line ends") << QByteArray("[s]\r\na=1\r\nb=2\r\n") << "s"
-                                         << "b"
-                                         << "2";
-        QTest::newRow("LF line ends") << QByteArray("[s]\na=1\nb=2\n") << "s"
-                                      << "b"
-                                      << "2";
-        QTest::newRow("CR line ends") << QByteArray("[s]\ra=1\rb=2\r") << "s"
-                                      << "b"
-                                      << "2";
-        QTest::newRow("last line without line end") << QByteArray("[s]\r\nb=2") << "s"
-                                                    << "b"
-                                                    << "2";
-        QTest::newRow("blank lines") << QByteArray("\r\n[s]\r\n\r\n\n\r\n \t\r\nb=2\n\n") << "s"
-                                     << "b"
-                                     << "2";
+        QTest::newRow("CR LF line ends") << QByteArray("[s]\r\na=1\r\nb=2\r\n") << u"s"_s << u"b"_s << u"2"_s;
+        QTest::newRow("LF line ends") << QByteArray("[s]\na=1\nb=2\n") << u"s"_s << u"b"_s << u"2"_s;
+        QTest::newRow("CR line ends") << QByteArray("[s]\ra=1\rb=2\r") << u"s"_s << u"b"_s << u"2"_s;
+        QTest::newRow("last line without line end") << QByteArray("[s]\r\nb=2") << u"s"_s << u"b"_s << u"2"_s;
+        QTest::newRow("blank lines") << QByteArray("\r\n[s]\r\n\r\n\n\r\n \t\r\nb=2\n\n") << u"s"_s << u"b"_s
+                                     << u"2"_s;
         QTest::newRow("blanks around lines, names and values")
-            << QByteArray("\t [s] \x1a\r\n \x0b b \x0c= \t 2 \x1a \r\n") << "s"
-            << "b"
-            << "2";
-        QTest::newRow("blanks inside the brackets") << QByteArray("[ \t s  ]\r\nb=2") << "s"
-                                                    << "b"
-                                                    << "2";
-        QTest::newRow("text after the bracket ignored") << QByteArray("[s] x]y\r\nb=2") << "s"
-                                                        << "b"
-                                                        << "2";
-        QTest::newRow("header without closing bracket") << QByteArray("[s \r\nb=2") << "s"
-                                                        << "b"
-                                                        << "2";
-        QTest::newRow("header holding =") << QByteArray("[s=1]\r\nb=2") << "s=1"
-                                          << "b"
-                                          << "2";
-        QTest::newRow("empty section name") << QByteArray("[]\r\nb=2") << ""
-                                            << "b"
-                                            << "2";
-        QTest::newRow("caller's names trimmed") << QByteArray("[s]\r\nb=2") << " s\t"
-                                                << " b "
-                                                << "2";
-        QTest::newRow("key before any header") << QByteArray("b=2\r\n[s]\r\n") << "s"
-                                               << "b"
-                                               << "default";
-        QTest::newRow("comment never found") << QByteArray("[s]\r\n;b=2\r\n") << "s"
-                                             << ";b"
-                                             << "default";
-        QTest::newRow("indented comment") << QByteArray("[s]\r\n \t;b=2\r\n") << "s"
-                                          << ";b"
-                                          << "default";
-        QTest::newRow("# is no comment") << QByteArray("[s]\r\n#b=2\r\n") << "s"
-                                         << "#b"
-                                         << "2";
-        QTest::newRow("value holds = and ;") << QByteArray("[s]\r\nb = x=y ;z\r\n") << "s"
-                                             << "b"
-                                             << "x=y ;z";
-        QTest::newRow("line without =") << QByteArray("[s]\r\nb\r\n") << "s"
-                                        << "b"
-                                        << "default";
-        QTest::newRow("empty key name") << QByteArray("[s]\r\n = 2\r\n") << "s"
-                                        << ""
-                                        << "2";
-        QTest::newRow("letter case ignored") << QByteArray("[GeNeRaL]\r\nOUTDIR=x") << "general"
-                                             << "outDir"
-                                             << "x";
+            << QByteArray("\t [s] \x1a\r\n \x0b b \x0c= \t 2 \x1a \r\n") << u"s"_s << u"b"_s << u"2"_s;
+        QTest::newRow("blanks inside the brackets")
+            << QByteArray("[ \t s  ]\r\nb=2") << u"s"_s << u"b"_s << u"2"_s;
+        QTest::newRow("text after the bracket ignored")
+            << QByteArray("[s] x]y\r\nb=2") << u"s"_s << u"b"_s << u"2"_s;
+        QTest::newRow("header without closing bracket")
+            << QByteArray("[s \r\nb=2") << u"s"_s << u"b"_s << u"2"_s;
+        QTest::newRow("header holding =") << QByteArray("[s=1]\r\nb=2") << u"s=1"_s << u"b"_s << u"2"_s;
+        QTest::newRow("empty section name") << QByteArray("[]\r\nb=2") << u""_s << u"b"_s << u"2"_s;
+        QTest::newRow("caller's names trimmed")
+            << QByteArray("[s]\r\nb=2") << u" s\t"_s << u" b "_s << u"2"_s;
+        QTest::newRow("key before any header")
+            << QByteArray("b=2\r\n[s]\r\n") << u"s"_s << u"b"_s << u"default"_s;
+        QTest::newRow("comment never found")
+            << QByteArray("[s]\r\n;b=2\r\n") << u"s"_s << u";b"_s << u"default"_s;
+        QTest::newRow("indented comment")
+            << QByteArray("[s]\r\n \t;b=2\r\n") << u"s"_s << u";b"_s << u"default"_s;
+        QTest::newRow("# is no comment") << QByteArray("[s]\r\n#b=2\r\n") << u"s"_s << u"#b"_s << u"2"_s;
+        QTest::newRow("value holds = and ;")
+            << QByteArray("[s]\r\nb = x=y ;z\r\n") << u"s"_s << u"b"_s << u"x=y ;z"_s;
+        QTest::newRow("line without =") << QByteArray("[s]\r\nb\r\n") << u"s"_s << u"b"_s << u"default"_s;
+        QTest::newRow("empty key name") << QByteArray("[s]\r\n = 2\r\n") << u"s"_s << u""_s << u"2"_s;
+        QTest::newRow("letter case ignored")
+            << QByteArray("[GeNeRaL]\r\nOUTDIR=x") << u"general"_s << u"outDir"_s << u"x"_s;
         QTest::newRow("letter case ignored beyond ASCII")
             << QByteArray("[Größe]\r\nÄpfel=1") << QString::fromUtf8("GRÖẞE") << QString::fromUtf8("äPFEL")
-            << "1";
-        QTest::newRow("first section of a name") << QByteArray("[s]\r\na=1\r\n[S]\r\nb=2\r\n") << "s"
-                                                 << "b"
-                                                 << "default";
-        QTest::newRow("first key of a name") << QByteArray("[s]\r\nb=1\r\nB=2\r\n") << "s"
-                                             << "b"
-                                             << "1";
-        QTest::newRow("double quotes") << QByteArray("[s]\r\nb=\" x y \"") << "s"
-                                       << "b"
-                                       << " x y ";
-        QTest::newRow("single quotes") << QByteArray("[s]\r\nb='x'") << "s"
-                                       << "b"
-                                       << "x";
-        QTest::newRow("empty quotes") << QByteArray("[s]\r\nb=\"\"") << "s"
-                                      << "b"
-                                      << "";
-        QTest::newRow("one pair only") << QByteArray("[s]\r\nb=\"\"x\"\"") << "s"
-                                       << "b"
-                                       << "\"x\"";
-        QTest::newRow("mixed quotes kept") << QByteArray("[s]\r\nb=\"x'") << "s"
-                                           << "b"
-                                           << "\"x'";
-        QTest::newRow("lone quote kept") << QByteArray("[s]\r\nb=\"") << "s"
-                                         << "b"
-                                         << "\"";
-        QTest::newRow("inner quotes kept") << QByteArray("[s]\r\nb=x\"y\"") << "s"
-                                           << "b"
-                                           << "x\"y\"";
-        QTest::newRow("empty value, not the default") << QByteArray("[s]\r\nb=\r\n") << "s"
-                                                      << "b"
-                                                      << "";
-        QTest::newRow("missing section") << QByteArray("[s]\r\nb=2") << "t"
-                                         << "b"
-                                         << "default";
-        QTest::newRow("missing key") << QByteArray("[s]\r\nb=2") << "s"
-                                     << "c"
-                                     << "default";
-        QTest::newRow("empty file") << QByteArray() << "s"
-                                    << "b"
-                                    << "default";
-        QTest::newRow("byte order mark skipped") << QByteArray("\xEF\xBB\xBF[s]\r\nb=2") << "s"
-                                                 << "b"
-                                                 << "2";
-        QTest::newRow("UTF-8 value") << QByteArray("[s]\r\nb=/Müsik/Grüße") << "s"
-                                     << "b" << QString::fromUtf8("/Müsik/Grüße");
+            << u"1"_s;
+        QTest::newRow("first section of a name")
+            << QByteArray("[s]\r\na=1\r\n[S]\r\nb=2\r\n") << u"s"_s << u"b"_s << u"default"_s;
+        QTest::newRow("first key of a name")
+            << QByteArray("[s]\r\nb=1\r\nB=2\r\n") << u"s"_s << u"b"_s << u"1"_s;
+        QTest::newRow("double quotes") << QByteArray("[s]\r\nb=\" x y \"") << u"s"_s << u"b"_s << u" x y "_s;
+        QTest::newRow("single quotes") << QByteArray("[s]\r\nb='x'") << u"s"_s << u"b"_s << u"x"_s;
+        QTest::newRow("empty quotes") << QByteArray("[s]\r\nb=\"\"") << u"s"_s << u"b"_s << u""_s;
+        QTest::newRow("one pair only") << QByteArray("[s]\r\nb=\"\"x\"\"") << u"s"_s << u"b"_s << u"\"x\""_s;
+        QTest::newRow("mixed quotes kept") << QByteArray("[s]\r\nb=\"x'") << u"s"_s << u"b"_s << u"\"x'"_s;
+        QTest::newRow("lone quote kept") << QByteArray("[s]\r\nb=\"") << u"s"_s << u"b"_s << u"\""_s;
+        QTest::newRow("inner quotes kept")
+            << QByteArray("[s]\r\nb=x\"y\"") << u"s"_s << u"b"_s << u"x\"y\""_s;
+        QTest::newRow("empty value, not the default")
+            << QByteArray("[s]\r\nb=\r\n") << u"s"_s << u"b"_s << u""_s;
+        QTest::newRow("missing section") << QByteArray("[s]\r\nb=2") << u"t"_s << u"b"_s << u"default"_s;
+        QTest::newRow("missing key") << QByteArray("[s]\r\nb=2") << u"s"_s << u"c"_s << u"default"_s;
+        QTest::newRow("empty file") << QByteArray() << u"s"_s << u"b"_s << u"default"_s;
+        QTest::newRow("byte order mark skipped")
+            << QByteArray("\xEF\xBB\xBF[s]\r\nb=2") << u"s"_s << u"b"_s << u"2"_s;
+        QTest::newRow("UTF-8 value") << QByteArray("[s]\r\nb=/Müsik/Grüße") << u"s"_s << u"b"_s
+                                     << QString::fromUtf8("/Müsik/Grüße");
         // U+FEFF is not blank: inside a line it belongs to the name or value it stands in.
         const QString feff(QChar(0xFEFF));
         QTest::newRow("section name starting with U+FEFF, then a blank")
-            << QByteArray("[\xEF\xBB\xBF s]\r\nb=2") << feff + " s"
-            << "b"
-            << "2";
+            << QByteArray("[\xEF\xBB\xBF s]\r\nb=2") << feff + u" s"_s << u"b"_s << u"2"_s;
         QTest::newRow("U+FEFF before a section name is not a blank")
-            << QByteArray("[\xEF\xBB\xBF s]\r\nb=2") << "s"
-            << "b"
-            << "default";
+            << QByteArray("[\xEF\xBB\xBF s]\r\nb=2") << u"s"_s << u"b"_s << u"default"_s;
         QTest::newRow("key name starting with U+FEFF")
-            << QByteArray("[s]\r\n\xEF\xBB\xBF b=2") << "s" << feff + " b"
-            << "2";
+            << QByteArray("[s]\r\n\xEF\xBB\xBF b=2") << u"s"_s << feff + u" b"_s << u"2"_s;
         QTest::newRow("section name ending in a cut UTF-8 sequence")
-            << QByteArray("[s \xC8]\r\nb=2") << QStringLiteral(u"s \uFFFD") << "b"
-            << "2";
-        QTest::newRow("value starting with U+FEFF") << QByteArray("[s]\r\nb=\xEF\xBB\xBF 2") << "s"
-                                                    << "b" << feff + " 2";
+            << QByteArray("[s \xC8]\r\nb=2") << QStringLiteral(u"s \uFFFD") << u"b"_s << u"2"_s;
+        QTest::newRow("value starting with U+FEFF")
+            << QByteArray("[s]\r\nb=\xEF\xBB\xBF 2") << u"s"_s << u"b"_s << feff + u" 2"_s;
     }
     void readString() {
         QFETCH(QByteArray, file);
@@ -162,14 +105,14 @@ private slots:
         const QByteArray longValue(3000, 'a');
         QTest::newRow("3000 characters, buffer 2048")
             << "[s]\r\nk=" + longValue << 2048 << QString(2047, u'a');
-        QTest::newRow("fits exactly") << QByteArray("[s]\r\nk=abc") << 4 << "abc";
-        QTest::newRow("cut") << QByteArray("[s]\r\nk=abcdef") << 4 << "abc";
-        QTest::newRow("quotes removed before the cut") << QByteArray("[s]\r\nk=\"abcdef\"") << 4 << "abc";
-        QTest::newRow("buffer of one") << QByteArray("[s]\r\nk=abc") << 1 << "";
-        QTest::newRow("buffer of zero") << QByteArray("[s]\r\nk=abc") << 0 << "";
+        QTest::newRow("fits exactly") << QByteArray("[s]\r\nk=abc") << 4 << u"abc"_s;
+        QTest::newRow("cut") << QByteArray("[s]\r\nk=abcdef") << 4 << u"abc"_s;
+        QTest::newRow("quotes removed before the cut") << QByteArray("[s]\r\nk=\"abcdef\"") << 4 << u"abc"_s;
+        QTest::newRow("buffer of one") << QByteArray("[s]\r\nk=abc") << 1 << u""_s;
+        QTest::newRow("buffer of zero") << QByteArray("[s]\r\nk=abc") << 0 << u""_s;
         QTest::newRow("characters, not bytes") << QByteArray("[s]\r\nk=üüüü") << 3 << QString::fromUtf8("üü");
-        QTest::newRow("surrogate pair not split") << QByteArray("[s]\r\nk=a\xF0\x9F\x98\x80") << 3 << "a";
-        QTest::newRow("default cut as well") << QByteArray() << 4 << "def";
+        QTest::newRow("surrogate pair not split") << QByteArray("[s]\r\nk=a\xF0\x9F\x98\x80") << 3 << u"a"_s;
+        QTest::newRow("default cut as well") << QByteArray() << 4 << u"def"_s;
     }
     void bufferLimit() {
         QFETCH(QByteArray, file);
@@ -189,7 +132,7 @@ private slots:
     void keysAndSections() {
         const ProfileDocument document = ProfileDocument::fromBytes(
             "k=0\r\n[s]\r\nb=1\r\n;c=3\r\nno value\r\nA=2\r\nb=3\r\n[t]\r\n[S]\r\nz=1\r\n");
-        QCOMPARE(document.keys(QStringLiteral("S")), QStringList({"b", "A", "b"}));
+        QCOMPARE(document.keys(QStringLiteral("S")), QStringList({u"b"_s, u"A"_s, u"b"_s}));
         QVERIFY(document.hasSection(QStringLiteral("T")));
         QVERIFY(document.hasKey(QStringLiteral("s"), QStringLiteral("a")));
         QVERIFY(!document.hasKey(QStringLiteral("s"), QStringLiteral("z"))); // only the first [s] is read
@@ -246,16 +189,11 @@ private slots:
     void fromFile_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("regular file") << "file"
-                                      << "2";
-        QTest::newRow("missing file") << "missing"
-                                      << "default";
-        QTest::newRow("folder") << "folder"
-                                << "default";
-        QTest::newRow("named pipe without writer") << "pipe"
-                                                   << "default";
-        QTest::newRow("file above the size limit") << "huge"
-                                                   << "default";
+        QTest::newRow("regular file") << u"file"_s << u"2"_s;
+        QTest::newRow("missing file") << u"missing"_s << u"default"_s;
+        QTest::newRow("folder") << u"folder"_s << u"default"_s;
+        QTest::newRow("named pipe without writer") << u"pipe"_s << u"default"_s;
+        QTest::newRow("file above the size limit") << u"huge"_s << u"default"_s;
     }
     void fromFile() {
         QFETCH(QString, kind);

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Stands for "no file at the path" in the tables.
@@ -56,124 +58,75 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QByteArray>("after");
 
-        QTest::newRow("new file") << NoFile << "write"
-                                  << "s"
-                                  << "k"
-                                  << "v" << QByteArray("[s]\r\nk=v\r\n");
-        QTest::newRow("empty file") << QByteArray("") << "write"
-                                    << "s"
-                                    << "k"
-                                    << "v" << QByteArray("[s]\r\nk=v\r\n");
+        QTest::newRow("new file") << NoFile << u"write"_s << u"s"_s << u"k"_s << u"v"_s
+                                  << QByteArray("[s]\r\nk=v\r\n");
+        QTest::newRow("empty file") << QByteArray("") << u"write"_s << u"s"_s << u"k"_s << u"v"_s
+                                    << QByteArray("[s]\r\nk=v\r\n");
         QTest::newRow("names lose blanks, value kept as given")
-            << NoFile << "write"
-            << " s\t"
-            << " k "
-            << "  v \t" << QByteArray("[s]\r\nk=  v \t\r\n");
-        QTest::newRow("empty value") << NoFile << "write"
-                                     << "s"
-                                     << "k"
-                                     << "" << QByteArray("[s]\r\nk=\r\n");
+            << NoFile << u"write"_s << u" s\t"_s << u" k "_s << u"  v \t"_s
+            << QByteArray("[s]\r\nk=  v \t\r\n");
+        QTest::newRow("empty value") << NoFile << u"write"_s << u"s"_s << u"k"_s << u""_s
+                                     << QByteArray("[s]\r\nk=\r\n");
         QTest::newRow("new section at the end, no blank line")
-            << QByteArray("[a]\r\nx=1\r\n") << "write"
-            << "b"
-            << "k"
-            << "v" << QByteArray("[a]\r\nx=1\r\n[b]\r\nk=v\r\n");
-        QTest::newRow("open last line gets CR LF first") << QByteArray("[a]\r\nx=1") << "write"
-                                                         << "b"
-                                                         << "k"
-                                                         << "v" << QByteArray("[a]\r\nx=1\r\n[b]\r\nk=v\r\n");
-        QTest::newRow("byte order mark kept") << QByteArray("\xEF\xBB\xBF") << "write"
-                                              << "s"
-                                              << "k"
-                                              << "v" << QByteArray("\xEF\xBB\xBF[s]\r\nk=v\r\n");
+            << QByteArray("[a]\r\nx=1\r\n") << u"write"_s << u"b"_s << u"k"_s << u"v"_s
+            << QByteArray("[a]\r\nx=1\r\n[b]\r\nk=v\r\n");
+        QTest::newRow("open last line gets CR LF first")
+            << QByteArray("[a]\r\nx=1") << u"write"_s << u"b"_s << u"k"_s << u"v"_s
+            << QByteArray("[a]\r\nx=1\r\n[b]\r\nk=v\r\n");
+        QTest::newRow("byte order mark kept") << QByteArray("\xEF\xBB\xBF") << u"write"_s << u"s"_s << u"k"_s
+                                              << u"v"_s << QByteArray("\xEF\xBB\xBF[s]\r\nk=v\r\n");
         QTest::newRow("value replaced in place, key keeps its spelling")
-            << QByteArray("[S]\r\nKey=old\r\nz=1\r\n") << "write"
-            << "s"
-            << "KEY"
-            << "new" << QByteArray("[S]\r\nKey=new\r\nz=1\r\n");
+            << QByteArray("[S]\r\nKey=old\r\nz=1\r\n") << u"write"_s << u"s"_s << u"KEY"_s << u"new"_s
+            << QByteArray("[S]\r\nKey=new\r\nz=1\r\n");
         QTest::newRow("other lines keep their bytes")
-            << QByteArray("; top\n\n[a]\n  x = 1 \n\tno value\n\n[b]\r\ny=2") << "write"
-            << "a"
-            << "x"
-            << "2" << QByteArray("; top\n\n[a]\nx=2\n\tno value\n\n[b]\r\ny=2");
+            << QByteArray("; top\n\n[a]\n  x = 1 \n\tno value\n\n[b]\r\ny=2") << u"write"_s << u"a"_s
+            << u"x"_s << u"2"_s << QByteArray("; top\n\n[a]\nx=2\n\tno value\n\n[b]\r\ny=2");
         QTest::newRow("new key after the last key line")
-            << QByteArray("[a]\r\nx=1\r\n;note\r\n\r\n[b]\r\ny=2\r\n") << "write"
-            << "a"
-            << "k"
-            << "v" << QByteArray("[a]\r\nx=1\r\nk=v\r\n;note\r\n\r\n[b]\r\ny=2\r\n");
+            << QByteArray("[a]\r\nx=1\r\n;note\r\n\r\n[b]\r\ny=2\r\n") << u"write"_s << u"a"_s << u"k"_s
+            << u"v"_s << QByteArray("[a]\r\nx=1\r\nk=v\r\n;note\r\n\r\n[b]\r\ny=2\r\n");
         QTest::newRow("new key in a section without keys")
-            << QByteArray("[a]\r\n;x=1\r\n\r\n[b]\r\n") << "write"
-            << "a"
-            << "x"
-            << "v" << QByteArray("[a]\r\nx=v\r\n;x=1\r\n\r\n[b]\r\n");
-        QTest::newRow("new key after an open last line") << QByteArray("[a]\r\nx=1") << "write"
-                                                         << "a"
-                                                         << "k"
-                                                         << "v" << QByteArray("[a]\r\nx=1\r\nk=v\r\n");
-        QTest::newRow("new key in a CR file") << QByteArray("[a]\rx=1\r[b]\r") << "write"
-                                              << "a"
-                                              << "k"
-                                              << "v" << QByteArray("[a]\rx=1\rk=v\r\n[b]\r");
-        QTest::newRow("first of two sections") << QByteArray("[a]\r\nx=1\r\n[A]\r\ny=2\r\n") << "write"
-                                               << "a"
-                                               << "y"
-                                               << "3" << QByteArray("[a]\r\nx=1\r\ny=3\r\n[A]\r\ny=2\r\n");
-        QTest::newRow("first of two keys") << QByteArray("[a]\r\nx=1\r\nX=2") << "write"
-                                           << "a"
-                                           << "x"
-                                           << "3" << QByteArray("[a]\r\nx=3\r\nX=2");
-        QTest::newRow("keys before any header are no section") << QByteArray("x=1\r\n") << "write"
-                                                               << "s"
-                                                               << "x"
-                                                               << "v" << QByteArray("x=1\r\n[s]\r\nx=v\r\n");
-        QTest::newRow("identical value changes nothing") << QByteArray("[a]\n x = 1 ") << "write"
-                                                         << "a"
-                                                         << "x"
-                                                         << "1" << QByteArray("[a]\n x = 1 ");
-        QTest::newRow("line break ends the value") << NoFile << "write"
-                                                   << "s"
-                                                   << "k"
-                                                   << "a\n[x]\r\nb=1" << QByteArray("[s]\r\nk=a\r\n");
+            << QByteArray("[a]\r\n;x=1\r\n\r\n[b]\r\n") << u"write"_s << u"a"_s << u"x"_s << u"v"_s
+            << QByteArray("[a]\r\nx=v\r\n;x=1\r\n\r\n[b]\r\n");
+        QTest::newRow("new key after an open last line")
+            << QByteArray("[a]\r\nx=1") << u"write"_s << u"a"_s << u"k"_s << u"v"_s
+            << QByteArray("[a]\r\nx=1\r\nk=v\r\n");
+        QTest::newRow("new key in a CR file") << QByteArray("[a]\rx=1\r[b]\r") << u"write"_s << u"a"_s
+                                              << u"k"_s << u"v"_s << QByteArray("[a]\rx=1\rk=v\r\n[b]\r");
+        QTest::newRow("first of two sections")
+            << QByteArray("[a]\r\nx=1\r\n[A]\r\ny=2\r\n") << u"write"_s << u"a"_s << u"y"_s << u"3"_s
+            << QByteArray("[a]\r\nx=1\r\ny=3\r\n[A]\r\ny=2\r\n");
+        QTest::newRow("first of two keys") << QByteArray("[a]\r\nx=1\r\nX=2") << u"write"_s << u"a"_s
+                                           << u"x"_s << u"3"_s << QByteArray("[a]\r\nx=3\r\nX=2");
+        QTest::newRow("keys before any header are no section")
+            << QByteArray("x=1\r\n") << u"write"_s << u"s"_s << u"x"_s << u"v"_s
+            << QByteArray("x=1\r\n[s]\r\nx=v\r\n");
+        QTest::newRow("identical value changes nothing") << QByteArray("[a]\n x = 1 ") << u"write"_s << u"a"_s
+                                                         << u"x"_s << u"1"_s << QByteArray("[a]\n x = 1 ");
+        QTest::newRow("line break ends the value")
+            << NoFile << u"write"_s << u"s"_s << u"k"_s << u"a\n[x]\r\nb=1"_s << QByteArray("[s]\r\nk=a\r\n");
 
-        QTest::newRow("erase key, header stays") << QByteArray("[a]\r\nX=1\r\n[b]\r\ny=2\r\n") << "eraseKey"
-                                                 << "A"
-                                                 << "x"
-                                                 << "" << QByteArray("[a]\r\n[b]\r\ny=2\r\n");
-        QTest::newRow("erase first of two keys") << QByteArray("[a]\r\nx=1\r\nx=2\r\n") << "eraseKey"
-                                                 << "a"
-                                                 << "x"
-                                                 << "" << QByteArray("[a]\r\nx=2\r\n");
-        QTest::newRow("erase open last line") << QByteArray("[a]\r\ny=1\r\nx=1") << "eraseKey"
-                                              << "a"
-                                              << "x"
-                                              << "" << QByteArray("[a]\r\ny=1\r\n");
-        QTest::newRow("erase missing key") << QByteArray("[a]\r\ny=1\r\n") << "eraseKey"
-                                           << "a"
-                                           << "x"
-                                           << "" << QByteArray("[a]\r\ny=1\r\n");
-        QTest::newRow("erase key of missing file") << NoFile << "eraseKey"
-                                                   << "a"
-                                                   << "x"
-                                                   << "" << NoFile;
+        QTest::newRow("erase key, header stays")
+            << QByteArray("[a]\r\nX=1\r\n[b]\r\ny=2\r\n") << u"eraseKey"_s << u"A"_s << u"x"_s << u""_s
+            << QByteArray("[a]\r\n[b]\r\ny=2\r\n");
+        QTest::newRow("erase first of two keys") << QByteArray("[a]\r\nx=1\r\nx=2\r\n") << u"eraseKey"_s
+                                                 << u"a"_s << u"x"_s << u""_s << QByteArray("[a]\r\nx=2\r\n");
+        QTest::newRow("erase open last line") << QByteArray("[a]\r\ny=1\r\nx=1") << u"eraseKey"_s << u"a"_s
+                                              << u"x"_s << u""_s << QByteArray("[a]\r\ny=1\r\n");
+        QTest::newRow("erase missing key") << QByteArray("[a]\r\ny=1\r\n") << u"eraseKey"_s << u"a"_s
+                                           << u"x"_s << u""_s << QByteArray("[a]\r\ny=1\r\n");
+        QTest::newRow("erase key of missing file")
+            << NoFile << u"eraseKey"_s << u"a"_s << u"x"_s << u""_s << NoFile;
 
         QTest::newRow("erase section, comments and other lines stay")
-            << QByteArray("[a]\r\nx=1\r\n;c\r\nno value\r\n\r\ny=2\r\n[b]\r\nz=3\r\n") << "eraseSection"
-            << "A"
-            << ""
-            << "" << QByteArray(";c\r\nno value\r\n\r\n[b]\r\nz=3\r\n");
+            << QByteArray("[a]\r\nx=1\r\n;c\r\nno value\r\n\r\ny=2\r\n[b]\r\nz=3\r\n") << u"eraseSection"_s
+            << u"A"_s << u""_s << u""_s << QByteArray(";c\r\nno value\r\n\r\n[b]\r\nz=3\r\n");
         QTest::newRow("erase every section of the name")
-            << QByteArray("\xEF\xBB\xBF[f]\r\n1=a\r\n[b]\r\nz=3\r\n[F]\r\n2=b") << "eraseSection"
-            << "f"
-            << ""
-            << "" << QByteArray("\xEF\xBB\xBF[b]\r\nz=3\r\n");
-        QTest::newRow("erase missing section") << QByteArray("[a]\r\nx=1") << "eraseSection"
-                                               << "f"
-                                               << ""
-                                               << "" << QByteArray("[a]\r\nx=1");
-        QTest::newRow("erase section of missing file") << NoFile << "eraseSection"
-                                                       << "f"
-                                                       << ""
-                                                       << "" << NoFile;
+            << QByteArray("\xEF\xBB\xBF[f]\r\n1=a\r\n[b]\r\nz=3\r\n[F]\r\n2=b") << u"eraseSection"_s << u"f"_s
+            << u""_s << u""_s << QByteArray("\xEF\xBB\xBF[b]\r\nz=3\r\n");
+        QTest::newRow("erase missing section") << QByteArray("[a]\r\nx=1") << u"eraseSection"_s << u"f"_s
+                                               << u""_s << u""_s << QByteArray("[a]\r\nx=1");
+        QTest::newRow("erase section of missing file")
+            << NoFile << u"eraseSection"_s << u"f"_s << u""_s << u""_s << NoFile;
     }
     void edits() {
         QFETCH(QByteArray, before);
@@ -198,12 +151,9 @@ private slots:
     void noChangeNoWrite_data() {
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("key");
-        QTest::newRow("identical value") << "write"
-                                         << "x";
-        QTest::newRow("missing key") << "eraseKey"
-                                     << "y";
-        QTest::newRow("missing section") << "eraseSection"
-                                         << "";
+        QTest::newRow("identical value") << u"write"_s << u"x"_s;
+        QTest::newRow("missing key") << u"eraseKey"_s << u"y"_s;
+        QTest::newRow("missing section") << u"eraseSection"_s << u""_s;
     }
     void noChangeNoWrite() {
         QFETCH(QString, operation);
@@ -233,11 +183,11 @@ private slots:
     // A failed write raises the error with the full path, keeps the old file and leaves no temporary file.
     void failedWrite_data() {
         QTest::addColumn<QString>("cause");
-        QTest::newRow("folder missing") << "missing folder";
-        QTest::newRow("path is a folder") << "folder";
-        QTest::newRow("disk full") << "full";
-        QTest::newRow("read-only folder") << "read-only";
-        QTest::newRow("file above the size limit") << "huge";
+        QTest::newRow("folder missing") << u"missing folder"_s;
+        QTest::newRow("path is a folder") << u"folder"_s;
+        QTest::newRow("disk full") << u"full"_s;
+        QTest::newRow("read-only folder") << u"read-only"_s;
+        QTest::newRow("file above the size limit") << u"huge"_s;
     }
     void failedWrite() {
         QFETCH(QString, cause);

@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+using namespace Qt::StringLiterals;
+
 // Sounds that cannot be heard: the player says so, without waiting, so the caller gives the default sound.
 class TestSoundPlayer : public QObject {
     Q_OBJECT
@@ -16,14 +18,14 @@ private slots:
     void initTestCase() {
         // A sound server address where none answers; the audio outputs are looked up only at the first use.
         QVERIFY(dir_.isValid());
-        qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(dir_.filePath("no-server")));
-        QCOMPARE(mkfifo(QFile::encodeName(dir_.filePath("pipe.wav")).constData(), 0600), 0);
+        qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(dir_.filePath(u"no-server"_s)));
+        QCOMPARE(mkfifo(QFile::encodeName(dir_.filePath(u"pipe.wav"_s)).constData(), 0600), 0);
     }
 
     void cannotBeHeard_data() {
         QTest::addColumn<QString>("path");
         QTest::newRow("no audio output") << QStringLiteral(TW_BIN_DIR "/complete.wav");
-        QTest::newRow("a pipe named like the sound, with no writer") << dir_.filePath("pipe.wav");
+        QTest::newRow("a pipe named like the sound, with no writer") << dir_.filePath(u"pipe.wav"_s);
     }
     void cannotBeHeard() {
         QFETCH(QString, path);

@@ -21,6 +21,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString ChildProgram = QStringLiteral(TW_BIN_DIR "/tw_script_child");
@@ -197,10 +199,10 @@ void TestRedirector::endAndExitStatus_data() {
     QTest::addColumn<QByteArray>("out");
     QTest::addColumn<QByteArray>("err");
     QTest::addColumn<int>("code");
-    QTest::newRow("nothing written") << QStringList{"exit=0"} << QByteArray() << QByteArray() << 0;
-    QTest::newRow("exit code") << QStringList{"exit=3"} << QByteArray() << QByteArray() << 3;
-    QTest::newRow("both streams") << QStringList{"out=hello", "err=oops", "exit=7"} << QByteArray("hello")
-                                  << QByteArray("oops") << 7;
+    QTest::newRow("nothing written") << QStringList{u"exit=0"_s} << QByteArray() << QByteArray() << 0;
+    QTest::newRow("exit code") << QStringList{u"exit=3"_s} << QByteArray() << QByteArray() << 3;
+    QTest::newRow("both streams") << QStringList{u"out=hello"_s, u"err=oops"_s, u"exit=7"_s}
+                                  << QByteArray("hello") << QByteArray("oops") << 7;
 }
 
 void TestRedirector::endAndExitStatus() {
@@ -238,7 +240,7 @@ void TestRedirector::largeOutputArrivesCompleteAndInOrder() {
     TRecorder recorder;
     recorder.attach(runner);
     runner.SetCommandLine(childCommandLine(
-        {QStringLiteral("outfill=%1").arg(outSize), QStringLiteral("errfill=%1").arg(errSize), "exit=0"}));
+        {QStringLiteral("outfill=%1").arg(outSize), QStringLiteral("errfill=%1").arg(errSize), u"exit=0"_s}));
     runner.Execute();
     QVERIFY(serveEventsUntil([&] { return recorder.ends == 1; }));
     QCOMPARE(recorder.out.size(), outSize);
@@ -251,7 +253,7 @@ void TestRedirector::lastOutputArrivesBeforeEnd() {
     TRedirector runner;
     TRecorder recorder;
     recorder.attach(runner);
-    runner.SetCommandLine(childCommandLine({"sleep=300", "err=B", "out=A", "exit=0"}));
+    runner.SetCommandLine(childCommandLine({u"sleep=300"_s, u"err=B"_s, u"out=A"_s, u"exit=0"_s}));
     runner.Execute();
     QVERIFY(serveEventsUntil([&] { return recorder.ends == 1; }));
     QCOMPARE(recorder.out, QByteArray("A"));
@@ -281,7 +283,7 @@ void TestRedirector::terminate() {
             recorder.order += 'o';
         };
     }
-    runner.SetCommandLine(childCommandLine({"outfill=1000000", "sleep=60000"}));
+    runner.SetCommandLine(childCommandLine({u"outfill=1000000"_s, u"sleep=60000"_s}));
     runner.Execute();
     if (!fromOnData) {
         QVERIFY(serveEventsUntil([&] { return !recorder.out.isEmpty(); }));
@@ -305,7 +307,7 @@ void TestRedirector::executeInsideOnTerminatedFails() {
         ++ends;
         errors += appErrorOf([sender] { sender->Execute(); });
     };
-    runner.SetCommandLine(childCommandLine({"exit=0"}));
+    runner.SetCommandLine(childCommandLine({u"exit=0"_s}));
     runner.Execute();
     QVERIFY(serveEventsUntil([&] { return ends == 1; }));
     QCOMPARE(errors, QStringList{QStringLiteral("Process is already active")});
@@ -359,7 +361,7 @@ void TestRedirector::pipeCreationErrors() {
     QFETCH(int, freeDescriptors);
     QFETCH(QString, message);
     TRedirector runner;
-    runner.SetCommandLine(childCommandLine({"exit=0"}));
+    runner.SetCommandLine(childCommandLine({u"exit=0"_s}));
     const qsizetype descriptors = openDescriptorCount();
     rlimit original{};
     QCOMPARE(::getrlimit(RLIMIT_NOFILE, &original), 0);
@@ -388,7 +390,7 @@ void TestRedirector::propertyChangesWhileActive() {
     TRedirector runner;
     TRecorder recorder;
     recorder.attach(runner);
-    const QString commandLine = childCommandLine({"sleep=60000"});
+    const QString commandLine = childCommandLine({u"sleep=60000"_s});
     runner.SetCommandLine(commandLine);
     runner.SetInitialPriority(TProcessPriority::ppIdle);
     runner.SetDefaultErrorMode(true);
@@ -396,7 +398,7 @@ void TestRedirector::propertyChangesWhileActive() {
 
     runner.SetCommandLine(commandLine.toUpper());
     QCOMPARE(runner.CommandLine(), commandLine.toUpper());
-    QCOMPARE(appErrorOf([&] { runner.SetCommandLine(childCommandLine({"exit=0"})); }),
+    QCOMPARE(appErrorOf([&] { runner.SetCommandLine(childCommandLine({u"exit=0"_s})); }),
              QStringLiteral("Cannot change Commandline while process is active"));
     QCOMPARE(runner.CommandLine(), commandLine.toUpper());
 
@@ -432,7 +434,7 @@ void TestRedirector::childGetsOnlyItsStandardDescriptors() {
     // A descriptor opened without close-on-exec must not reach the child either.
     const int leaky = ::open("/dev/null", O_RDONLY);
     QVERIFY(leaky >= 0);
-    runner.SetCommandLine(childCommandLine({"fds"}));
+    runner.SetCommandLine(childCommandLine({u"fds"_s}));
     runner.Execute();
     ::close(leaky);
     QVERIFY(serveEventsUntil([&] { return recorder.ends == 1; }));
@@ -454,7 +456,7 @@ void TestRedirector::childStartsWithDefaultSignalHandling() {
     sigaddset(&userSignal, SIGUSR1);
     sigset_t previousMask;
     ::pthread_sigmask(SIG_BLOCK, &userSignal, &previousMask);
-    runner.SetCommandLine(childCommandLine({"signals"}));
+    runner.SetCommandLine(childCommandLine({u"signals"_s}));
     runner.Execute();
     ::pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
     ::sigaction(SIGPIPE, &previousPipe, nullptr);
@@ -482,7 +484,7 @@ void TestRedirector::priority() {
     TRecorder recorder;
     recorder.attach(runner);
     runner.SetInitialPriority(priority);
-    runner.SetCommandLine(childCommandLine({"sched"}));
+    runner.SetCommandLine(childCommandLine({u"sched"_s}));
     runner.Execute();
     QVERIFY(serveEventsUntil([&] { return recorder.ends == 1; }));
     const QList<QByteArray> values = recorder.out.split(' ');
@@ -523,7 +525,7 @@ void TestRedirector::awkwardNamesReachChildUnchanged() {
                             QStringLiteral("two\nlines\t'quoted'.mp3"),
                             QStringLiteral("Ärger über Łódź 日本 *?.mp3"),
                             QString()};
-    QString commandLine = childCommandLine({"args"});
+    QString commandLine = childCommandLine({u"args"_s});
     for (const QString &name : names) {
         commandLine += u' ' + QuoteArgument(name);
     }
@@ -583,7 +585,7 @@ void TestRedirector::errorInHandOverStillEndsRun() {
         failOnce('t');
     };
     const QString end = failingEvent == 't' ? QStringLiteral("exit=0") : QStringLiteral("sleep=60000");
-    runner.SetCommandLine(childCommandLine({"out=x", "sleep=200", "err=y", end}));
+    runner.SetCommandLine(childCommandLine({u"out=x"_s, u"sleep=200"_s, u"err=y"_s, end}));
     runner.Execute();
     QVERIFY(serveEventsUntil([&] { return order.count('t') == 1; }));
     QVERIFY(serveEventsUntil([&] { return !runner.Active(); }));
@@ -598,7 +600,7 @@ void TestRedirector::errorInHandOverStillEndsRun() {
     }
     QTest::qWait(300);
     QCOMPARE(order.count('t'), 1);
-    runner.SetCommandLine(childCommandLine({"exit=0"}));
+    runner.SetCommandLine(childCommandLine({u"exit=0"_s}));
     runner.Execute();
     QVERIFY(serveEventsUntil([&] { return order.count('t') == 2; }));
 }
@@ -635,7 +637,7 @@ void TestRedirector::destroyWhileActive() {
         };
     }
     const QString rest = when == u"OnTerminated" ? QStringLiteral("exit=0") : QStringLiteral("sleep=60000");
-    runner->SetCommandLine(childCommandLine({"pid", "sleep=300", "out=more", rest}));
+    runner->SetCommandLine(childCommandLine({u"pid"_s, u"sleep=300"_s, u"out=more"_s, rest}));
     runner->Execute();
     QVERIFY(serveEventsUntil([&] { return recorder.pid() != 0; }));
     const pid_t pid = recorder.pid();
@@ -660,7 +662,8 @@ void TestRedirector::destroyWithoutTerminateLeavesChildToEnd() {
     auto runner = std::make_unique<TRedirector>();
     TRecorder recorder;
     recorder.attach(*runner);
-    runner->SetCommandLine(childCommandLine({"pid", "sleep=2000", "outfill=1000000", "sleep=60000"}));
+    runner->SetCommandLine(
+        childCommandLine({u"pid"_s, u"sleep=2000"_s, u"outfill=1000000"_s, u"sleep=60000"_s}));
     runner->Execute();
     QVERIFY(serveEventsUntil([&] { return recorder.pid() != 0; }));
     const pid_t pid = recorder.pid();
@@ -682,7 +685,7 @@ void TestRedirector::childEndsWithItsProgram() {
     QFETCH(int, signal);
     QProcess parent;
     parent.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    parent.start(QStringLiteral(TW_BIN_DIR "/tw_spawn_parent"), {ChildProgram, "pid", "sleep=120000"});
+    parent.start(QStringLiteral(TW_BIN_DIR "/tw_spawn_parent"), {ChildProgram, u"pid"_s, u"sleep=120000"_s});
     QVERIFY(parent.waitForStarted());
     const QDeadlineTimer deadline(EndTimeoutMs);
     while (!parent.canReadLine() && !deadline.hasExpired()) {

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 // Records the addresses handed to the desktop instead of opening them.
 class UrlCatcher : public QObject {
     Q_OBJECT
@@ -78,11 +80,11 @@ private slots:
     void closingRules_data() {
         QTest::addColumn<QString>("clicked");
         QTest::addColumn<bool>("closes");
-        QTest::newRow("picture") << "Image1" << true;
-        QTest::newRow("version label") << "LabelVersion" << false;
-        QTest::newRow("notice line") << "LabelNotice1" << false;
-        QTest::newRow("second notice line") << "LabelNotice2" << false;
-        QTest::newRow("link") << "LabelLink" << false;
+        QTest::newRow("picture") << u"Image1"_s << true;
+        QTest::newRow("version label") << u"LabelVersion"_s << false;
+        QTest::newRow("notice line") << u"LabelNotice1"_s << false;
+        QTest::newRow("second notice line") << u"LabelNotice2"_s << false;
+        QTest::newRow("link") << u"LabelLink"_s << false;
     }
     void closingRules() {
         QFETCH(QString, clicked);

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestActionRules : public QObject {
     Q_OBJECT
 private slots:
@@ -44,10 +46,10 @@ private slots:
     void idleStatusText_data() {
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("text");
-        QTest::newRow("none") << 0 << "No files to decode...";
-        QTest::newRow("one") << 1 << "One file to decode...";
-        QTest::newRow("two") << 2 << "2 files to decode...";
-        QTest::newRow("25") << 25 << "25 files to decode...";
+        QTest::newRow("none") << 0 << u"No files to decode..."_s;
+        QTest::newRow("one") << 1 << u"One file to decode..."_s;
+        QTest::newRow("two") << 2 << u"2 files to decode..."_s;
+        QTest::newRow("25") << 25 << u"25 files to decode..."_s;
     }
 
     void idleStatusText() {

@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString order(const TFileListModel &model) {
@@ -58,8 +60,8 @@ private:
 void TestFileListView::init() {
     model_ = std::make_unique<TFileListModel>();
     model_->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    for (const char *name : {"c", "a", "e", "b", "d"}) {
-        QVERIFY(model_->append(TFileItem{name, "/m/", 0, 0}));
+    for (const QString &name : {u"c"_s, u"a"_s, u"e"_s, u"b"_s, u"d"_s}) {
+        QVERIFY(model_->append(TFileItem{name, u"/m/"_s, 0, 0}));
     }
     view_ = std::make_unique<TFileListView>();
     view_->setFileModel(model_.get());
@@ -89,19 +91,19 @@ void TestFileListView::settings() {
 
 void TestFileListView::headerClicksSortAndShowTheArrow() {
     clickHeader(0);
-    QCOMPARE(order(*model_), "abcde");
+    QCOMPARE(order(*model_), u"abcde"_s);
     QVERIFY(view_->header()->isSortIndicatorShown());
     QCOMPARE(view_->header()->sortIndicatorSection(), 0);
     QCOMPARE(view_->header()->sortIndicatorOrder(), Qt::AscendingOrder);
 
     clickHeader(0);
-    QCOMPARE(order(*model_), "edcba");
+    QCOMPARE(order(*model_), u"edcba"_s);
     QCOMPARE(view_->header()->sortIndicatorOrder(), Qt::DescendingOrder);
 
     clickHeader(1); // another column sorts ascending
     QCOMPARE(view_->header()->sortIndicatorSection(), 1);
     QCOMPARE(view_->header()->sortIndicatorOrder(), Qt::AscendingOrder);
-    QCOMPARE(order(*model_), "abcde");
+    QCOMPARE(order(*model_), u"abcde"_s);
 }
 
 void TestFileListView::arrowHidesWhenTheModelSaysSo() {
@@ -177,7 +179,7 @@ void TestFileListView::dragMovesTheFocusedEntry() {
     QFETCH(QString, expected);
 
     model_->sort(2, Qt::AscendingOrder); // equal sizes keep their order, and the arrow shows
-    QCOMPARE(order(*model_), "caebd");
+    QCOMPARE(order(*model_), u"caebd"_s);
     // Several entries selected; only the focused one moves.
     view_->selectionModel()->select(model_->index(4, 0),
                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -203,7 +205,7 @@ void TestFileListView::dragMovesTheFocusedEntry() {
     QCOMPARE(order(*model_), expected);
     QCOMPARE(saves.count(), 1);
     QVERIFY(!view_->header()->isSortIndicatorShown());
-    const int movedRow = model_->FindFileEntry(movedName, "/m/");
+    const int movedRow = model_->FindFileEntry(movedName, u"/m/"_s);
     QVERIFY(!view_->selectionModel()->isRowSelected(movedRow));
 }
 
@@ -216,19 +218,19 @@ void TestFileListView::dropWithoutTargetDoesNothing() {
     QApplication::sendEvent(view_->viewport(), &move);
     QDropEvent drop(belowLastRow(), Qt::MoveAction, data.get(), Qt::LeftButton, {});
     QApplication::sendEvent(view_->viewport(), &drop);
-    QCOMPARE(order(*model_), "caebd");
+    QCOMPARE(order(*model_), u"caebd"_s);
 }
 
 void TestFileListView::filesFromOutsideAreLeftToTheWindow() {
     QMimeData files;
-    files.setUrls({QUrl::fromLocalFile("/music/a.mp3")});
+    files.setUrls({QUrl::fromLocalFile(u"/music/a.mp3"_s)});
     QDragEnterEvent enter(rowCentre(0), Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton, {});
     QApplication::sendEvent(view_->viewport(), &enter);
     QVERIFY(!enter.isAccepted());
 
     // Another list's entries are no entries of this one.
     TFileListModel other;
-    QVERIFY(other.append(TFileItem{"x", "/m/", 0, 0}));
+    QVERIFY(other.append(TFileItem{u"x"_s, u"/m/"_s, 0, 0}));
     std::unique_ptr<QMimeData> foreign(other.mimeData({other.index(0, 0)}));
     QDragEnterEvent foreignEnter(rowCentre(0), Qt::MoveAction, foreign.get(), Qt::LeftButton, {});
     QApplication::sendEvent(view_->viewport(), &foreignEnter);

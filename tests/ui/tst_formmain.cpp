@@ -30,6 +30,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A program folder of its own, the window started in it, and the errors the window reported.
@@ -194,17 +196,17 @@ private slots:
         QTest::addColumn<QRect>("design");
         QTest::addColumn<QRect>("grown"); // after growing the window by 200 x 100
 
-        QTest::newRow("btnAdd") << "btnAdd" << QRect(10, 6, 57, 21) << QRect(10, 6, 57, 21);
-        QTest::newRow("Exit") << "SeSkinButton1" << QRect(275, 6, 57, 21) << QRect(275, 6, 57, 21);
-        QTest::newRow("Help") << "Label1" << QRect(417, 10, 26, 15) << QRect(617, 10, 26, 15);
-        QTest::newRow("list") << "ListViewFiles" << QRect(9, 33, 434, 141) << QRect(9, 33, 634, 241);
-        QTest::newRow("status") << "LabelWorking" << QRect(10, 180, 367, 17) << QRect(10, 280, 567, 17);
-        QTest::newRow("remaining") << "LabelBatchRemaining" << QRect(112, 198, 137, 16)
+        QTest::newRow("btnAdd") << u"btnAdd"_s << QRect(10, 6, 57, 21) << QRect(10, 6, 57, 21);
+        QTest::newRow("Exit") << u"SeSkinButton1"_s << QRect(275, 6, 57, 21) << QRect(275, 6, 57, 21);
+        QTest::newRow("Help") << u"Label1"_s << QRect(417, 10, 26, 15) << QRect(617, 10, 26, 15);
+        QTest::newRow("list") << u"ListViewFiles"_s << QRect(9, 33, 434, 141) << QRect(9, 33, 634, 241);
+        QTest::newRow("status") << u"LabelWorking"_s << QRect(10, 180, 367, 17) << QRect(10, 280, 567, 17);
+        QTest::newRow("remaining") << u"LabelBatchRemaining"_s << QRect(112, 198, 137, 16)
                                    << QRect(112, 298, 137, 16);
-        QTest::newRow("gauge") << "ProgressBarBatch" << QRect(10, 217, 362, 14) << QRect(10, 317, 562, 14);
-        QTest::newRow("Decode") << "btnDecode" << QRect(382, 182, 61, 21) << QRect(582, 282, 61, 21);
-        QTest::newRow("Cancel") << "btnCancel" << QRect(382, 210, 61, 21) << QRect(582, 310, 61, 21);
-        QTest::newRow("tray image") << "ImgTray" << QRect(428, 239, 15, 14) << QRect(628, 339, 15, 14);
+        QTest::newRow("gauge") << u"ProgressBarBatch"_s << QRect(10, 217, 362, 14) << QRect(10, 317, 562, 14);
+        QTest::newRow("Decode") << u"btnDecode"_s << QRect(382, 182, 61, 21) << QRect(582, 282, 61, 21);
+        QTest::newRow("Cancel") << u"btnCancel"_s << QRect(382, 210, 61, 21) << QRect(582, 310, 61, 21);
+        QTest::newRow("tray image") << u"ImgTray"_s << QRect(428, 239, 15, 14) << QRect(628, 339, 15, 14);
     }
 
     void controlsAtDesignPlacesAndAnchoredOnResize() {
@@ -239,30 +241,22 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("toolTip");
 
-        QTest::newRow("add") << "ActionAddFiles"
-                             << "File"
-                             << "&Add" << QKeySequence(QStringLiteral("Ctrl+O")) << "btnAdd"
-                             << "Add files to the list";
-        QTest::newRow("remove") << "ActionRemove"
-                                << "Edit"
-                                << "&Remove" << QKeySequence(QStringLiteral("Del")) << "btnRemove"
-                                << "Remove selected files from list";
-        QTest::newRow("clear") << "ActionClearList"
-                               << "Edit"
-                               << "&Clear" << QKeySequence(QStringLiteral("Ctrl+Del")) << "btnClear"
-                               << "Remove all entries from the list";
-        QTest::newRow("options") << "ActionOptions"
-                                 << "Edit"
-                                 << "&Options" << QKeySequence() << "btnOptions"
-                                 << "Show options dialog";
-        QTest::newRow("decode") << "ActionDecode"
-                                << "Actions"
-                                << "&Decode" << QKeySequence(QStringLiteral("Ctrl+D")) << "btnDecode"
-                                << "Starts decoding the listed files to WAV";
-        QTest::newRow("cancel") << "ActionCancel"
-                                << "Actions"
-                                << "&Cancel" << QKeySequence() << "btnCancel"
-                                << "";
+        QTest::newRow("add") << u"ActionAddFiles"_s << u"File"_s << u"&Add"_s
+                             << QKeySequence(QStringLiteral("Ctrl+O")) << u"btnAdd"_s
+                             << u"Add files to the list"_s;
+        QTest::newRow("remove") << u"ActionRemove"_s << u"Edit"_s << u"&Remove"_s
+                                << QKeySequence(QStringLiteral("Del")) << u"btnRemove"_s
+                                << u"Remove selected files from list"_s;
+        QTest::newRow("clear") << u"ActionClearList"_s << u"Edit"_s << u"&Clear"_s
+                               << QKeySequence(QStringLiteral("Ctrl+Del")) << u"btnClear"_s
+                               << u"Remove all entries from the list"_s;
+        QTest::newRow("options") << u"ActionOptions"_s << u"Edit"_s << u"&Options"_s << QKeySequence()
+                                 << u"btnOptions"_s << u"Show options dialog"_s;
+        QTest::newRow("decode") << u"ActionDecode"_s << u"Actions"_s << u"&Decode"_s
+                                << QKeySequence(QStringLiteral("Ctrl+D")) << u"btnDecode"_s
+                                << u"Starts decoding the listed files to WAV"_s;
+        QTest::newRow("cancel") << u"ActionCancel"_s << u"Actions"_s << u"&Cancel"_s << QKeySequence()
+                                << u"btnCancel"_s << u""_s;
     }
 
     void actionsAndButtons() {
@@ -291,8 +285,9 @@ private slots:
         for (QAction *item : fixture.control<QMenu>("PopupMenu1")->actions()) {
             items << (item->isSeparator() ? QStringLiteral("-") : item->text());
         }
-        const QStringList expected{"&Remove\tDel", "-", "&Add\tCtrl+O", "&Clear\tCtrl+Del", "-",
-                                   "&Options",     "-", "Stay on &top"};
+        const QStringList expected{
+            u"&Remove\tDel"_s, u"-"_s, u"&Add\tCtrl+O"_s, u"&Clear\tCtrl+Del"_s, u"-"_s,
+            u"&Options"_s,     u"-"_s, u"Stay on &top"_s};
         QCOMPARE(items, expected);
         QVERIFY(fixture.control<QAction>("mnuStayontop")->isCheckable());
     }
@@ -305,14 +300,14 @@ private slots:
         QTest::addColumn<bool>("remove");
         QTest::addColumn<QString>("status");
 
-        QTest::newRow("empty, idle") << 0 << 0 << false << false << false << "No files to decode...";
-        QTest::newRow("one, idle") << 1 << 0 << false << true << false << "One file to decode...";
-        QTest::newRow("one selected, idle") << 1 << 1 << false << true << true << "One file to decode...";
+        QTest::newRow("empty, idle") << 0 << 0 << false << false << false << u"No files to decode..."_s;
+        QTest::newRow("one, idle") << 1 << 0 << false << true << false << u"One file to decode..."_s;
+        QTest::newRow("one selected, idle") << 1 << 1 << false << true << true << u"One file to decode..."_s;
         QTest::newRow("25, all selected, idle")
-            << 25 << -1 << false << true << true << "25 files to decode...";
-        QTest::newRow("empty, decoding") << 0 << 0 << true << false << false << "batch text";
-        QTest::newRow("25, none selected, decoding") << 25 << 0 << true << false << false << "batch text";
-        QTest::newRow("25, one selected, decoding") << 25 << 1 << true << false << true << "batch text";
+            << 25 << -1 << false << true << true << u"25 files to decode..."_s;
+        QTest::newRow("empty, decoding") << 0 << 0 << true << false << false << u"batch text"_s;
+        QTest::newRow("25, none selected, decoding") << 25 << 0 << true << false << false << u"batch text"_s;
+        QTest::newRow("25, one selected, decoding") << 25 << 1 << true << false << true << u"batch text"_s;
     }
 
     void enablingRulesAndIdleStatus() {
@@ -372,14 +367,10 @@ private slots:
         QTest::addColumn<QString>("command"); // a key sequence sent to the window, or a menu item
         QTest::addColumn<QString>("trigger"); // what the command triggers
 
-        QTest::newRow("Ctrl+D, empty list") << 0 << false << "Ctrl+D"
-                                            << "ActionDecode";
-        QTest::newRow("Del, nothing selected") << 3 << false << "Del"
-                                               << "ActionRemove";
-        QTest::newRow("Ctrl+Del during a batch") << 3 << true << "Ctrl+Del"
-                                                 << "ActionClearList";
-        QTest::newRow("Clear from the menu during a batch") << 3 << true << "mnuClear"
-                                                            << "mnuClear";
+        QTest::newRow("Ctrl+D, empty list") << 0 << false << u"Ctrl+D"_s << u"ActionDecode"_s;
+        QTest::newRow("Del, nothing selected") << 3 << false << u"Del"_s << u"ActionRemove"_s;
+        QTest::newRow("Ctrl+Del during a batch") << 3 << true << u"Ctrl+Del"_s << u"ActionClearList"_s;
+        QTest::newRow("Clear from the menu during a batch") << 3 << true << u"mnuClear"_s << u"mnuClear"_s;
     }
 
     void commandsThatDoNotApplyDoNothing() {
@@ -465,8 +456,8 @@ private slots:
         QTest::addColumn<bool>("fromClipboard");
         QTest::addColumn<bool>("decodes");
         QTest::newRow("no switch: list file") << QStringList() << false << false;
-        QTest::newRow("-c: clipboard only") << QStringList{"-c"} << true << false;
-        QTest::newRow("-C: clipboard and decode") << QStringList{"-C"} << true << true;
+        QTest::newRow("-c: clipboard only") << QStringList{u"-c"_s} << true << false;
+        QTest::newRow("-C: clipboard and decode") << QStringList{u"-C"_s} << true << true;
     }
 
     void startupLoadsTheList() {
@@ -629,7 +620,7 @@ private slots:
         fixture.control<QPushButton>("btnOptions")->click();
         QCOMPARE(GlobalVars.OutDir, folder);
         QVERIFY(fixture.settingsText().contains(
-            ("OutDir=" + folder + "\r\ntmpOutDir=" + folder + "\r\n").toUtf8()));
+            (u"OutDir="_s + folder + u"\r\ntmpOutDir="_s + folder + u"\r\n"_s).toUtf8()));
         QVERIFY(fixture.errors.isEmpty());
     }
 

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Runs inspect on the message box once it is open, then closes it through act.
@@ -51,17 +53,20 @@ private slots:
         QTest::addColumn<int>("result");
         const uint yesNoCancel = mbYes | mbNo | mbCancel;
         QTest::newRow("stop question, stop now")
-            << QStringList{"Stop now", "When done"} << yesNoCancel
-            << QStringList{"Cancel", "Stop now", "When done"} << "Stop now" << int(mrYes);
+            << QStringList{u"Stop now"_s, u"When done"_s} << yesNoCancel
+            << QStringList{u"Cancel"_s, u"Stop now"_s, u"When done"_s} << u"Stop now"_s << int(mrYes);
         QTest::newRow("stop question, when done")
-            << QStringList{"Stop now", "When done"} << yesNoCancel
-            << QStringList{"Cancel", "Stop now", "When done"} << "When done" << int(mrNo);
+            << QStringList{u"Stop now"_s, u"When done"_s} << yesNoCancel
+            << QStringList{u"Cancel"_s, u"Stop now"_s, u"When done"_s} << u"When done"_s << int(mrNo);
         QTest::newRow("no captions keep the library's")
             << QStringList{} << uint(mbYes | mbNo | mbCancel | mbYesToAll)
-            << QStringList{"&No", "&Yes", "Cancel", "Yes to &All"} << "Yes to &All" << int(mrYesToAll);
-        QTest::newRow("empty first caption keeps it") << QStringList{"", "Later"} << uint(mbYes | mbNo)
-                                                      << QStringList{"&Yes", "Later"} << "&Yes" << int(mrYes);
-        QTest::newRow("ok only") << QStringList{} << uint(mbOK) << QStringList{"OK"} << "OK" << int(mrOk);
+            << QStringList{u"&No"_s, u"&Yes"_s, u"Cancel"_s, u"Yes to &All"_s} << u"Yes to &All"_s
+            << int(mrYesToAll);
+        QTest::newRow("empty first caption keeps it")
+            << QStringList{u""_s, u"Later"_s} << uint(mbYes | mbNo) << QStringList{u"&Yes"_s, u"Later"_s}
+            << u"&Yes"_s << int(mrYes);
+        QTest::newRow("ok only") << QStringList{} << uint(mbOK) << QStringList{u"OK"_s} << u"OK"_s
+                                 << int(mrOk);
     }
 
     void relabelsInLayoutOrder() {
@@ -78,15 +83,15 @@ private slots:
             QVERIFY(button != nullptr);
             button->click();
         });
-        const int result = ShowMessageDialog("Text", "Question", mtConfirmation, captions, buttons);
-        QCOMPARE(title, "Question");
+        const int result = ShowMessageDialog(u"Text"_s, u"Question"_s, mtConfirmation, captions, buttons);
+        QCOMPARE(title, u"Question"_s);
         QCOMPARE(texts, expectedTexts);
         QTEST(result, "result");
     }
 
     void closingWithoutChoiceGivesCancel() {
         whenBoxOpens([](QMessageBox &box) { box.reject(); });
-        QCOMPARE(ShowMessageDialog("Text", "Question", mtConfirmation, {"Stop now", "When done"},
+        QCOMPARE(ShowMessageDialog(u"Text"_s, u"Question"_s, mtConfirmation, {u"Stop now"_s, u"When done"_s},
                                    mbYes | mbNo | mbCancel),
                  int(mrCancel));
     }
@@ -95,11 +100,11 @@ private slots:
         QTest::addColumn<uint>("flags");
         QTest::addColumn<QString>("press");
         QTest::addColumn<int>("result");
-        QTest::newRow("notice") << uint(MB_OK | MB_ICONEXCLAMATION) << "OK" << int(mrOk);
-        QTest::newRow("view log yes") << uint(MB_YESNOCANCEL | MB_ICONEXCLAMATION) << "&Yes" << int(mrYes);
-        QTest::newRow("view log no") << uint(MB_YESNOCANCEL | MB_ICONEXCLAMATION) << "&No" << int(mrNo);
+        QTest::newRow("notice") << uint(MB_OK | MB_ICONEXCLAMATION) << u"OK"_s << int(mrOk);
+        QTest::newRow("view log yes") << uint(MB_YESNOCANCEL | MB_ICONEXCLAMATION) << u"&Yes"_s << int(mrYes);
+        QTest::newRow("view log no") << uint(MB_YESNOCANCEL | MB_ICONEXCLAMATION) << u"&No"_s << int(mrNo);
         QTest::newRow("view log cancel")
-            << uint(MB_YESNOCANCEL | MB_ICONEXCLAMATION) << "Cancel" << int(mrCancel);
+            << uint(MB_YESNOCANCEL | MB_ICONEXCLAMATION) << u"Cancel"_s << int(mrCancel);
     }
 
     void messageBoxButtons() {
@@ -110,7 +115,7 @@ private slots:
             QVERIFY(button != nullptr);
             button->click();
         });
-        QTEST(ShowMessageBox("Text", "warning", flags), "result");
+        QTEST(ShowMessageBox(u"Text"_s, u"warning"_s, flags), "result");
     }
 
     void escapedExceptionShowsErrorReportAndGoesOn() {
@@ -119,18 +124,18 @@ private slots:
         QString reported;
         app->OnException = [&](const QString &message) { reported = message; };
         QObject target;
-        QTimer::singleShot(0, &target, [] { throw AppError("Unable to write to /x/tonewright.ini"); });
-        QTRY_COMPARE(reported, "Unable to write to /x/tonewright.ini");
+        QTimer::singleShot(0, &target, [] { throw AppError(u"Unable to write to /x/tonewright.ini"_s); });
+        QTRY_COMPARE(reported, u"Unable to write to /x/tonewright.ini"_s);
         app->OnException = nullptr;
 
         QString text;
         whenBoxOpens([&](QMessageBox &box) {
             text = box.text();
-            QCOMPARE(box.windowTitle(), "Error Report");
+            QCOMPARE(box.windowTitle(), u"Error Report"_s);
             box.buttons().first()->click();
         });
-        TApplication::ShowErrorReport("Boom");
-        QCOMPARE(text.split("\r\n").value(3), "Boom");
+        TApplication::ShowErrorReport(u"Boom"_s);
+        QCOMPARE(text.split(u"\r\n"_s).value(3), u"Boom"_s);
     }
 };
 

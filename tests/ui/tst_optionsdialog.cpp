@@ -21,6 +21,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 template <class Control> Control *control(const QWidget &dialog, const char *name) {
@@ -96,52 +98,28 @@ private slots:
         QTest::addColumn<bool>("newAutoOpen");
         QTest::addColumn<bool>("refused"); // OK keeps the dialog open and explains why
 
-        QTest::newRow("same folder, OK keeps both") << ""
-                                                    << "/music/"
-                                                    << ""
-                                                    << "-" << false << true << ""
-                                                    << "/music/" << false << false;
-        QTest::newRow("switch to folder, OK sets both") << ""
-                                                        << "/music/"
-                                                        << "new"
-                                                        << "-" << false << true << "/music/"
-                                                        << "/music/" << false << false;
-        QTest::newRow("blanks trimmed, separator added") << ""
-                                                         << ""
-                                                         << "new"
-                                                         << " \t/out \x01" << false << true << "/out/"
-                                                         << "/out/" << false << false;
+        QTest::newRow("same folder, OK keeps both") << u""_s << u"/music/"_s << u""_s << u"-"_s << false
+                                                    << true << u""_s << u"/music/"_s << false << false;
+        QTest::newRow("switch to folder, OK sets both")
+            << u""_s << u"/music/"_s << u"new"_s << u"-"_s << false << true << u"/music/"_s << u"/music/"_s
+            << false << false;
+        QTest::newRow("blanks trimmed, separator added")
+            << u""_s << u""_s << u"new"_s << u" \t/out \x01"_s << false << true << u"/out/"_s << u"/out/"_s
+            << false << false;
         // A blank folder would be the root folder: OK explains and stores nothing.
-        QTest::newRow("folder with empty box") << ""
-                                               << "/music/"
-                                               << "new"
-                                               << "" << false << true << ""
-                                               << "/music/" << false << true;
-        QTest::newRow("folder with blanks only") << "/x/"
-                                                 << "/x/"
-                                                 << ""
-                                                 << " \t " << false << true << "/x/"
-                                                 << "/x/" << false << true;
-        QTest::newRow("same folder with empty box") << ""
-                                                    << ""
-                                                    << "same"
-                                                    << "" << false << true << ""
-                                                    << "/" << false << false;
-        QTest::newRow("OutDir without TmpOutDir") << "/x/"
-                                                  << ""
-                                                  << ""
-                                                  << "-" << false << true << "/x/"
-                                                  << "" << false << true;
-        QTest::newRow("open ticked then greyed keeps its mark") << "/x/"
-                                                                << "/x/"
-                                                                << "same"
-                                                                << "-" << true << true << ""
-                                                                << "/x/" << true << false;
-        QTest::newRow("Cancel changes nothing") << "/x/"
-                                                << "/x/"
-                                                << "same"
-                                                << "/other" << true << false << "/x/"
-                                                << "/x/" << false << false;
+        QTest::newRow("folder with empty box") << u""_s << u"/music/"_s << u"new"_s << u""_s << false << true
+                                               << u""_s << u"/music/"_s << false << true;
+        QTest::newRow("folder with blanks only") << u"/x/"_s << u"/x/"_s << u""_s << u" \t "_s << false
+                                                 << true << u"/x/"_s << u"/x/"_s << false << true;
+        QTest::newRow("same folder with empty box")
+            << u""_s << u""_s << u"same"_s << u""_s << false << true << u""_s << u"/"_s << false << false;
+        QTest::newRow("OutDir without TmpOutDir")
+            << u"/x/"_s << u""_s << u""_s << u"-"_s << false << true << u"/x/"_s << u""_s << false << true;
+        QTest::newRow("open ticked then greyed keeps its mark")
+            << u"/x/"_s << u"/x/"_s << u"same"_s << u"-"_s << true << true << u""_s << u"/x/"_s << true
+            << false;
+        QTest::newRow("Cancel changes nothing") << u"/x/"_s << u"/x/"_s << u"same"_s << u"/other"_s << true
+                                                << false << u"/x/"_s << u"/x/"_s << false << false;
     }
 
     void storesOnOk() {
@@ -209,14 +187,14 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<int>("shown");
         QTest::addColumn<int>("newDecoders");
-        QTest::newRow("1 kept") << 1 << "" << true << 1 << 1;
-        QTest::newRow("3 kept") << 3 << "" << true << 3 << 3;
-        QTest::newRow("2 typed") << 1 << "2" << true << 1 << 2;
-        QTest::newRow("back to 1") << 3 << "1" << true << 3 << 1;
+        QTest::newRow("1 kept") << 1 << u""_s << true << 1 << 1;
+        QTest::newRow("3 kept") << 3 << u""_s << true << 3 << 3;
+        QTest::newRow("2 typed") << 1 << u"2"_s << true << 1 << 2;
+        QTest::newRow("back to 1") << 3 << u"1"_s << true << 3 << 1;
         QTest::newRow("maximum typed") << 1 << QString::number(max) << true << 1 << max;
-        QTest::newRow("0 cannot be typed") << 2 << "0" << true << 2 << 2;
-        QTest::newRow("stored above the maximum") << max + 1 << "" << true << max << max;
-        QTest::newRow("Cancel keeps the stored number") << 1 << "2" << false << 1 << 1;
+        QTest::newRow("0 cannot be typed") << 2 << u"0"_s << true << 2 << 2;
+        QTest::newRow("stored above the maximum") << max + 1 << u""_s << true << max << max;
+        QTest::newRow("Cancel keeps the stored number") << 1 << u"2"_s << false << 1 << 1;
     }
     void decodersRoundTrip() {
         QFETCH(int, stored);
@@ -265,9 +243,9 @@ private slots:
     void coresHint_data() {
         QTest::addColumn<int>("cores");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("one") << 1 << "(this computer has 1 core)";
-        QTest::newRow("two") << 2 << "(this computer has 2 cores)";
-        QTest::newRow("sixteen") << 16 << "(this computer has 16 cores)";
+        QTest::newRow("one") << 1 << u"(this computer has 1 core)"_s;
+        QTest::newRow("two") << 2 << u"(this computer has 2 cores)"_s;
+        QTest::newRow("sixteen") << 16 << u"(this computer has 16 cores)"_s;
     }
     void coresHint() {
         QFETCH(int, cores);
@@ -287,12 +265,9 @@ private slots:
     void browserStartFolder_data() {
         QTest::addColumn<QString>("boxText");
         QTest::addColumn<QString>("start");
-        QTest::newRow("typed text as typed") << " /music "
-                                             << " /music ";
-        QTest::newRow("blanks only") << " \t "
-                                     << "";
-        QTest::newRow("empty") << ""
-                               << "";
+        QTest::newRow("typed text as typed") << u" /music "_s << u" /music "_s;
+        QTest::newRow("blanks only") << u" \t "_s << u""_s;
+        QTest::newRow("empty") << u""_s << u""_s;
     }
 
     void browserStartFolder() {

@@ -64,7 +64,8 @@ inline ProgramRun RunUtils(const QStringList &arguments, const QString &folder =
 // dropped.
 inline QStringList ConsoleLines(const QByteArray &text) {
     QStringList lines;
-    for (const QString &line : QString::fromLatin1(text).split(QRegularExpression("\r\n|\r|\n"))) {
+    for (const QString &line :
+         QString::fromLatin1(text).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
         if (!line.trimmed().isEmpty())
             lines << line;
     }
@@ -90,15 +91,15 @@ struct ProgressLine {
 };
 
 inline std::optional<ProgressLine> ReadLameProgressLine(const QString &line) {
-    static const QRegularExpression form(
-        "^Frame#([ 0-9]{6})/([ 0-9]{6}) ([ 0-9]{3}) kbps(  (L  R|LMSR| MS )  [ iI]| {9}) {8}\\x08{8}$");
+    static const QRegularExpression form(QStringLiteral(
+        "^Frame#([ 0-9]{6})/([ 0-9]{6}) ([ 0-9]{3}) kbps(  (L  R|LMSR| MS )  [ iI]| {9}) {8}\\x08{8}$"));
     const auto match = form.match(line);
     if (!match.hasMatch())
         return std::nullopt;
     const ProgressLine read{match.captured(1).trimmed().toLong(), match.captured(2).trimmed().toLong()};
-    const bool aligned = match.captured(1) == QString("%1").arg(read.frame, 6) &&
-                         match.captured(2) == QString("%1").arg(read.total, -6) &&
-                         match.captured(3) == QString("%1").arg(match.captured(3).trimmed(), 3);
+    const bool aligned = match.captured(1) == QStringLiteral("%1").arg(read.frame, 6) &&
+                         match.captured(2) == QStringLiteral("%1").arg(read.total, -6) &&
+                         match.captured(3) == QStringLiteral("%1").arg(match.captured(3).trimmed(), 3);
     return aligned ? std::optional(read) : std::nullopt;
 }
 
@@ -113,7 +114,7 @@ inline QList<int> ReadPercentages(const QStringList &lines) {
             started = line.startsWith(QLatin1String("Frame# "));
             continue;
         }
-        const int slash = line.indexOf('/');
+        const int slash = line.indexOf(u'/');
         if (slash < 0)
             continue;
         bool frameOk = false;
@@ -144,21 +145,23 @@ inline WavFile ReadWav(const QString &path) {
     WavFile wav;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        wav.problem = "cannot open " + path;
+        wav.problem = QStringLiteral("cannot open ") + path;
         return wav;
     }
     const QByteArray bytes = file.readAll();
     const auto number32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
     const auto number16 = [&](qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
     if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
-        wav.problem = "no RIFF WAVE header";
+        wav.problem = QStringLiteral("no RIFF WAVE header");
     else if (number32(4) != quint32(bytes.size() - 8))
-        wav.problem = QString("RIFF size %1 for a file of %2 bytes").arg(number32(4)).arg(bytes.size());
+        wav.problem =
+            QStringLiteral("RIFF size %1 for a file of %2 bytes").arg(number32(4)).arg(bytes.size());
     for (qsizetype at = 12; wav.problem.isEmpty() && at + 8 <= bytes.size();) {
         const QByteArray id = bytes.mid(at, 4);
         const quint32 size = number32(at + 4);
         if (at + 8 + qsizetype(size) > bytes.size()) {
-            wav.problem = "chunk " + id + " runs past the end of the file";
+            wav.problem = QStringLiteral("chunk ") + QString::fromUtf8(id) +
+                          QStringLiteral(" runs past the end of the file");
         } else if (id == "fmt " && size >= 16) {
             wav.format = number16(at + 8);
             wav.channels = number16(at + 10);
@@ -206,7 +209,7 @@ Q_DECLARE_METATYPE(ReferenceDecode)
 
 inline QList<ReferenceDecode> ReferenceDecodes() {
     QList<ReferenceDecode> references;
-    QFile file(FixturePath("reference-decodes.txt"));
+    QFile file(FixturePath(QStringLiteral("reference-decodes.txt")));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return references;
     while (!file.atEnd()) {

@@ -12,6 +12,8 @@
 #include <mpg123.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 // Files of random bytes, run through the decoder's own decoding run inside this process. Junk holds what
 // looks like an MPEG frame now and then, and rarely a few of them in a row; none of these files may be taken
 // for audio, whose source a batch might then delete.
@@ -55,8 +57,8 @@ void TestUtilsJunk::rejectsRandomBytes() {
     QFETCH(quint32, seed);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString inputPath = folder.filePath("junk.mp3");
-    const QString outputPath = folder.filePath("junk.wav");
+    const QString inputPath = folder.filePath(u"junk.mp3"_s);
+    const QString outputPath = folder.filePath(u"junk.wav"_s);
     const std::string input = QFile::encodeName(inputPath).toStdString();
     const std::string output = QFile::encodeName(outputPath).toStdString();
     QRandomGenerator generator(seed);
@@ -72,10 +74,10 @@ void TestUtilsJunk::rejectsRandomBytes() {
         ConsoleOutput out(console_);
         DecodeConsole console(out);
         if (DecodeFile(input, output, console) == 0)
-            accepted << QString("file %1 of %2 bytes").arg(file).arg(size);
+            accepted << u"file %1 of %2 bytes"_s.arg(file).arg(size);
         QFile::remove(outputPath);
     }
-    QVERIFY2(accepted.isEmpty(), qPrintable("decoded as audio: " + accepted.join(", ")));
+    QVERIFY2(accepted.isEmpty(), qPrintable(u"decoded as audio: "_s + accepted.join(u", "_s)));
 }
 
 QTEST_GUILESS_MAIN(TestUtilsJunk)

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 // Decoding good files: the WAV file against mpg123's decode and the source's sample count, and the console
 // output against LAME's decode mode and the way Tonewright reads it.
 class TestUtilsDecode : public QObject {
@@ -83,12 +85,12 @@ void TestUtilsDecode::decodesFixtures_data() {
     QTest::addColumn<ReferenceDecode>("reference");
     QTest::addColumn<QString>("description");
     const QList<QPair<QString, QString>> descriptions = {
-        {"stereo-44k-cbr128.mp3", "(44.1 kHz, 2 channels, MPEG-1 Layer III)"},
-        {"mono-22k-vbr.mp3", "(22.05 kHz, 1 channel, MPEG-2 Layer III)"},
-        {"mono-8k-mpeg25.mp3", "(8 kHz, 1 channel, MPEG-2.5 Layer III)"},
-        {"stereo-48k-abr-tagged.mp3", "(48 kHz, 2 channels, MPEG-1 Layer III)"},
-        {"stereo-44k-layer2.mp2", "(44.1 kHz, 2 channels, MPEG-1 Layer II)"},
-        {"truncated-last-frame.mp3", "(44.1 kHz, 2 channels, MPEG-1 Layer III)"},
+        {u"stereo-44k-cbr128.mp3"_s, u"(44.1 kHz, 2 channels, MPEG-1 Layer III)"_s},
+        {u"mono-22k-vbr.mp3"_s, u"(22.05 kHz, 1 channel, MPEG-2 Layer III)"_s},
+        {u"mono-8k-mpeg25.mp3"_s, u"(8 kHz, 1 channel, MPEG-2.5 Layer III)"_s},
+        {u"stereo-48k-abr-tagged.mp3"_s, u"(48 kHz, 2 channels, MPEG-1 Layer III)"_s},
+        {u"stereo-44k-layer2.mp2"_s, u"(44.1 kHz, 2 channels, MPEG-1 Layer II)"_s},
+        {u"truncated-last-frame.mp3"_s, u"(44.1 kHz, 2 channels, MPEG-1 Layer III)"_s},
     };
     QCOMPARE(ReferenceDecodes().size(), descriptions.size());
     for (const auto &[file, description] : descriptions)
@@ -103,20 +105,20 @@ void TestUtilsDecode::decodesFixtures() {
     QVERIFY(!reference.file.isEmpty());
     QTemporaryDir folder;
     const QString input = FixturePath(reference.file);
-    const ProgramRun run = RunUtils({"--decode", input, "out.wav"}, folder.path());
+    const ProgramRun run = RunUtils({u"--decode"_s, input, u"out.wav"_s}, folder.path());
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.standardOutput.isEmpty());
-    CheckAgainstReference(folder.filePath("out.wav"), reference);
+    CheckAgainstReference(folder.filePath(u"out.wav"_s), reference);
 
     const Console console = SplitConsole(run.standardError);
     QVERIFY(console.after.isEmpty());
     QVERIFY(console.header.size() >= 3);
-    QCOMPARE(console.header[0], "input:  " + input);
-    QCOMPARE(console.header[1], "\t" + description);
-    QCOMPARE(console.header[2], "output: out.wav  (16 bit, Microsoft WAVE)");
+    QCOMPARE(console.header[0], u"input:  "_s + input);
+    QCOMPARE(console.header[1], u"\t"_s + description);
+    QCOMPARE(console.header[2], u"output: out.wav  (16 bit, Microsoft WAVE)"_s);
     for (const QString &line : console.header.mid(3))
-        QVERIFY2(line.startsWith("skipping "), qPrintable(line));
+        QVERIFY2(line.startsWith(u"skipping "_s), qPrintable(line));
 
     // Lines in LAME's form for the first frame, every ProgressStep-th frame and the last, counting up to the
     // true total.
@@ -143,7 +145,7 @@ void TestUtilsDecode::decodesFixtures() {
 void TestUtilsDecode::decodesPastJunkAndTags_data() {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QByteArray>("after");
-    const QByteArray stream = ReadFile(FixturePath("mono-8k-mpeg25.mp3"));
+    const QByteArray stream = ReadFile(FixturePath(u"mono-8k-mpeg25.mp3"_s));
     QTest::newRow("junk before the stream") << RandomBytes(3000, 1) << QByteArray();
     QTest::newRow("junk after the stream") << QByteArray() << RandomBytes(100000, 2);
     QTest::newRow("50 MB ID3v2 tag") << Id3v2TagFullOf(stream, 50 * 1024 * 1024) << QByteArray();
@@ -153,13 +155,13 @@ void TestUtilsDecode::decodesPastJunkAndTags() {
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, after);
     QTemporaryDir folder;
-    const QString input = folder.filePath("in.mp3");
-    QVERIFY(WriteFile(input, before + ReadFile(FixturePath("stereo-44k-cbr128.mp3")) + after));
-    const ProgramRun run = RunUtils({"--decode", input, folder.filePath("out.wav")});
+    const QString input = folder.filePath(u"in.mp3"_s);
+    QVERIFY(WriteFile(input, before + ReadFile(FixturePath(u"stereo-44k-cbr128.mp3"_s)) + after));
+    const ProgramRun run = RunUtils({u"--decode"_s, input, folder.filePath(u"out.wav"_s)});
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 0);
     QVERIFY(!run.standardError.contains("bitstream problem"));
-    CheckAgainstReference(folder.filePath("out.wav"), ReferenceDecodeOf("stereo-44k-cbr128.mp3"));
+    CheckAgainstReference(folder.filePath(u"out.wav"_s), ReferenceDecodeOf(u"stereo-44k-cbr128.mp3"_s));
 }
 
 // Recordings joined end to end (1 s each). A mono part and a stereo part are decoded whole into two
@@ -190,8 +192,8 @@ void TestUtilsDecode::decodesJoinedRecordings() {
     QFETCH(qint64, mostSamples);
     QFETCH(qint64, monoSamples);
     QTemporaryDir folder;
-    const QString output = folder.filePath("out.wav");
-    const ProgramRun run = RunUtils({"--decode", FixturePath(file), output});
+    const QString output = folder.filePath(u"out.wav"_s);
+    const ProgramRun run = RunUtils({u"--decode"_s, FixturePath(file), output});
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(!ConsoleLines(run.standardError).filter(QRegularExpression(line)).isEmpty(),
@@ -211,7 +213,7 @@ void TestUtilsDecode::printsWhatLamePrints_data() {
     QTest::addColumn<QString>("file");
     for (const char *file :
          {"stereo-44k-cbr128.mp3", "mono-22k-vbr.mp3", "mono-8k-mpeg25.mp3", "stereo-48k-abr-tagged.mp3"})
-        QTest::newRow(file) << QString(file);
+        QTest::newRow(file) << QString::fromUtf8(file);
 }
 
 // LAME's decode mode placed as `utils` and this program print the same header lines and progress lines that
@@ -219,15 +221,16 @@ void TestUtilsDecode::printsWhatLamePrints_data() {
 // of its first line differently and sometimes shows a neighbouring frame's bit rate.)
 void TestUtilsDecode::printsWhatLamePrints() {
     QFETCH(QString, file);
-    const QString lame = QStandardPaths::findExecutable("lame");
+    const QString lame = QStandardPaths::findExecutable(u"lame"_s);
     if (lame.isEmpty())
         QSKIP("LAME is not installed");
     QTemporaryDir lameFolder;
     QTemporaryDir utilsFolder;
     for (const QTemporaryDir *folder : {&lameFolder, &utilsFolder})
-        QVERIFY(QFile::copy(FixturePath(file), folder->filePath("in.mp3")));
-    const ProgramRun lameRun = RunProgram(lame, {"--decode", "in.mp3", "out.wav"}, lameFolder.path());
-    const ProgramRun utilsRun = RunUtils({"--decode", "in.mp3", "out.wav"}, utilsFolder.path());
+        QVERIFY(QFile::copy(FixturePath(file), folder->filePath(u"in.mp3"_s)));
+    const ProgramRun lameRun =
+        RunProgram(lame, {u"--decode"_s, u"in.mp3"_s, u"out.wav"_s}, lameFolder.path());
+    const ProgramRun utilsRun = RunUtils({u"--decode"_s, u"in.mp3"_s, u"out.wav"_s}, utilsFolder.path());
     QVERIFY(lameRun.finished && utilsRun.finished);
 
     const Console lameConsole = SplitConsole(lameRun.standardError);
@@ -238,7 +241,7 @@ void TestUtilsDecode::printsWhatLamePrints() {
     QCOMPARE(utilsConsole.progress.last().total, lameConsole.progress.last().total);
 
     // LAME prints every frame; each line this program prints is LAME's line for the same frame.
-    const auto withoutBitRate = [](QString line) { return line.replace(20, 3, "   "); };
+    const auto withoutBitRate = [](QString line) { return line.replace(20, 3, u"   "_s); };
     qsizetype compared = 0;
     for (qsizetype i = 1; i < utilsConsole.progress.size(); ++i) {
         const long lameFirst = lameConsole.progress.first().frame;
@@ -256,29 +259,30 @@ void TestUtilsDecode::printsWhatLamePrints() {
 
 void TestUtilsDecode::replacesAnExistingOutput() {
     QTemporaryDir folder;
-    const QString output = folder.filePath("out.wav");
+    const QString output = folder.filePath(u"out.wav"_s);
     QVERIFY(WriteFile(output, QByteArray(1 << 20, 'x')));
-    const ProgramRun run = RunUtils({"--decode", FixturePath("mono-22k-vbr.mp3"), output});
+    const ProgramRun run = RunUtils({u"--decode"_s, FixturePath(u"mono-22k-vbr.mp3"_s), output});
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 0);
-    CheckAgainstReference(output, ReferenceDecodeOf("mono-22k-vbr.mp3"));
+    CheckAgainstReference(output, ReferenceDecodeOf(u"mono-22k-vbr.mp3"_s));
 }
 
 // File names may hold anything but "/" and NUL. Shown on the console, their control characters become '?', so
 // a name cannot end a line and start one of a form Tonewright acts on.
 void TestUtilsDecode::showsNamesWithoutBreakingLines() {
     QTemporaryDir folder;
-    const QString name = "it's \"$HOME\"\rFrame#     1 [ 1]\nbitstream problem: x";
-    QVERIFY(QFile::copy(FixturePath("mono-8k-mpeg25.mp3"), folder.filePath(name + ".mp3")));
-    const ProgramRun run = RunUtils({"--decode", name + ".mp3", name + ".wav"}, folder.path());
+    const QString name = u"it's \"$HOME\"\rFrame#     1 [ 1]\nbitstream problem: x"_s;
+    QVERIFY(QFile::copy(FixturePath(u"mono-8k-mpeg25.mp3"_s), folder.filePath(name + u".mp3"_s)));
+    const ProgramRun run = RunUtils({u"--decode"_s, name + u".mp3"_s, name + u".wav"_s}, folder.path());
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 0);
-    const QString shown = QString(name).replace('\r', '?').replace('\n', '?');
+    const QString shown = QString(name).replace(u'\r', u'?').replace(u'\n', u'?');
     const Console console = SplitConsole(run.standardError);
-    QCOMPARE(console.header.value(0), "input:  " + shown + ".mp3");
-    QCOMPARE(console.header.value(2), "output: " + shown + ".wav"); // long names are followed by a line break
-    QVERIFY(!HasLineStartingWith(run.standardError, "bitstream problem:"));
-    CheckAgainstReference(folder.filePath(name + ".wav"), ReferenceDecodeOf("mono-8k-mpeg25.mp3"));
+    QCOMPARE(console.header.value(0), u"input:  "_s + shown + u".mp3"_s);
+    QCOMPARE(console.header.value(2),
+             u"output: "_s + shown + u".wav"_s); // long names are followed by a line break
+    QVERIFY(!HasLineStartingWith(run.standardError, u"bitstream problem:"_s));
+    CheckAgainstReference(folder.filePath(name + u".wav"_s), ReferenceDecodeOf(u"mono-8k-mpeg25.mp3"_s));
 }
 
 QTEST_GUILESS_MAIN(TestUtilsDecode)

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 // Everything that must end in a clear message and a non-zero exit code: wrong command lines, inputs that are
 // not (whole) MP3 files, and outputs that cannot be written.
 class TestUtilsFaults : public QObject {
@@ -66,7 +68,7 @@ QByteArray Mpeg25Layer2Frames(int count) {
 
 // The first count frames of the stereo fixture after its LAME tag frame, or all of them.
 QByteArray StereoFrames(int count) {
-    const QByteArray stream = ReadFile(FixturePath("stereo-44k-cbr128.mp3"));
+    const QByteArray stream = ReadFile(FixturePath(u"stereo-44k-cbr128.mp3"_s));
     qsizetype start = 0;
     qsizetype at = 0;
     for (int frame = 0; frame <= count && at + 4 <= stream.size(); ++frame) {
@@ -96,11 +98,12 @@ void TestUtilsFaults::showsHelp() {
 void TestUtilsFaults::rejectsCommandLines_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("nothing") << QStringList{};
-    QTest::newRow("unknown option") << QStringList{"--encode", "in.mp3", "out.wav"};
-    QTest::newRow("no paths") << QStringList{"--decode"};
-    QTest::newRow("no output path") << QStringList{"--decode", "in.mp3"};
-    QTest::newRow("one path too many") << QStringList{"--decode", "in.mp3", "out.wav", "more.wav"};
-    QTest::newRow("help with more") << QStringList{"--help", "in.mp3"};
+    QTest::newRow("unknown option") << QStringList{u"--encode"_s, u"in.mp3"_s, u"out.wav"_s};
+    QTest::newRow("no paths") << QStringList{u"--decode"_s};
+    QTest::newRow("no output path") << QStringList{u"--decode"_s, u"in.mp3"_s};
+    QTest::newRow("one path too many")
+        << QStringList{u"--decode"_s, u"in.mp3"_s, u"out.wav"_s, u"more.wav"_s};
+    QTest::newRow("help with more") << QStringList{u"--help"_s, u"in.mp3"_s};
 }
 
 void TestUtilsFaults::rejectsCommandLines() {
@@ -137,39 +140,40 @@ void TestUtilsFaults::rejectsInputs_data() {
     const qsizetype stream = StereoFrames(1000).size();
     QTest::newRow("stream after mostly junk")
         << "stream after mostly junk"
-        << QString("most of it is not MPEG audio: 100000 of the %1 bytes up to its last frame were skipped")
-               .arg(100000 + stream);
+        << u"most of it is not MPEG audio: 100000 of the %1 bytes up to its last frame were skipped"_s.arg(
+               100000 + stream);
 }
 
 void TestUtilsFaults::rejectsInputs() {
     QFETCH(QString, kind);
     QFETCH(QString, message);
     QTemporaryDir folder;
-    const QString input = folder.filePath("in.mp3");
-    if (kind == "empty")
+    const QString input = folder.filePath(u"in.mp3"_s);
+    if (kind == u"empty"_s)
         QVERIFY(WriteFile(input, {}));
-    else if (kind == "folder")
+    else if (kind == u"folder"_s)
         QVERIFY(QDir().mkdir(input));
-    else if (kind == "named pipe")
+    else if (kind == u"named pipe"_s)
         QCOMPARE(::mkfifo(QFile::encodeName(input).constData(), 0600), 0);
-    else if (kind == "random bytes")
+    else if (kind == u"random bytes"_s)
         QVERIFY(WriteFile(input, RandomBytes(200000, 3)));
-    else if (kind == "wav")
+    else if (kind == u"wav"_s)
         QVERIFY(WriteFile(input, ToneWav()));
-    else if (kind == "text")
+    else if (kind == u"text"_s)
         QVERIFY(WriteFile(input, QByteArray("This is not audio, only words.\n").repeated(1000)));
-    else if (kind == "mpeg25 layer2")
+    else if (kind == u"mpeg25 layer2"_s)
         QVERIFY(WriteFile(input, Mpeg25Layer2Frames(20)));
-    else if (kind == "three frames after junk")
+    else if (kind == u"three frames after junk"_s)
         QVERIFY(WriteFile(input, RandomBytes(100000, 4) + StereoFrames(3)));
-    else if (kind == "stream after mostly junk")
+    else if (kind == u"stream after mostly junk"_s)
         QVERIFY(WriteFile(input, RandomBytes(100000, 4) + StereoFrames(1000)));
 
-    const QString output = folder.filePath("out.wav");
-    const ProgramRun run = RunUtils({"--decode", input, output});
+    const QString output = folder.filePath(u"out.wav"_s);
+    const ProgramRun run = RunUtils({u"--decode"_s, input, output});
     QVERIFY(run.finished);
     QVERIFY(run.exitCode != 0);
-    QCOMPARE(QString::fromLatin1(run.standardError), "Cannot decode '" + input + "': " + message + "\n");
+    QCOMPARE(QString::fromLatin1(run.standardError),
+             u"Cannot decode '"_s + input + u"': "_s + message + u"\n"_s);
     QVERIFY(!QFile::exists(output));
 }
 
@@ -177,11 +181,11 @@ void TestUtilsFaults::rejectsInputs() {
 // decoder there), a failure, and a valid WAV file of everything that could be decoded.
 void TestUtilsFaults::reportsDamage() {
     QTemporaryDir folder;
-    const QString output = folder.filePath("out.wav");
-    const ProgramRun run = RunUtils({"--decode", FixturePath("damaged.mp3"), output});
+    const QString output = folder.filePath(u"out.wav"_s);
+    const ProgramRun run = RunUtils({u"--decode"_s, FixturePath(u"damaged.mp3"_s), output});
     QVERIFY(run.finished);
     QVERIFY(run.exitCode != 0);
-    QVERIFY(HasLineStartingWith(run.standardError, "bitstream problem: resyncing skipping "));
+    QVERIFY(HasLineStartingWith(run.standardError, u"bitstream problem: resyncing skipping "_s));
     QVERIFY(run.standardError.contains("is damaged"));
     const WavFile wav = ReadWav(output);
     QVERIFY2(wav.problem.isEmpty(), qPrintable(wav.problem));
@@ -192,11 +196,11 @@ void TestUtilsFaults::reportsDamage() {
 // "bitstream problem:" line; the WAV file holds what is there and the progress still ends at 100 %.
 void TestUtilsFaults::reportsTruncation() {
     QTemporaryDir folder;
-    const QString input = folder.filePath("in.mp3");
-    const QByteArray whole = ReadFile(FixturePath("stereo-44k-cbr128.mp3"));
+    const QString input = folder.filePath(u"in.mp3"_s);
+    const QByteArray whole = ReadFile(FixturePath(u"stereo-44k-cbr128.mp3"_s));
     QVERIFY(WriteFile(input, whole.left(whole.size() / 2)));
-    const QString output = folder.filePath("out.wav");
-    const ProgramRun run = RunUtils({"--decode", input, output});
+    const QString output = folder.filePath(u"out.wav"_s);
+    const ProgramRun run = RunUtils({u"--decode"_s, input, output});
     QVERIFY(run.finished);
     QVERIFY(run.exitCode != 0);
     QVERIFY(!run.standardError.contains("bitstream problem"));
@@ -225,24 +229,24 @@ void TestUtilsFaults::rejectsOutputs() {
     QFETCH(QString, kind);
     QFETCH(QString, message);
     QTemporaryDir folder;
-    const QString input = folder.filePath("in.mp3");
-    QVERIFY(QFile::copy(FixturePath("mono-8k-mpeg25.mp3"), input));
-    QString output = folder.filePath("missing/out.wav");
-    if (kind == "a folder")
+    const QString input = folder.filePath(u"in.mp3"_s);
+    QVERIFY(QFile::copy(FixturePath(u"mono-8k-mpeg25.mp3"_s), input));
+    QString output = folder.filePath(u"missing/out.wav"_s);
+    if (kind == u"a folder"_s)
         output = folder.path();
-    else if (kind == "the input")
+    else if (kind == u"the input"_s)
         output = input;
-    else if (kind == "hard link") {
-        output = folder.filePath("link.wav");
+    else if (kind == u"hard link"_s) {
+        output = folder.filePath(u"link.wav"_s);
         QCOMPARE(::link(QFile::encodeName(input).constData(), QFile::encodeName(output).constData()), 0);
     }
 
-    const ProgramRun run = RunUtils({"--decode", input, output});
+    const ProgramRun run = RunUtils({u"--decode"_s, input, output});
     QVERIFY(run.finished);
     QVERIFY(run.exitCode != 0);
     QCOMPARE(QString::fromLatin1(run.standardError),
-             "Cannot write output file '" + output + "': " + message + "\n");
-    QCOMPARE(ReadFile(input), ReadFile(FixturePath("mono-8k-mpeg25.mp3")));
+             u"Cannot write output file '"_s + output + u"': "_s + message + u"\n"_s);
+    QCOMPARE(ReadFile(input), ReadFile(FixturePath(u"mono-8k-mpeg25.mp3"_s)));
 }
 
 void TestUtilsFaults::cleansUpAfterWriteErrors_data() {
@@ -258,7 +262,7 @@ void TestUtilsFaults::cleansUpAfterWriteErrors() {
     QFETCH(bool, outputExisted);
     QFETCH(QString, cleanup);
     QTemporaryDir folder;
-    const QString output = folder.filePath("out.wav");
+    const QString output = folder.filePath(u"out.wav"_s);
     if (outputExisted)
         QVERIFY(WriteFile(output, "old contents"));
     const auto limitFileSize = [] {
@@ -266,11 +270,12 @@ void TestUtilsFaults::cleansUpAfterWriteErrors() {
         ::setrlimit(RLIMIT_FSIZE, &limit);
     };
     const ProgramRun run =
-        RunUtils({"--decode", FixturePath("stereo-44k-cbr128.mp3"), output}, {}, limitFileSize);
+        RunUtils({u"--decode"_s, FixturePath(u"stereo-44k-cbr128.mp3"_s), output}, {}, limitFileSize);
     QVERIFY(run.finished);
     QVERIFY(run.exitCode != 0);
-    QVERIFY(run.standardError.contains("Error writing output file '" + QFile::encodeName(output) + "': "));
-    QVERIFY(run.standardError.contains(cleanup.toLatin1() + "\n"));
+    QVERIFY(run.standardError.contains(
+        QByteArray("Error writing output file '" + QFile::encodeName(output) + "': ")));
+    QVERIFY(run.standardError.contains(QByteArray(cleanup.toLatin1() + "\n")));
     QCOMPARE(QFile::exists(output), outputExisted);
     if (outputExisted)
         QCOMPARE(QFileInfo(output).size(), 0);
