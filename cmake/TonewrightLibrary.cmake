@@ -1,3 +1,8 @@
+# The warnings every build of our code treats as errors.
+macro(tw_warnings)
+  add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wshadow $<$<COMPILE_LANGUAGE:CXX>:-Wold-style-cast>)
+endmacro()
+
 # One static library per source folder, made of the source files its CMakeLists.txt lists.
 function(tw_folder_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
