@@ -3,13 +3,20 @@
 #include "app/DialogCodes.h"
 #include "app/globals.h"
 
-int NextEntryToRun(const TListedEntries &listed, const QSet<QString> &ranThisBatch,
-                   const QSet<QString> &outputsBeingWritten) {
+#include <algorithm>
+
+int NextEntryToRun(const TListedEntries &listed, const QSet<QString> &heldBack,
+                   const QSet<QString> &outputKeysBeingWritten) {
     for (int row = 0; row < listed.count; ++row) {
-        if (ranThisBatch.contains(listed.inputAt(row))) {
+        if (heldBack.contains(listed.inputAt(row))) {
             continue;
         }
-        if (outputsBeingWritten.isEmpty() || !outputsBeingWritten.contains(listed.outputAt(row))) {
+        if (outputKeysBeingWritten.isEmpty()) {
+            return row;
+        }
+        const QStringList keys = listed.outputKeysAt(row);
+        if (std::none_of(keys.cbegin(), keys.cend(),
+                         [&](const QString &key) { return outputKeysBeingWritten.contains(key); })) {
             return row;
         }
     }
@@ -31,8 +38,10 @@ bool BatchStillRuns(int state) {
     return state == bsRunning || state == bsStopWhenDone;
 }
 
-bool ReplacesOutputOfOtherInput(const QHash<QString, QString> &outputsWritten, const QString &output,
+bool ReplacesOutputOfOtherInput(const QHash<QString, QString> &outputsWritten, const QStringList &outputKeys,
                                 const QString &input) {
-    const auto written = outputsWritten.constFind(output);
-    return written != outputsWritten.cend() && *written != input;
+    return std::any_of(outputKeys.cbegin(), outputKeys.cend(), [&](const QString &key) {
+        const auto written = outputsWritten.constFind(key);
+        return written != outputsWritten.cend() && *written != input;
+    });
 }

@@ -3,25 +3,26 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 // The batch's decisions, free of any state of their own.
 
 // The queue as the next-entry decision reads it, row by row and only as far as it needs: each listed
-// entry's input path and the output path a run of it would write.
+// entry's input path and the keys of the output file a run of it would write (see TOutputKeys).
 struct TListedEntries {
     int count = 0;
     std::function<QString(int row)> inputAt;
-    std::function<QString(int row)> outputAt;
+    std::function<QStringList(int row)> outputKeysAt;
 };
 
-// The row of the entry to start next, or -1: the first listed entry that has not run in this batch (a
-// running entry has) and whose output no running entry writes. An entry that failed stays listed but is not
-// started again by the same batch, so no file runs without end; an entry whose output is being written
-// waits for that run to end.
-int NextEntryToRun(const TListedEntries &listed, const QSet<QString> &ranThisBatch,
-                   const QSet<QString> &outputsBeingWritten);
+// The row of the entry to start next, or -1: the first listed entry not held back (it ran in this batch, a
+// running entry has, or it waits for the user's answer) whose output is not the file a running entry writes.
+// An entry that failed stays listed but is not started again by the same batch, so no file runs without
+// end; an entry whose output is being written waits for that run to end.
+int NextEntryToRun(const TListedEntries &listed, const QSet<QString> &heldBack,
+                   const QSet<QString> &outputKeysBeingWritten);
 
 // Whether the batch is over after a run has ended: no other run is going, and either a stop after the
 // current files was asked for or no listed entry is left that this batch has not run, whatever the user
@@ -36,6 +37,6 @@ int StateAfterCancelAnswer(int stateNow, int answer);
 bool BatchStillRuns(int state);
 
 // Whether an output that this batch has already decoded into, from another input, would be replaced.
-// Maps each output written by a decoded run to its input.
-bool ReplacesOutputOfOtherInput(const QHash<QString, QString> &outputsWritten, const QString &output,
+// outputsWritten maps each key of an output written by a decoded run to its input.
+bool ReplacesOutputOfOtherInput(const QHash<QString, QString> &outputsWritten, const QStringList &outputKeys,
                                 const QString &input);

@@ -6,6 +6,7 @@
 #include "decode/BatchDecisions.h"
 #include "decode/DecoderRun.h"
 #include "decode/IBatchView.h"
+#include "decode/OutputKeys.h"
 #include "decode/OutputPaths.h"
 #include "filelist/FileQueue.h"
 #include "platform/AppError.h"
@@ -18,14 +19,20 @@
 #include <utility>
 
 TBatch::TBatch(TFileQueue &queue, IBatchView &view, QObject *parent)
-    : QObject(parent), queue_(queue), view_(view) {
+    : QObject(parent), queue_(queue), view_(view), outputKeys_(std::make_unique<TOutputKeys>()) {
     // Files added while a decoder is free start at once, after the handler that adds them.
-    connect(&queue_.model(), &QAbstractItemModel::rowsInserted, this, [this] {
-        if (loopRunning_ && GlobalVars.BatchState == bsRunning &&
-            std::cmp_less(runs_.size(), GlobalVars.Decoders)) {
-            QMetaObject::invokeMethod(this, &TBatch::WMNextFile, Qt::QueuedConnection);
-        }
-    });
+    connect(&queue_.model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int last) {
+                if (loopRunning_) {
+                    for (int row = first; row <= last; ++row) {
+                        addedSinceStart_.insert(queue_.model().item(row).FullPath());
+                    }
+                }
+                if (loopRunning_ && GlobalVars.BatchState == bsRunning &&
+                    std::cmp_less(runs_.size(), GlobalVars.Decoders)) {
+                    QMetaObject::invokeMethod(this, &TBatch::WMNextFile, Qt::QueuedConnection);
+                }
+            });
 }
 
 // Runs that still go end with their runners, without reporting.
@@ -36,6 +43,9 @@ void TBatch::ActionDecodeExecute() {
     if (loopRunning_) {
         return;
     }
+    outputKeys_ = std::make_unique<TOutputKeys>();
+    addedSinceStart_.clear();
+    overwriteAll_ = false;
     if (!CheckDecoder() || !CheckInputOutputDiffer(WavExtension) || !CheckDistinctOutputs(WavExtension) ||
         !ConfirmOverwrite(WavExtension)) {
         return;
@@ -131,9 +141,9 @@ void TBatch::WMNextFile() {
     if (GlobalVars.BatchState == bsRunning) {
         StartFreeRuns(false);
     }
-    if (BatchStillRuns(GlobalVars.BatchState) && runs_.empty()) {
+    if (BatchStillRuns(GlobalVars.BatchState) && runs_.empty() && askingOverwrite_.isEmpty()) {
         // The entries left to run were removed while the last run ended, or the user asked to stop after the
-        // running files meanwhile: the batch is over.
+        // running files meanwhile: the batch is over. An open overwrite question holds it until its answer.
         EndBatch();
     }
 }

@@ -14,6 +14,7 @@
 
 class IBatchView;
 class TDecoderRun;
+class TOutputKeys;
 class TFileItem;
 class TFileQueue;
 struct TListedEntries;
@@ -57,7 +58,16 @@ private:
     // Starts the decoder on the entry of the row. Throws AppError when the output folder cannot be created,
     // the output belongs to another input or the decoder cannot be started.
     void StartRun(int row);
-    int NextRow() const;
+    // Fails the entry of the row without running it: it goes to the end of the queue and the log says why.
+    void FailWithoutRun(int row, const QString &logLine);
+    // Whether the entry's run may write over its output. An entry that was queued when the batch started was
+    // asked about by the start checks; one added since is asked about now when its output exists, unless
+    // "Yes to All" was answered. While that question is open, other entries that need one are passed over.
+    // After a question it gives false: the queue may have changed meanwhile and is looked at again.
+    bool MayWriteOutput(const TFileItem &item, QSet<QString> &passedOver);
+    // The overwrite question for an existing output; the answer as a TModalResult code.
+    int AskOverwrite(const QString &output);
+    int NextRow(const QSet<QString> &passedOver) const;
     TListedEntries ListedEntries() const;
     bool EntryLeftToRun() const;
     void WMNextFile();
@@ -103,8 +113,16 @@ private:
     bool loopRunning_ = false;
     // Inputs this batch has started, so that none runs twice.
     QSet<QString> ranThisBatch_;
-    // Outputs of this batch's decoded runs with their inputs, so that no other entry replaces one of them.
+    // What the file systems say of the outputs' names; made anew for each batch.
+    std::unique_ptr<TOutputKeys> outputKeys_;
+    // The keys of this batch's decoded runs' outputs with their inputs, so that no other entry replaces one.
     QHash<QString, QString> outputsWritten_;
+    // Inputs queued since the start checks ran, which asked about the outputs of the others.
+    QSet<QString> addedSinceStart_;
+    // The input whose overwrite question is open.
+    QSet<QString> askingOverwrite_;
+    // "Yes to All" was answered in this batch.
+    bool overwriteAll_ = false;
     // The window was asked to close while the batch's loop ran.
     bool closeWhenOver_ = false;
 };

@@ -5,6 +5,7 @@
 #include "decode/BatchDecisions.h"
 #include "decode/DecoderRun.h"
 #include "decode/IBatchView.h"
+#include "decode/OutputKeys.h"
 #include "decode/OutputPaths.h"
 #include "decode/TBatch.h"
 #include "filelist/FileQueue.h"
@@ -40,7 +41,9 @@ void TBatch::FinishRun(TDecoderRun &run) {
             LogLines.append(ResStr::MovedToTrash.arg(run.InputPath()));
         }
         queue_.RemoveFinishedEntry(run.InputPath());
-        outputsWritten_.insert(run.OutputPath(), run.InputPath());
+        for (const QString &key : outputKeys_->KeysOf(run.OutputPath())) {
+            outputsWritten_.insert(key, run.InputPath());
+        }
         ++GlobalVars.FilesDecoded;
         if (GlobalVars.FilesDecoded == GlobalVars.TotalFiles) {
             view_.SetGaugePosition(0);
@@ -69,13 +72,15 @@ void TBatch::FinishRun(TDecoderRun &run) {
 }
 
 void TBatch::EndBatch() {
+    // Over from here on: files added while the end sound plays (its loop serves the window) wait for the next
+    // batch instead of being started and then ended with this one.
+    GlobalVars.BatchState = bsFinished;
     if (GlobalVars.PlaySound && !PlaySoundFileToEnd(ProgramPaths().soundFile())) {
         view_.Beep();
     }
     if (GlobalVars.AutoOpen && !IsBlankText(GlobalVars.OutDir)) {
         OpenInShell(GlobalVars.OutDir);
     }
-    GlobalVars.BatchState = bsFinished;
     LogLines.append(QString());
     const QString duration = FormatHms(NowAsDays() - GlobalVars.BatchStartTime);
     LogLines.append(GlobalVars.FilesDecoded == 1

@@ -5,6 +5,7 @@
 #include "decode/BatchDecisions.h"
 #include "decode/DecoderRun.h"
 #include "decode/IBatchView.h"
+#include "decode/OutputKeys.h"
 #include "decode/OutputPaths.h"
 #include "decode/TBatch.h"
 #include "filelist/FileQueue.h"
@@ -23,6 +24,11 @@ namespace {
 // The folder an entry's output will really go to: the chosen folder, also before it has been created.
 QString plannedFolder(const TFileItem &item) {
     return IsBlankText(GlobalVars.OutDir) ? item.FilePath : WithTrailingSeparator(GlobalVars.OutDir);
+}
+
+// The file the entry's run will write, also when the chosen folder does not exist yet.
+QString plannedOutput(const TFileItem &item, const QString &extension) {
+    return plannedFolder(item) + OutputName(item.FileName, extension);
 }
 
 } // namespace
@@ -53,17 +59,20 @@ bool TBatch::CheckInputOutputDiffer(const QString &extension) {
 
 bool TBatch::CheckDistinctOutputs(const QString &extension) {
     const TFileListModel &model = queue_.model();
-    QSet<QString> outputs;
-    outputs.reserve(model.count());
+    // Outputs are one file when the file system says so: by a shared key, not by their spelling.
+    QSet<QString> keys;
+    keys.reserve(model.count());
     for (int row = 0; row < model.count(); ++row) {
-        const TFileItem &item = model.item(row);
-        const QString output = plannedFolder(item) + OutputName(item.FileName, extension);
-        if (outputs.contains(output)) {
-            view_.AskMessageDialog(ResStr::SameOutputTwice.arg(output), ResStr::InformationCaption,
-                                   mtInformation, {}, mbOK);
-            return false;
+        const QString output = plannedOutput(model.item(row), extension);
+        const QStringList outputKeys = outputKeys_->KeysOf(output);
+        for (const QString &key : outputKeys) {
+            if (keys.contains(key)) {
+                view_.AskMessageDialog(ResStr::SameOutputTwice.arg(output), ResStr::InformationCaption,
+                                       mtInformation, {}, mbOK);
+                return false;
+            }
         }
-        outputs.insert(output);
+        keys.unite(QSet<QString>(outputKeys.cbegin(), outputKeys.cend()));
     }
     return true;
 }
@@ -71,15 +80,13 @@ bool TBatch::CheckDistinctOutputs(const QString &extension) {
 bool TBatch::ConfirmOverwrite(const QString &extension) {
     const TFileListModel &model = queue_.model();
     for (int row = 0; row < model.count(); ++row) {
-        const TFileItem &item = model.item(row);
-        // The file the run will write, also when the chosen folder does not exist yet.
-        const QString output = plannedFolder(item) + OutputName(item.FileName, extension);
+        const QString output = plannedOutput(model.item(row), extension);
         if (!QFileInfo::exists(output)) {
             continue;
         }
-        const int answer = view_.AskMessageDialog(ResStr::FileExists.arg(output), ResStr::OverwriteCaption,
-                                                  mtConfirmation, {}, mbYes | mbNo | mbCancel | mbYesToAll);
+        const int answer = AskOverwrite(output);
         if (answer == mrYesToAll) {
+            overwriteAll_ = true;
             return true;
         }
         if (answer != mrYes) {
@@ -89,23 +96,29 @@ bool TBatch::ConfirmOverwrite(const QString &extension) {
     return true;
 }
 
-TListedEntries TBatch::ListedEntries() const {
-    const TFileListModel *model = &queue_.model();
-    return {model->count(), [model](int row) { return model->item(row).FullPath(); },
-            // The return type is named: a deduced one would be a QStringBuilder that refers to the
-            // temporaries it was made of.
-            [model](int row) -> QString {
-                const TFileItem &item = model->item(row);
-                return plannedFolder(item) + OutputName(item.FileName, WavExtension);
-            }};
+int TBatch::AskOverwrite(const QString &output) {
+    return view_.AskMessageDialog(ResStr::FileExists.arg(output), ResStr::OverwriteCaption, mtConfirmation,
+                                  {}, mbYes | mbNo | mbCancel | mbYesToAll);
 }
 
-int TBatch::NextRow() const {
-    QSet<QString> outputsBeingWritten;
+TListedEntries TBatch::ListedEntries() const {
+    const TFileListModel *model = &queue_.model();
+    TOutputKeys *keys = outputKeys_.get();
+    return {model->count(), [model](int row) { return model->item(row).FullPath(); },
+            [model, keys](int row) { return keys->KeysOf(plannedOutput(model->item(row), WavExtension)); }};
+}
+
+int TBatch::NextRow(const QSet<QString> &passedOver) const {
+    QSet<QString> outputKeysBeingWritten;
     for (const auto &run : runs_) {
-        outputsBeingWritten.insert(run->OutputPath());
+        const QStringList keys = outputKeys_->KeysOf(run->OutputPath());
+        outputKeysBeingWritten.unite(QSet<QString>(keys.cbegin(), keys.cend()));
     }
-    return NextEntryToRun(ListedEntries(), ranThisBatch_, outputsBeingWritten);
+    if (askingOverwrite_.isEmpty() && passedOver.isEmpty()) {
+        return NextEntryToRun(ListedEntries(), ranThisBatch_, outputKeysBeingWritten);
+    }
+    return NextEntryToRun(ListedEntries(), ranThisBatch_ + askingOverwrite_ + passedOver,
+                          outputKeysBeingWritten);
 }
 
 bool TBatch::EntryLeftToRun() const {
@@ -113,16 +126,27 @@ bool TBatch::EntryLeftToRun() const {
 }
 
 void TBatch::StartFreeRuns(bool throwFirst) {
+    QSet<QString> passedOver;
     while (GlobalVars.BatchState == bsRunning && std::cmp_less(runs_.size(), GlobalVars.Decoders)) {
-        const int row = NextRow();
+        const int row = NextRow(passedOver);
         if (row < 0) {
             return;
+        }
+        const TFileItem item = queue_.model().item(row);
+        const QString input = item.FullPath();
+        const QString output = plannedOutput(item, WavExtension);
+        // Only this entry fails; the runs that go and the entries after it are not its concern.
+        if (ReplacesOutputOfOtherInput(outputsWritten_, outputKeys_->KeysOf(output), input)) {
+            FailWithoutRun(row, ResStr::OutputDecodedEarlier.arg(output));
+            continue;
+        }
+        if (!MayWriteOutput(item, passedOver)) {
+            continue;
         }
         if (throwFirst && runs_.empty()) {
             StartRun(row);
             continue;
         }
-        const QString input = queue_.model().item(row).FullPath();
         try {
             StartRun(row);
         } catch (const AppError &error) {
@@ -132,13 +156,50 @@ void TBatch::StartFreeRuns(bool throwFirst) {
     }
 }
 
+bool TBatch::MayWriteOutput(const TFileItem &item, QSet<QString> &passedOver) {
+    const QString input = item.FullPath();
+    if (overwriteAll_ || !addedSinceStart_.contains(input)) {
+        return true;
+    }
+    const QString output = plannedOutput(item, WavExtension);
+    if (!QFileInfo::exists(output)) {
+        return true;
+    }
+    if (!askingOverwrite_.isEmpty()) {
+        passedOver.insert(input);
+        return false;
+    }
+    // The other runs go on while the question is open.
+    askingOverwrite_.insert(input);
+    const int answer = AskOverwrite(output);
+    askingOverwrite_.remove(input);
+    if (answer == mrYesToAll) {
+        overwriteAll_ = true;
+    } else if (answer == mrYes) {
+        addedSinceStart_.remove(input);
+    } else {
+        // Not replaced: the entry stays queued and does not run in this batch.
+        ranThisBatch_.insert(input);
+    }
+    return false;
+}
+
+void TBatch::FailWithoutRun(int row, const QString &logLine) {
+    const TFileItem &item = queue_.model().item(row);
+    const QString input = item.FullPath();
+    ranThisBatch_.insert(input);
+    GlobalVars.ErrorsOccurred = true;
+    ++GlobalVars.FilesFailed;
+    GlobalVars.BytesCompleted += item.FileSize;
+    LogLines.append(logLine);
+    LogLines.append(QString());
+    queue_.MoveEntryToEnd(input);
+}
+
 void TBatch::StartRun(int row) {
     const TFileItem item = queue_.model().item(row);
     const QString output =
         StartRuleFolder(GlobalVars.OutDir, item.FilePath) + OutputName(item.FileName, WavExtension);
-    if (ReplacesOutputOfOtherInput(outputsWritten_, output, item.FullPath())) {
-        throw AppError(ResStr::OutputDecodedEarlier.arg(output));
-    }
     auto run = std::make_unique<TDecoderRun>(item, output);
     TDecoderRun *started = run.get();
     run->Runner.SetCommandLine(QuoteArgument(GlobalVars.DecoderPath) + QStringLiteral(" --decode ") +

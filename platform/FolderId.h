@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-// What makes a folder the same folder whatever path reaches it: its device and inode number.
+// What makes a folder or file the same whatever path reaches it: its device and inode number.
 struct TFolderId {
     uint64_t device = 0;
     uint64_t inode = 0;
@@ -16,6 +16,10 @@ struct TFolderId {
 
 // The folder's identity, following links; none when no folder is there.
 std::optional<TFolderId> FolderIdOf(const QString &folder);
+
+// The identity of whatever the path names, following links (so a link and its target, and two hard links,
+// share it); none when nothing is there.
+std::optional<TFolderId> NodeIdOf(const QString &path);
 
 template <> struct std::hash<TFolderId> {
     std::size_t operator()(const TFolderId &id) const noexcept {

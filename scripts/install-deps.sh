@@ -20,6 +20,7 @@ test_packages=(
     lame mpg123 sox libsox-fmt-mp3 ffmpeg hyperfine time
     xvfb xauth xclip x11-utils openbox xdotool pulseaudio pulseaudio-utils
     lintian desktop-file-utils
+    fusefat dosfstools
 )
 
 case "${1:-}" in

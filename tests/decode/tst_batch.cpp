@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -65,6 +66,8 @@ public:
     int closeRequests = 0;
     int updates = 0;
     int beeps = 0;
+    // Runs in place of the end sound, which serves the window's events while it plays.
+    std::function<void()> onBeep;
     std::function<void(const QString &)> onStatus;
 
     void SetStatusText(const QString &text) override {
@@ -87,7 +90,12 @@ public:
         return ask(text, caption);
     }
     void NotifyBatchEnd(const QString &text) override { notifications << text; }
-    void Beep() override { ++beeps; }
+    void Beep() override {
+        ++beeps;
+        if (onBeep) {
+            onBeep();
+        }
+    }
     void ReportError(const QString &message) override { errors << message; }
     void ShowLog(const QStringList &lines) override { shownLog = lines; }
     bool ExitWhenDoneChecked() const override { return exitWhenDone; }
@@ -734,8 +742,8 @@ private slots:
         QCOMPARE(GlobalVars.FilesDecoded, 5);
     }
 
-    // Two entries of one output name into one folder: the second waits while the first writes it, then is
-    // refused as it would replace a file this batch decoded.
+    // Two entries of one output name into one folder: the second waits while the first writes it, then fails
+    // alone, as it would replace a file this batch decoded; the batch goes on.
     void entryWaitsWhileItsOutputIsWritten() {
         GlobalVars.Decoders = 2;
         const QString out = dir_->path() + u"/out/"_s;
@@ -745,14 +753,114 @@ private slots:
         QVERIFY(QDir().mkpath(musicDir() + u"other"_s));
         whenStatusFirstStarts(u"Working on file 1"_s, [&] {
             addSong(u"other/a.mp3"_s, u"progress 10\nwav 2000\nexit 0\n"_s);
+            addSong(u"c.mp3"_s);
             openGate(u"added"_s);
         });
+        view_->answers = {mrNo}; // do not view the log
         batch_->ActionDecodeExecute();
-        QCOMPARE(GlobalVars.BatchState, int(bsStopNow));
+        QCOMPARE(GlobalVars.BatchState, int(bsFinished));
         QCOMPARE(QFileInfo(out + u"a.wav"_s).size(), 1000);
-        QCOMPARE(view_->errors.size(), 1);
-        QVERIFY2(view_->errors.first().contains(out + u"a.wav"_s), qPrintable(view_->errors.first()));
-        QCOMPARE(listed(), QStringList{u"a.mp3"_s});
+        QVERIFY(QFile::exists(out + u"c.wav"_s));
+        QCOMPARE(view_->errors, QStringList());
+        QCOMPARE(GlobalVars.FilesDecoded, 2);
+        QCOMPARE(GlobalVars.FilesFailed, 1);
+        QCOMPARE(queue_->model().count(), 1);
+        QCOMPARE(queue_->model().item(0).FullPath(), musicDir() + u"other/a.mp3"_s);
+        QVERIFY2(LogLines.contains(u"The output file \""_s + out +
+                                   u"a.wav\" was already written by this batch for another file; it is not "
+                                   u"replaced."_s),
+                 qPrintable(LogLines.join(u'|')));
+    }
+
+    // Outputs that are one file under two names are refused before the batch starts: a link in the output
+    // folder to another input's output.
+    void outputsThatAreOneFileRefuse_data() {
+        QTest::addColumn<bool>("symbolic");
+        QTest::newRow("symbolic link") << true;
+        QTest::newRow("hard link") << false;
+    }
+
+    void outputsThatAreOneFileRefuse() {
+        QFETCH(bool, symbolic);
+        const QString out = dir_->path() + u"/out/"_s;
+        QVERIFY(QDir().mkpath(out));
+        QFile target(out + u"b.wav"_s);
+        QVERIFY(target.open(QIODevice::WriteOnly));
+        target.write("mine");
+        target.close();
+        const QByteArray link = QFile::encodeName(out + u"a.wav"_s);
+        QCOMPARE(symbolic ? ::symlink("b.wav", link.constData())
+                          : ::link(QFile::encodeName(target.fileName()).constData(), link.constData()),
+                 0);
+        GlobalVars.OutDir = out;
+        addSong(u"a.mp3"_s);
+        addSong(u"b.mp3"_s);
+        batch_->ActionDecodeExecute();
+        QCOMPARE(view_->questions, QStringList{u"Information"_s});
+        QCOMPARE(GlobalVars.BatchState, int(bsIdle));
+        QCOMPARE(QFileInfo(target.fileName()).size(), 4);
+    }
+
+    // A file queued during a batch whose output exists is asked about like the files queued at its start.
+    void fileAddedDuringBatchAsksBeforeOverwrite_data() {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<QList<qint64>>("sizes"); // of b.wav and c.wav
+        QTest::newRow("no keeps both")
+            << QList<int>{mrNo, mrNo} << 2 << QStringList{u"b.mp3"_s, u"c.mp3"_s} << QList<qint64>{4, 4};
+        QTest::newRow("closing the question keeps the file")
+            << QList<int>{mrCancel, mrYes} << 2 << QStringList{u"b.mp3"_s} << QList<qint64>{4, 1000};
+        QTest::newRow("yes replaces that one")
+            << QList<int>{mrYes, mrNo} << 2 << QStringList{u"c.mp3"_s} << QList<qint64>{1000, 4};
+        QTest::newRow("yes to all asks once")
+            << QList<int>{mrYesToAll} << 1 << QStringList{} << QList<qint64>{1000, 1000};
+    }
+
+    void fileAddedDuringBatchAsksBeforeOverwrite() {
+        QFETCH(QList<int>, answers);
+        addSong(u"a.mp3"_s, u"progress 10\nawait "_s + gate(u"added"_s) + u"\nwav 1000\nexit 0\n"_s);
+        for (const QString &name : {u"b.wav"_s, u"c.wav"_s}) {
+            QFile existing(musicDir() + name);
+            QVERIFY(existing.open(QIODevice::WriteOnly));
+            existing.write("mine");
+        }
+        whenStatusFirstStarts(u"Working on file 1"_s, [&] {
+            addSong(u"b.mp3"_s);
+            addSong(u"c.mp3"_s);
+            openGate(u"added"_s);
+        });
+        view_->answers.assign(answers.begin(), answers.end());
+        batch_->ActionDecodeExecute();
+        QCOMPARE(GlobalVars.BatchState, int(bsFinished));
+        QTEST(int(view_->questions.count(u"Overwrite file?"_s)), "questions");
+        QTEST(listed(), "left");
+        QTEST((QList<qint64>{QFileInfo(musicDir() + u"b.wav"_s).size(),
+                             QFileInfo(musicDir() + u"c.wav"_s).size()}),
+              "sizes");
+    }
+
+    // While an overwrite question is open, the other files keep being decoded.
+    void otherFilesRunWhileOverwriteIsAsked() {
+        GlobalVars.Decoders = 2;
+        addSong(u"a.mp3"_s, u"progress 10\nawait "_s + gate(u"asked"_s) + u"\nwav 1000\nexit 0\n"_s);
+        QFile existing(musicDir() + u"b.wav"_s);
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.close();
+        whenStatusFirstStarts(u"Working on file 1"_s, [&] {
+            addSong(u"b.mp3"_s);
+            addSong(u"d.mp3"_s);
+        });
+        view_->answers = {mrYes};
+        view_->whileAsking = [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(!listed().contains(u"d.mp3"_s), 10000);
+            openGate(u"asked"_s);
+        };
+        batch_->ActionDecodeExecute();
+        QCOMPARE(view_->questions, QStringList{u"Overwrite file?"_s});
+        QCOMPARE(GlobalVars.BatchState, int(bsFinished));
+        QCOMPARE(GlobalVars.FilesDecoded, 3);
+        QCOMPARE(QFileInfo(musicDir() + u"b.wav"_s).size(), 1000);
     }
 
     // An answer to the Cancel question given after an error has stopped the batch leaves it stopped.
@@ -908,6 +1016,69 @@ private slots:
         QCOMPARE(GlobalVars.FilesDecoded, 1);
         QVERIFY(QFile::exists(musicDir() + u"a \"quoted\" $(touch pwned) `x`; \\ name.wav"_s));
         QVERIFY(!QFile::exists(dir_->path() + u"/pwned"_s));
+    }
+
+    // A folder on a drive that takes names differing only in case for one name (TW_CASEFOLDING_DIR: a FAT
+    // file system that tests/e2e/e2e_casefolding_drive.sh mounts); none when the test runs without one.
+    static std::unique_ptr<QTemporaryDir> caseFoldingFolder() {
+        const QString drive = qEnvironmentVariable("TW_CASEFOLDING_DIR");
+        return drive.isEmpty() ? nullptr : std::make_unique<QTemporaryDir>(drive + u"/out-XXXXXX"_s);
+    }
+
+    // Song.mp3 and song.mp3 decode into one file there: refused before the batch starts.
+    void caseFoldingDriveRefusesAtStart() {
+        const auto out = caseFoldingFolder();
+        if (!out) {
+            QSKIP("needs TW_CASEFOLDING_DIR");
+        }
+        QVERIFY(out->isValid());
+        GlobalVars.OutDir = out->path() + u"/"_s;
+        addSong(u"Song.mp3"_s);
+        addSong(u"song.mp3"_s);
+        batch_->ActionDecodeExecute();
+        QCOMPARE(view_->questions, QStringList{u"Information"_s});
+        QCOMPARE(GlobalVars.BatchState, int(bsIdle));
+    }
+
+    // One of them queued during the batch never runs at the same time as the other, nor replaces its output.
+    void caseFoldingDriveDuringBatch() {
+        const auto out = caseFoldingFolder();
+        if (!out) {
+            QSKIP("needs TW_CASEFOLDING_DIR");
+        }
+        QVERIFY(out->isValid());
+        GlobalVars.OutDir = out->path() + u"/"_s;
+        GlobalVars.Decoders = 2;
+        addSong(u"Song.mp3"_s,
+                u"progress 10\nawait "_s + gate(u"added"_s) + u"\nsleep 300\nwav 1000\nexit 0\n"_s);
+        whenStatusFirstStarts(u"Working on file 1"_s, [&] {
+            addSong(u"song.mp3"_s, u"progress 10\nwav 2000\nexit 0\n"_s);
+            openGate(u"added"_s);
+        });
+        view_->answers = {mrNo}; // do not view the log
+        batch_->ActionDecodeExecute();
+        QCOMPARE(GlobalVars.BatchState, int(bsFinished));
+        QCOMPARE(GlobalVars.FilesDecoded, 1);
+        QCOMPARE(GlobalVars.FilesFailed, 1);
+        QCOMPARE(listed(), QStringList{u"song.mp3"_s});
+        QCOMPARE(QFileInfo(out->path() + u"/Song.wav"_s).size(), 1000);
+    }
+
+    // Files queued while the batch's end steps run wait for the next batch.
+    void fileAddedWhileTheBatchEndsWaits() {
+        addSong(u"a.mp3"_s);
+        GlobalVars.PlaySound = true;
+        QFile::remove(ProgramPaths().soundFile());
+        view_->onBeep = [this] {
+            addSong(u"late.mp3"_s);
+            QTest::qWait(300);
+        };
+        batch_->ActionDecodeExecute();
+        QCOMPARE(GlobalVars.BatchState, int(bsFinished));
+        QCOMPARE(GlobalVars.FilesDecoded, 1);
+        QCOMPARE(listed(), QStringList{u"late.mp3"_s});
+        QVERIFY(!QFile::exists(musicDir() + u"late.wav"_s));
+        QVERIFY(!batch_->DecoderActive());
     }
 
     void endSoundFallsBackToBeep() {

@@ -9,7 +9,8 @@ using namespace Qt::StringLiterals;
 class TestBatchDecisions : public QObject {
     Q_OBJECT
 private slots:
-    // Outputs are named after their inputs ("/a" writes "/a.wav") unless the row gives them.
+    // Outputs are named after their inputs ("/a" writes "/a.wav") unless the row gives their keys, separated
+    // by "|".
     void nextEntryToRun_data() {
         QTest::addColumn<QStringList>("listed");
         QTest::addColumn<QStringList>("outputs");
@@ -38,6 +39,10 @@ private slots:
         QTest::newRow("only waiting entries left")
             << QStringList{u"/x/a"_s, u"/y/a"_s} << QStringList{u"/o/a.wav"_s, u"/o/a.wav"_s}
             << QStringList{u"/x/a"_s} << QStringList{u"/o/a.wav"_s} << -1;
+        QTest::newRow("an output known by two keys waits while either is written")
+            << QStringList{u"/x/A"_s, u"/y/a"_s, u"/z/b"_s}
+            << QStringList{u"/o/a.wav"_s, u"/o/a.wav|file 1:2"_s, u"/o/b.wav"_s} << QStringList{u"/x/A"_s}
+            << QStringList{u"file 1:2"_s} << 2;
         QTest::newRow("the output is free again once its run has ended")
             << QStringList{u"/y/a"_s} << QStringList{u"/o/a.wav"_s} << QStringList{u"/x/a"_s} << none << 0;
     }
@@ -48,9 +53,9 @@ private slots:
         QFETCH(QStringList, ran);
         QFETCH(QStringList, being);
         const TListedEntries entries{static_cast<int>(listed.size()), [&](int row) { return listed.at(row); },
-                                     [&](int row) -> QString {
-                                         return outputs.isEmpty() ? listed.at(row) + u".wav"_s
-                                                                  : outputs.at(row);
+                                     [&](int row) -> QStringList {
+                                         return outputs.isEmpty() ? QStringList{listed.at(row) + u".wav"_s}
+                                                                  : outputs.at(row).split(u'|');
                                      }};
         QTEST(NextEntryToRun(entries, QSet<QString>(ran.cbegin(), ran.cend()),
                              QSet<QString>(being.cbegin(), being.cend())),
@@ -100,18 +105,22 @@ private slots:
     }
 
     void replacesOutputOfOtherInput_data() {
-        QTest::addColumn<QString>("output");
+        QTest::addColumn<QStringList>("output");
         QTest::addColumn<QString>("input");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("output not written yet") << u"/out/c.wav"_s << u"/m/c.mp3"_s << false;
-        QTest::newRow("written for another input") << u"/out/a.wav"_s << u"/other/a.mp3"_s << true;
-        QTest::newRow("written for the same input") << u"/out/a.wav"_s << u"/m/a.mp3"_s << false;
+        QTest::newRow("output not written yet") << QStringList{u"/out/c.wav"_s} << u"/m/c.mp3"_s << false;
+        QTest::newRow("written for another input")
+            << QStringList{u"/out/a.wav"_s} << u"/other/a.mp3"_s << true;
+        QTest::newRow("written for the same input") << QStringList{u"/out/a.wav"_s} << u"/m/a.mp3"_s << false;
+        QTest::newRow("one of its keys written for another input")
+            << QStringList{u"/out/c.wav"_s, u"file 1:2"_s} << u"/m/c.mp3"_s << true;
     }
 
     void replacesOutputOfOtherInput() {
         const QHash<QString, QString> written{{u"/out/a.wav"_s, u"/m/a.mp3"_s},
-                                              {u"/out/b.wav"_s, u"/m/b.mp3"_s}};
-        QFETCH(QString, output);
+                                              {u"/out/b.wav"_s, u"/m/b.mp3"_s},
+                                              {u"file 1:2"_s, u"/m/b.mp3"_s}};
+        QFETCH(QStringList, output);
         QFETCH(QString, input);
         QTEST(ReplacesOutputOfOtherInput(written, output, input), "refused");
     }
