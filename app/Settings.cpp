@@ -2,7 +2,6 @@
 
 #include "app/AppPaths.h"
 #include "app/DecoderCount.h"
-#include "app/globals.h"
 #include "platform/BlankText.h"
 #include "platform/ProfileFile.h"
 #include "platform/ProfileNumbers.h"
@@ -47,14 +46,13 @@ TWindowPlacement fitToScreen(TWindowPlacement placement, QSize screen) {
 
 } // namespace
 
-void LoadSettings() {
+void LoadSettings(TSettings &g) {
     const QString path = ProgramPaths().settingsFile();
     if (!QFileInfo::exists(path)) {
-        SaveSettings();
+        SaveSettings(g);
         return;
     }
     const ProfileDocument ini = ProfileDocument::load(path);
-    TGlobalVars &g = GlobalVars;
     g.OutDir = ini.readString(General, QStringLiteral("OutDir"), g.OutDir);
     g.DeleteSource = ReadProfileBool(ini, General, QStringLiteral("Delete"), g.DeleteSource);
     g.TmpOutDir = ini.readString(General, QStringLiteral("tmpOutDir"), g.TmpOutDir);
@@ -66,8 +64,7 @@ void LoadSettings() {
     g.LastOpenDir = ini.readString(System, QStringLiteral("LastOpenDir"), QString());
 }
 
-void SaveSettings() {
-    const TGlobalVars &g = GlobalVars;
+void SaveSettings(const TSettings &g) {
     WriteIniString(General, QStringLiteral("OutDir"), g.OutDir);
     WriteIniString(General, QStringLiteral("tmpOutDir"), g.TmpOutDir);
     WriteIniString(General, QStringLiteral("ExitWhenDone"), boolText(g.ExitWhenDone));

@@ -3,17 +3,35 @@
 #include <QSize>
 #include <QString>
 
-// The settings file beside the program: the settings fields of GlobalVars, the folder of the add-files dialog
-// and window placements. Every routine opens the file afresh; nothing is cached.
+#include <cstdint>
 
-// Reads the settings fields of GlobalVars, taking their current values as defaults (Decoders follows
-// ReadDecoderCount: 1 when missing or unreadable, limited to the machine's maximum); creates the file from
-// them (SaveSettings) when it does not exist.
-void LoadSettings();
+// The settings file beside the program: the settings, the folder of the add-files dialog and window
+// placements. Every routine opens the file afresh; nothing is cached.
 
-// Writes every settings field of GlobalVars, one key at a time; Decoders only when it is not 1 or the file
-// has the key already. Throws AppError "Unable to write to <path>".
-void SaveSettings();
+// What the settings file stores. The program owns the current settings and hands them to who needs them;
+// these are the values at the program's start.
+struct TSettings {
+    QString OutDir;    // output folder with trailing separator; empty: beside each input
+    QString TmpOutDir; // folder typed in the options dialog, kept while outputs go beside their inputs
+    bool DeleteSource = false;
+    bool PlaySound = true; // the only setting that is on at start
+    bool ExitWhenDone = false;
+    bool AutoOpen = false;
+    QString LastOpenDir;
+    bool StayOnTop = false;
+    int32_t Decoders = 1; // files decoded at once
+
+    bool operator==(const TSettings &) const = default;
+};
+
+// Reads the settings, taking the given values as defaults (Decoders follows ReadDecoderCount: 1 when
+// missing or unreadable, limited to the machine's maximum); creates the file from them (SaveSettings) when
+// it does not exist. Throws AppError when it cannot be created; settings then keeps the defaults.
+void LoadSettings(TSettings &settings);
+
+// Writes every setting, one key at a time; Decoders only when it is not 1 or the file has the key already.
+// Throws AppError "Unable to write to <path>".
+void SaveSettings(const TSettings &settings);
 
 // Writes one value to the settings file. Throws AppError "Unable to write to <path>".
 void WriteIniString(const QString &section, const QString &key, const QString &value);

@@ -1,15 +1,13 @@
 #include "app/globals.h"
 
 QStringList LogLines;
-QStringList FileTypes;
 TGlobalVars GlobalVars;
 
 namespace {
 
-// The record refers to the lists owned here; done before main() runs, like the lists' creation.
+// The record refers to the list owned here; done before main() runs, like the list's creation.
 const bool listsAttached = [] {
     GlobalVars.LogLines = &LogLines;
-    GlobalVars.FileTypes = &FileTypes;
     return true;
 }();
 
@@ -17,8 +15,6 @@ const bool listsAttached = [] {
 
 void ResetGlobalVars() {
     LogLines.clear();
-    FileTypes.clear();
     GlobalVars = TGlobalVars();
     GlobalVars.LogLines = &LogLines;
-    GlobalVars.FileTypes = &FileTypes;
 }

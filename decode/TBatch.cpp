@@ -2,6 +2,7 @@
 
 #include "app/AppPaths.h"
 #include "app/ResStr.h"
+#include "app/Settings.h"
 #include "app/globals.h"
 #include "decode/BatchDecisions.h"
 #include "decode/DecoderRun.h"
@@ -18,8 +19,9 @@
 
 #include <utility>
 
-TBatch::TBatch(TFileQueue &queue, IBatchView &view, QObject *parent)
-    : QObject(parent), queue_(queue), view_(view), outputKeys_(std::make_unique<TOutputKeys>()) {
+TBatch::TBatch(TFileQueue &queue, const TSettings &settings, IBatchView &view, QObject *parent)
+    : QObject(parent), queue_(queue), settings_(settings), view_(view),
+      outputKeys_(std::make_unique<TOutputKeys>()) {
     // Files added while a decoder is free start at once, after the handler that adds them.
     connect(&queue_.model(), &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex &, int first, int last) {
@@ -29,7 +31,7 @@ TBatch::TBatch(TFileQueue &queue, IBatchView &view, QObject *parent)
                     }
                 }
                 if (loopRunning_ && GlobalVars.BatchState == bsRunning &&
-                    std::cmp_less(runs_.size(), GlobalVars.Decoders)) {
+                    std::cmp_less(runs_.size(), settings_.Decoders)) {
                     QMetaObject::invokeMethod(this, &TBatch::WMNextFile, Qt::QueuedConnection);
                 }
             });

@@ -15,6 +15,7 @@
 class IBatchView;
 class TDecoderRun;
 class TOutputKeys;
+struct TSettings;
 class TFileItem;
 class TFileQueue;
 struct TListedEntries;
@@ -27,7 +28,8 @@ class TBatch : public QObject {
 public:
     static constexpr int GaugeMax = 1000;
 
-    TBatch(TFileQueue &queue, IBatchView &view, QObject *parent = nullptr);
+    // The batch reads the settings as they are when it needs them.
+    TBatch(TFileQueue &queue, const TSettings &settings, IBatchView &view, QObject *parent = nullptr);
     ~TBatch() override;
 
     // Start checks, then the whole batch in its own event loop; returns when the batch is over.
@@ -98,6 +100,7 @@ private:
     void ResetForBatch();
 
     TFileQueue &queue_;
+    const TSettings &settings_;
     IBatchView &view_;
 
     // Progress lines seen since the program started; the remaining time is shown on every 101st.

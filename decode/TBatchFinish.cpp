@@ -1,6 +1,7 @@
 // The end of each decoder run and of the batch.
 #include "app/AppPaths.h"
 #include "app/ResStr.h"
+#include "app/Settings.h"
 #include "app/globals.h"
 #include "decode/BatchDecisions.h"
 #include "decode/DecoderRun.h"
@@ -37,7 +38,7 @@ void TBatch::FinishRun(TDecoderRun &run) {
     const bool failed = !IsDecodedRun(facts);
 
     if (!failed) {
-        if (GlobalVars.DeleteSource && DisposeOfFile(run.InputPath()) == TDisposal::MovedToTrash) {
+        if (settings_.DeleteSource && DisposeOfFile(run.InputPath()) == TDisposal::MovedToTrash) {
             LogLines.append(ResStr::MovedToTrash.arg(run.InputPath()));
         }
         queue_.RemoveFinishedEntry(run.InputPath());
@@ -75,11 +76,11 @@ void TBatch::EndBatch() {
     // Over from here on: files added while the end sound plays (its loop serves the window) wait for the next
     // batch instead of being started and then ended with this one.
     GlobalVars.BatchState = bsFinished;
-    if (GlobalVars.PlaySound && !PlaySoundFileToEnd(ProgramPaths().soundFile())) {
+    if (settings_.PlaySound && !PlaySoundFileToEnd(ProgramPaths().soundFile())) {
         view_.Beep();
     }
-    if (GlobalVars.AutoOpen && !IsBlankText(GlobalVars.OutDir)) {
-        OpenInShell(GlobalVars.OutDir);
+    if (settings_.AutoOpen && !IsBlankText(settings_.OutDir)) {
+        OpenInShell(settings_.OutDir);
     }
     LogLines.append(QString());
     const QString duration = FormatHms(NowAsDays() - GlobalVars.BatchStartTime);

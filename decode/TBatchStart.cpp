@@ -1,6 +1,7 @@
 // Start checks and the start of each decoder run.
 #include "app/AppPaths.h"
 #include "app/ResStr.h"
+#include "app/Settings.h"
 #include "app/globals.h"
 #include "decode/BatchDecisions.h"
 #include "decode/DecoderRun.h"
@@ -22,22 +23,22 @@
 namespace {
 
 // The folder an entry's output will really go to: the chosen folder, also before it has been created.
-QString plannedFolder(const TFileItem &item) {
-    return IsBlankText(GlobalVars.OutDir) ? item.FilePath : WithTrailingSeparator(GlobalVars.OutDir);
+QString plannedFolder(const QString &outDir, const TFileItem &item) {
+    return IsBlankText(outDir) ? item.FilePath : WithTrailingSeparator(outDir);
 }
 
 // The file the entry's run will write, also when the chosen folder does not exist yet.
-QString plannedOutput(const TFileItem &item, const QString &extension) {
-    return plannedFolder(item) + OutputName(item.FileName, extension);
+QString plannedOutput(const QString &outDir, const TFileItem &item, const QString &extension) {
+    return plannedFolder(outDir, item) + OutputName(item.FileName, extension);
 }
 
 } // namespace
 
 bool TBatch::CheckDecoder() {
-    if (QFileInfo(GlobalVars.DecoderPath).isFile()) {
+    if (QFileInfo(ProgramPaths().decoderFile()).isFile()) {
         return true;
     }
-    view_.AskMessageBox(ResStr::DecoderNotFound.arg(GlobalVars.DecoderPath), ResStr::HintCaption,
+    view_.AskMessageBox(ResStr::DecoderNotFound.arg(ProgramPaths().decoderFile()), ResStr::HintCaption,
                         MB_OK | MB_ICONEXCLAMATION);
     return false;
 }
@@ -46,8 +47,7 @@ bool TBatch::CheckInputOutputDiffer(const QString &extension) {
     const TFileListModel &model = queue_.model();
     for (int row = 0; row < model.count(); ++row) {
         const TFileItem &item = model.item(row);
-        const QString output =
-            CheckRuleOutputPath(GlobalVars.OutDir, item.FilePath, item.FileName, extension);
+        const QString output = CheckRuleOutputPath(settings_.OutDir, item.FilePath, item.FileName, extension);
         if (output.compare(item.FullPath(), Qt::CaseInsensitive) == 0) {
             view_.AskMessageDialog(ResStr::InputOutputSame, ResStr::InformationCaption, mtInformation, {},
                                    mbOK);
@@ -63,7 +63,7 @@ bool TBatch::CheckDistinctOutputs(const QString &extension) {
     QSet<QString> keys;
     keys.reserve(model.count());
     for (int row = 0; row < model.count(); ++row) {
-        const QString output = plannedOutput(model.item(row), extension);
+        const QString output = plannedOutput(settings_.OutDir, model.item(row), extension);
         const QStringList outputKeys = outputKeys_->KeysOf(output);
         for (const QString &key : outputKeys) {
             if (keys.contains(key)) {
@@ -80,7 +80,7 @@ bool TBatch::CheckDistinctOutputs(const QString &extension) {
 bool TBatch::ConfirmOverwrite(const QString &extension) {
     const TFileListModel &model = queue_.model();
     for (int row = 0; row < model.count(); ++row) {
-        const QString output = plannedOutput(model.item(row), extension);
+        const QString output = plannedOutput(settings_.OutDir, model.item(row), extension);
         if (!QFileInfo::exists(output)) {
             continue;
         }
@@ -104,8 +104,11 @@ int TBatch::AskOverwrite(const QString &output) {
 TListedEntries TBatch::ListedEntries() const {
     const TFileListModel *model = &queue_.model();
     TOutputKeys *keys = outputKeys_.get();
+    const QString outDir = settings_.OutDir;
     return {model->count(), [model](int row) { return model->item(row).FullPath(); },
-            [model, keys](int row) { return keys->KeysOf(plannedOutput(model->item(row), WavExtension)); }};
+            [model, keys, outDir](int row) {
+                return keys->KeysOf(plannedOutput(outDir, model->item(row), WavExtension));
+            }};
 }
 
 int TBatch::NextRow(const QSet<QString> &passedOver) const {
@@ -127,14 +130,14 @@ bool TBatch::EntryLeftToRun() const {
 
 void TBatch::StartFreeRuns(bool throwFirst) {
     QSet<QString> passedOver;
-    while (GlobalVars.BatchState == bsRunning && std::cmp_less(runs_.size(), GlobalVars.Decoders)) {
+    while (GlobalVars.BatchState == bsRunning && std::cmp_less(runs_.size(), settings_.Decoders)) {
         const int row = NextRow(passedOver);
         if (row < 0) {
             return;
         }
         const TFileItem item = queue_.model().item(row);
         const QString input = item.FullPath();
-        const QString output = plannedOutput(item, WavExtension);
+        const QString output = plannedOutput(settings_.OutDir, item, WavExtension);
         // Only this entry fails; the runs that go and the entries after it are not its concern.
         if (ReplacesOutputOfOtherInput(outputsWritten_, outputKeys_->KeysOf(output), input)) {
             FailWithoutRun(row, ResStr::OutputDecodedEarlier.arg(output));
@@ -161,7 +164,7 @@ bool TBatch::MayWriteOutput(const TFileItem &item, QSet<QString> &passedOver) {
     if (overwriteAll_ || !addedSinceStart_.contains(input)) {
         return true;
     }
-    const QString output = plannedOutput(item, WavExtension);
+    const QString output = plannedOutput(settings_.OutDir, item, WavExtension);
     if (!QFileInfo::exists(output)) {
         return true;
     }
@@ -199,10 +202,10 @@ void TBatch::FailWithoutRun(int row, const QString &logLine) {
 void TBatch::StartRun(int row) {
     const TFileItem item = queue_.model().item(row);
     const QString output =
-        StartRuleFolder(GlobalVars.OutDir, item.FilePath) + OutputName(item.FileName, WavExtension);
+        StartRuleFolder(settings_.OutDir, item.FilePath) + OutputName(item.FileName, WavExtension);
     auto run = std::make_unique<TDecoderRun>(item, output);
     TDecoderRun *started = run.get();
-    run->Runner.SetCommandLine(QuoteArgument(GlobalVars.DecoderPath) + QStringLiteral(" --decode ") +
+    run->Runner.SetCommandLine(QuoteArgument(ProgramPaths().decoderFile()) + QStringLiteral(" --decode ") +
                                QuoteArgument(item.FullPath()) + u' ' + QuoteArgument(output));
     run->Runner.OnData = [this, started](TRedirector *, const char *data, int size) {
         ParseDecoderOutput(*started, data, size);

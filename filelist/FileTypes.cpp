@@ -1,6 +1,5 @@
 #include "filelist/FileTypes.h"
 
-#include "app/globals.h"
 #include "filelist/PathParts.h"
 #include "platform/AsciiCase.h"
 
@@ -19,17 +18,18 @@ QString descriptionOf(const QString &type) {
 
 } // namespace
 
-void InitFileTypes() {
-    *GlobalVars.FileTypes = {QStringLiteral("MP3 Files (*.mp3)=*.mp3"),
-                             QStringLiteral("Playlists (*.m3u;*.pls)=*.m3u;*.pls")};
+const QStringList &FileTypes() {
+    static const QStringList types{QStringLiteral("MP3 Files (*.mp3)=*.mp3"),
+                                   QStringLiteral("Playlists (*.m3u;*.pls)=*.m3u;*.pls")};
+    return types;
 }
 
 bool IsAcceptedExt(const QString &ext) {
-    if (ext.isEmpty() || GlobalVars.FileTypes == nullptr) {
+    if (ext.isEmpty()) {
         return false;
     }
     const QString wanted = AsciiLower(ext);
-    for (const QString &type : *GlobalVars.FileTypes) {
+    for (const QString &type : FileTypes()) {
         if (AsciiLower(patternsOf(type)).contains(wanted)) {
             return true;
         }

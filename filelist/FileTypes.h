@@ -3,10 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-// The accepted file types, as description=patterns lines in GlobalVars.FileTypes.
-
-// Fills FileTypes with the MP3 and playlist types, in that order.
-void InitFileTypes();
+// The accepted file types, as description=patterns lines: the MP3 and playlist types, in that order.
+const QStringList &FileTypes();
 
 // Whether AddFile may list a file with this extension (period included): true when the patterns of a
 // FileTypes entry contain the extension anywhere, letters A to Z compared without regard to case. This is

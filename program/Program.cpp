@@ -6,9 +6,10 @@
 #include "ui/TrayController.h"
 
 TProgram::TProgram(const QStringList &arguments)
-    : queue_(std::make_unique<TFileQueue>()), window_(std::make_unique<TFormMain>(arguments, *queue_)),
+    : queue_(std::make_unique<TFileQueue>()),
+      window_(std::make_unique<TFormMain>(arguments, *queue_, settings_)),
       tray_(std::make_unique<TrayController>(*window_, [this] { return window_->close(); })),
-      batch_(std::make_unique<TBatch>(*queue_, *window_)) {
+      batch_(std::make_unique<TBatch>(*queue_, settings_, *window_)) {
     window_->Attach(*batch_, *tray_);
 }
 

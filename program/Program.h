@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Settings.h"
+
 #include <QStringList>
 
 #include <memory>
@@ -23,8 +25,11 @@ public:
     TFormMain &Window() { return *window_; }
     TBatch &Batch() { return *batch_; }
     TrayController &Tray() { return *tray_; }
+    TSettings &Settings() { return settings_; }
 
 private:
+    // The current settings: the window loads, shows and saves them, the batch reads them.
+    TSettings settings_;
     // Destroyed in reverse: the batch first, ending the decoders that still run; the queue last.
     std::unique_ptr<TFileQueue> queue_;
     std::unique_ptr<TFormMain> window_;

@@ -1,7 +1,7 @@
 #include "ui/OptionsRules.h"
 
 #include "app/ResStr.h"
-#include "app/globals.h"
+#include "app/Settings.h"
 #include "filelist/PathParts.h"
 #include "platform/BlankText.h"
 
@@ -12,7 +12,7 @@ QString OptionsRefusal(const TOptionsState &state) {
     return {};
 }
 
-TOptionsState OptionsFromSettings(const TGlobalVars &vars) {
+TOptionsState OptionsFromSettings(const TSettings &vars) {
     TOptionsState state;
     state.FolderText = vars.TmpOutDir;
     state.ChooseDirectory = !IsBlankText(vars.OutDir);
@@ -23,7 +23,7 @@ TOptionsState OptionsFromSettings(const TGlobalVars &vars) {
     return state;
 }
 
-void StoreOptionsInto(const TOptionsState &state, TGlobalVars &vars) {
+void StoreOptionsInto(const TOptionsState &state, TSettings &vars) {
     const QString folder = NormalisedFolderText(state.FolderText);
     vars.OutDir = state.ChooseDirectory ? folder : QString();
     vars.TmpOutDir = folder;

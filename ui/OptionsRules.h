@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-struct TGlobalVars;
+struct TSettings;
 
 // What the options dialog shows: the output-folder choice, the folder box, the three after-actions and the
 // number of files decoded at once.
@@ -25,11 +25,11 @@ QString OptionsRefusal(const TOptionsState &state);
 
 // The dialog's state for the current settings: the box shows TmpOutDir as stored; "&Choose directory" is
 // selected when OutDir, trimmed, is not empty.
-TOptionsState OptionsFromSettings(const TGlobalVars &vars);
+TOptionsState OptionsFromSettings(const TSettings &settings);
 
 // Writes the dialog's state back: OutDir (empty for "same folder", else the normalised folder text),
 // TmpOutDir (the normalised folder text either way), DeleteSource, PlaySound, AutoOpen, Decoders.
-void StoreOptionsInto(const TOptionsState &state, TGlobalVars &vars);
+void StoreOptionsInto(const TOptionsState &state, TSettings &settings);
 
 // The hint beside the number of files decoded at once: how many cores the machine has.
 QString CoresHint(int cores);

@@ -4,7 +4,6 @@
 #include "app/ResStr.h"
 #include "app/Settings.h"
 #include "app/StartupSwitches.h"
-#include "app/globals.h"
 #include "decode/TBatch.h"
 #include "filelist/FileQueue.h"
 #include "filelist/FileTypes.h"
@@ -85,8 +84,9 @@ void setTextColour(QWidget &control, const QColor &colour) {
 
 } // namespace
 
-TFormMain::TFormMain(const QStringList &arguments, TFileQueue &queue, QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TFormMain>()), Arguments(arguments), FileQueue(&queue) {
+TFormMain::TFormMain(const QStringList &arguments, TFileQueue &queue, TSettings &settings, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TFormMain>()), Arguments(arguments), FileQueue(&queue),
+      Settings(settings) {
     Q_INIT_RESOURCE(icons);
     ui->setupUi(this);
     DecoderActive = [this] { return Batch != nullptr && Batch->DecoderActive(); };
@@ -257,17 +257,14 @@ void TFormMain::FormCreate() {
             control->setToolTipDuration(hintHidePause);
         }
     }
-    GlobalVars.DecoderPath = ProgramPaths().decoderFile();
-
     // A settings file that cannot be created is reported; the window still opens and can be closed.
-    TApplication::Guarded(LoadSettings);
+    TApplication::Guarded([this] { LoadSettings(Settings); });
 
-    ui->CheckBoxCloseApp->setChecked(GlobalVars.ExitWhenDone);
-    mnuStayontop->setChecked(GlobalVars.StayOnTop);
-    ApplyStayOnTop(GlobalVars.StayOnTop);
+    ui->CheckBoxCloseApp->setChecked(Settings.ExitWhenDone);
+    mnuStayontop->setChecked(Settings.StayOnTop);
+    ApplyStayOnTop(Settings.StayOnTop);
 
-    InitFileTypes();
-    OpenDialogFilter = BuildOpenFilter(*GlobalVars.FileTypes);
+    OpenDialogFilter = BuildOpenFilter(FileTypes());
 
     PrepareWindow();
     QCoreApplication::postEvent(this, new QEvent(WM_STARTUP));
@@ -286,7 +283,7 @@ void TFormMain::PrepareWindow() {
 
 void TFormMain::FormClose() {
     SavePlacement(QStringLiteral("Form"), *this, QString());
-    SaveSettings();
+    SaveSettings(Settings);
 }
 
 void TFormMain::FormDestroy() {
@@ -336,7 +333,7 @@ void TFormMain::ActionAddFilesExecute() {
     if (!OpenDialogFilterChoice.isEmpty()) {
         dialog.selectNameFilter(OpenDialogFilterChoice);
     }
-    dialog.setDirectory(GlobalVars.LastOpenDir);
+    dialog.setDirectory(Settings.LastOpenDir);
     dialog.selectFile(OpenDialogFileName);
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     OpenDialogFilterChoice = dialog.selectedNameFilter();
@@ -344,10 +341,10 @@ void TFormMain::ActionAddFilesExecute() {
         const QStringList files = dialog.selectedFiles();
         const WaitCursorScope waitCursor;
         FileQueue->AddFiles(files);
-        GlobalVars.LastOpenDir = ExtractFilePath(files.first());
+        Settings.LastOpenDir = ExtractFilePath(files.first());
         // After several files the next opening starts with an empty name box.
         OpenDialogFileName = files.size() > 1 ? QString() : ExtractFileName(files.first());
-        WriteIniString(QStringLiteral("System"), QStringLiteral("LastOpenDir"), GlobalVars.LastOpenDir);
+        WriteIniString(QStringLiteral("System"), QStringLiteral("LastOpenDir"), Settings.LastOpenDir);
     }
     FileQueue->ListChanged = true;
 }
@@ -368,10 +365,12 @@ void TFormMain::ActionClearListExecute() {
 void TFormMain::ActionOptionsExecute() {
     TFormOptions dialog(this);
     PlaceCentredOver(dialog, *this);
-    dialog.LoadOptions(GlobalVars);
+    dialog.LoadOptions(Settings);
     if (dialog.exec() == QDialog::Accepted) {
-        dialog.StoreOptions(GlobalVars);
-        SaveSettings();
+        TSettings edited = Settings;
+        dialog.StoreOptions(edited);
+        Settings = edited;
+        SaveSettings(Settings);
     }
 }
 
@@ -394,8 +393,8 @@ std::function<void()> TFormMain::ClickOf(QAction *action, Handler work) {
 
 void TFormMain::mnuStayontopClick() {
     // The check item has inverted its mark already.
-    GlobalVars.StayOnTop = mnuStayontop->isChecked();
-    ApplyStayOnTop(GlobalVars.StayOnTop);
+    Settings.StayOnTop = mnuStayontop->isChecked();
+    ApplyStayOnTop(Settings.StayOnTop);
 }
 
 void TFormMain::ApplyStayOnTop(bool on) {
@@ -411,7 +410,7 @@ void TFormMain::ApplyStayOnTop(bool on) {
 }
 
 void TFormMain::CheckBoxCloseAppClick() {
-    GlobalVars.ExitWhenDone = ui->CheckBoxCloseApp->isChecked();
+    Settings.ExitWhenDone = ui->CheckBoxCloseApp->isChecked();
 }
 
 bool TFormMain::eventFilter(QObject *watched, QEvent *event) {

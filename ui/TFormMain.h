@@ -17,6 +17,7 @@ class QTimer;
 class TBatch;
 class TFileQueue;
 class TrayController;
+struct TSettings;
 struct TStartupSwitches;
 
 namespace Ui {
@@ -29,8 +30,10 @@ class TFormMain : public QWidget, public IBatchView {
     Q_OBJECT
 public:
     // arguments: the command line without the program name ("-C", "-c", files, folders, playlists). The
-    // window shows the queue and forwards the user's actions to it.
-    TFormMain(const QStringList &arguments, TFileQueue &queue, QWidget *parent = nullptr);
+    // window shows the queue and forwards the user's actions to it; it loads the program's settings into
+    // settings, shows and edits them, and saves them.
+    TFormMain(const QStringList &arguments, TFileQueue &queue, TSettings &settings,
+              QWidget *parent = nullptr);
     ~TFormMain() override;
 
     // The enabling rules: enables the actions and their buttons from the queue and the decoder, and while
@@ -123,6 +126,7 @@ private:
     std::unique_ptr<Ui::TFormMain> ui;
     QStringList Arguments;
     TFileQueue *FileQueue;
+    TSettings &Settings;
     TBatch *Batch = nullptr;
     TrayController *Tray = nullptr;
 

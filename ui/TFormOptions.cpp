@@ -37,12 +37,12 @@ TFormOptions::TFormOptions(QWidget *owner)
 
 TFormOptions::~TFormOptions() = default;
 
-void TFormOptions::LoadOptions(const TGlobalVars &vars) {
-    ShowState(OptionsFromSettings(vars));
+void TFormOptions::LoadOptions(const TSettings &settings) {
+    ShowState(OptionsFromSettings(settings));
 }
 
-void TFormOptions::StoreOptions(TGlobalVars &vars) const {
-    StoreOptionsInto(ShownState(), vars);
+void TFormOptions::StoreOptions(TSettings &settings) const {
+    StoreOptionsInto(ShownState(), settings);
 }
 
 void TFormOptions::showEvent(QShowEvent *event) {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-struct TGlobalVars;
+struct TSettings;
 struct TOptionsState;
 
 namespace Ui {
@@ -21,9 +21,9 @@ public:
 
     // Fills the controls from the settings: the folder box, the radio button with its rule, the check boxes,
     // the number of files decoded at once.
-    void LoadOptions(const TGlobalVars &vars);
+    void LoadOptions(const TSettings &settings);
     // Writes OutDir, TmpOutDir, DeleteSource, PlaySound, AutoOpen and Decoders from the controls.
-    void StoreOptions(TGlobalVars &vars) const;
+    void StoreOptions(TSettings &settings) const;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -6,7 +6,6 @@
 
 #include "app/AppPaths.h"
 #include "filelist/FileQueue.h"
-#include "filelist/FileTypes.h"
 #include "ui/FileListView.h"
 
 #include <QApplication>
@@ -144,7 +143,6 @@ int main(int argc, char **argv) {
 
     QTemporaryDir program;
     SetProgramPaths(program.filePath(QStringLiteral("tonewright")));
-    InitFileTypes();
 
     TFileQueue queue;
     TFileListView view;

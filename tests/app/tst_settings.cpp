@@ -1,7 +1,6 @@
 #include "app/AppPaths.h"
 #include "app/DecoderCount.h"
 #include "app/Settings.h"
-#include "app/globals.h"
 #include "platform/AppError.h"
 #include "tests/platform/FileSizeLimit.h"
 
@@ -16,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The settings fields of GlobalVars, compared as one.
+// The settings, compared as one.
 // startup() gives the values the program starts with; a default-constructed one is all off.
 struct SettingsFields {
     QString outDir;
@@ -31,15 +30,14 @@ struct SettingsFields {
 
     bool operator==(const SettingsFields &) const = default;
 
-    static SettingsFields of(const TGlobalVars &g) {
+    static SettingsFields of(const TSettings &g) {
         return {g.OutDir,    g.TmpOutDir, g.LastOpenDir, g.DeleteSource, g.ExitWhenDone,
                 g.PlaySound, g.StayOnTop, g.AutoOpen,    g.Decoders};
     }
-    static SettingsFields fromGlobals() { return of(GlobalVars); }
     // The values the program starts with, before it reads the settings file.
-    static SettingsFields startup() { return of(TGlobalVars()); }
-    void toGlobals() const {
-        TGlobalVars &g = GlobalVars;
+    static SettingsFields startup() { return of(TSettings()); }
+    TSettings settings() const {
+        TSettings g;
         g.OutDir = outDir;
         g.TmpOutDir = tmpOutDir;
         g.LastOpenDir = lastOpenDir;
@@ -49,6 +47,7 @@ struct SettingsFields {
         g.StayOnTop = stayOnTop;
         g.AutoOpen = autoOpen;
         g.Decoders = decoders;
+        return g;
     }
 };
 
@@ -92,6 +91,7 @@ class TestSettings : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir_;
+    TSettings settings_;
 
     QString settingsFile() const { return ProgramPaths().settingsFile(); }
 
@@ -112,7 +112,7 @@ private slots:
         dir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dir_->isValid());
         SetProgramPaths(dir_->filePath(QStringLiteral("tonewright")));
-        ResetGlobalVars();
+        settings_ = TSettings();
     }
 
     void loadSettings_data() {
@@ -162,22 +162,22 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(SettingsFields, expected);
         writeSettingsFile(file);
-        LoadSettings();
-        QCOMPARE(SettingsFields::fromGlobals(), expected);
+        LoadSettings(settings_);
+        QCOMPARE(SettingsFields::of(settings_), expected);
         QCOMPARE(readFile(settingsFile()), file);
     }
 
     void firstStartCreatesFile() {
-        LoadSettings();
+        LoadSettings(settings_);
         QCOMPARE(readFile(settingsFile()), FirstStartContent);
-        QCOMPARE(SettingsFields::fromGlobals(), SettingsFields::startup());
+        QCOMPARE(SettingsFields::of(settings_), SettingsFields::startup());
     }
 
     void firstStartInMissingFolder() {
         SetProgramPaths(dir_->filePath(QStringLiteral("gone/tonewright")));
         QString message;
         try {
-            LoadSettings();
+            LoadSettings(settings_);
         } catch (const AppError &error) {
             message = error.message();
         }
@@ -240,19 +240,18 @@ private slots:
         if (!before.isNull()) {
             writeSettingsFile(before);
         }
-        fields.toGlobals();
-        SaveSettings();
+        SaveSettings(fields.settings());
         QCOMPARE(readFile(settingsFile()), after);
     }
 
     // A settings file that cannot be written raises the error and keeps its old content whole.
     void failedSaveKeepsFile() {
         writeSettingsFile(FirstStartContent);
-        GlobalVars.OutDir = QStringLiteral("/somewhere/else/");
+        settings_.OutDir = QStringLiteral("/somewhere/else/");
         QString message;
         try {
             const FileSizeLimit limit(16);
-            SaveSettings();
+            SaveSettings(settings_);
         } catch (const AppError &error) {
             message = error.message();
         }

@@ -1,9 +1,9 @@
 #include "app/AppPaths.h"
+#include "app/Settings.h"
 #include "app/globals.h"
 #include "decode/IBatchView.h"
 #include "decode/TBatch.h"
 #include "filelist/FileQueue.h"
-#include "filelist/FileTypes.h"
 
 #include <QDir>
 #include <QFile>
@@ -139,6 +139,7 @@ class TestBatch : public QObject {
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<TFileQueue> queue_;
     std::unique_ptr<RecordingView> view_;
+    TSettings settings_;
     std::unique_ptr<TBatch> batch_;
 
     QString musicDir() const { return dir_->path() + u"/music/"_s; }
@@ -211,11 +212,10 @@ private slots:
         QVERIFY(QDir().mkpath(musicDir()));
         SetProgramPaths(dir_->path() + u"/tonewright"_s);
         QVERIFY(QFile::copy(QStringLiteral(TW_BIN_DIR "/tw_fake_decoder"), ProgramPaths().decoderFile()));
-        GlobalVars.DecoderPath = ProgramPaths().decoderFile();
-        InitFileTypes();
         queue_ = std::make_unique<TFileQueue>();
         view_ = std::make_unique<RecordingView>();
-        batch_ = std::make_unique<TBatch>(*queue_, *view_);
+        settings_ = TSettings();
+        batch_ = std::make_unique<TBatch>(*queue_, settings_, *view_);
     }
 
     void cleanup() {
@@ -320,7 +320,7 @@ private slots:
             qputenv("HOME", home.toLocal8Bit());
         }
         const QString source = addSong(u"a.mp3"_s);
-        GlobalVars.DeleteSource = true;
+        settings_.DeleteSource = true;
         batch_->ActionDecodeExecute();
         QStringList expected{u""_s, u"Decoded one file in T"_s};
         if (trash) {
@@ -350,7 +350,7 @@ private slots:
         QFETCH(QString, script);
         const QString bad = addSong(u"bad.mp3"_s, script);
         addSong(u"good.mp3"_s);
-        GlobalVars.DeleteSource = true;
+        settings_.DeleteSource = true;
         view_->answers = {mrYes}; // view the log
         batch_->ActionDecodeExecute();
         QCOMPARE(GlobalVars.BatchState, int(bsFinished));
@@ -509,7 +509,7 @@ private slots:
 
     // Closing with two decoders running asks once and ends both.
     void closeWithTwoRunning() {
-        GlobalVars.Decoders = 2;
+        settings_.Decoders = 2;
         addSong(u"a.mp3"_s, u"progress 10\nwav 1000\nhang\n"_s);
         addSong(u"b.mp3"_s, u"progress 10\nwav 1000\nhang\n"_s);
         bool canClose = true;
@@ -606,7 +606,7 @@ private slots:
 
     void twoRunsEndInEitherOrder() {
         QFETCH(bool, secondEndsFirst);
-        GlobalVars.Decoders = 2;
+        settings_.Decoders = 2;
         // The later one waits for the earlier one's gate: each can only end while the other runs.
         const QString waits =
             u"progress 10\nawait "_s + gate(u"other"_s) + u"\nsleep 200\nwav 1000\nexit 0\n"_s;
@@ -645,7 +645,7 @@ private slots:
 
     // A run that fails while another runs goes to the end of the queue; the next entry takes its place.
     void oneFailsWhileAnotherRuns() {
-        GlobalVars.Decoders = 2;
+        settings_.Decoders = 2;
         const QString bad =
             addSong(u"a.mp3"_s, u"progress 10\nwav 1000\ntouch "_s + gate(u"a"_s) + u"\nexit 1\n"_s);
         addSong(u"b.mp3"_s, u"progress 10\nawait "_s + gate(u"a"_s) + u"\nawait "_s + gate(u"c"_s) +
@@ -680,7 +680,7 @@ private slots:
 
     void cancelWithTwoRunning() {
         QFETCH(int, answer);
-        GlobalVars.Decoders = 2;
+        settings_.Decoders = 2;
         const auto running = [this](const QString &name) -> QString {
             return u"progress 10\nwav 100\ntouch "_s + gate(name) + u"\nawait "_s + gate(u"answered"_s) +
                    u"\nwav 1000\nexit 0\n"_s;
@@ -714,7 +714,7 @@ private slots:
 
     // Remove, sort and add while two run: the running entries stay, the others follow the user's edits.
     void queueEditedWhileTwoRun() {
-        GlobalVars.Decoders = 2;
+        settings_.Decoders = 2;
         const QString running = u"progress 10\nawait "_s + gate(u"edited"_s) + u"\nwav 1000\nexit 0\n"_s;
         addSong(u"b.mp3"_s, running);
         addSong(u"a.mp3"_s, running);
@@ -745,9 +745,9 @@ private slots:
     // Two entries of one output name into one folder: the second waits while the first writes it, then fails
     // alone, as it would replace a file this batch decoded; the batch goes on.
     void entryWaitsWhileItsOutputIsWritten() {
-        GlobalVars.Decoders = 2;
+        settings_.Decoders = 2;
         const QString out = dir_->path() + u"/out/"_s;
-        GlobalVars.OutDir = out;
+        settings_.OutDir = out;
         addSong(u"a.mp3"_s,
                 u"progress 10\nawait "_s + gate(u"added"_s) + u"\nsleep 300\nwav 1000\nexit 0\n"_s);
         QVERIFY(QDir().mkpath(musicDir() + u"other"_s));
@@ -792,7 +792,7 @@ private slots:
         QCOMPARE(symbolic ? ::symlink("b.wav", link.constData())
                           : ::link(QFile::encodeName(target.fileName()).constData(), link.constData()),
                  0);
-        GlobalVars.OutDir = out;
+        settings_.OutDir = out;
         addSong(u"a.mp3"_s);
         addSong(u"b.mp3"_s);
         batch_->ActionDecodeExecute();
@@ -842,7 +842,7 @@ private slots:
 
     // While an overwrite question is open, the other files keep being decoded.
     void otherFilesRunWhileOverwriteIsAsked() {
-        GlobalVars.Decoders = 2;
+        settings_.Decoders = 2;
         addSong(u"a.mp3"_s, u"progress 10\nawait "_s + gate(u"asked"_s) + u"\nwav 1000\nexit 0\n"_s);
         QFile existing(musicDir() + u"b.wav"_s);
         QVERIFY(existing.open(QIODevice::WriteOnly));
@@ -872,7 +872,7 @@ private slots:
             view_->answers = {mrCancel, mrNo};
             // While the question is open the next file cannot start and the batch stops.
             view_->whileAsking = [] {
-                QFile::remove(GlobalVars.DecoderPath);
+                QFile::remove(ProgramPaths().decoderFile());
                 QTRY_COMPARE_WITH_TIMEOUT(GlobalVars.BatchState, int(bsStopNow), 10000);
             };
             QTimer::singleShot(0, batch_.get(), [&] {
@@ -911,7 +911,7 @@ private slots:
     void nextFileThatCannotStartEndsTheBatch() {
         addSong(u"1.mp3"_s, u"progress 10\nwav 1000\nexit 0\n"_s);
         const QString second = addSong(u"2.mp3"_s);
-        whenStatusFirstStarts(u"Working on file 1"_s, [&] { QFile::remove(GlobalVars.DecoderPath); });
+        whenStatusFirstStarts(u"Working on file 1"_s, [&] { QFile::remove(ProgramPaths().decoderFile()); });
         view_->answers = {mrNo};
         batch_->ActionDecodeExecute();
         QCOMPARE(GlobalVars.BatchState, int(bsStopNow));
@@ -975,7 +975,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         if (!outDir.isEmpty()) {
-            GlobalVars.OutDir = dir_->path() + u"/"_s + outDir;
+            settings_.OutDir = dir_->path() + u"/"_s + outDir;
         }
         view_->answers.assign(answers.begin(), answers.end());
         batch_->ActionDecodeExecute();
@@ -983,7 +983,7 @@ private slots:
         QFETCH(bool, starts);
         QCOMPARE(GlobalVars.BatchState, int(starts ? bsFinished : bsIdle));
         if (!outDir.isEmpty() && starts) {
-            QVERIFY(QFile::exists(GlobalVars.OutDir + u"a.wav"_s));
+            QVERIFY(QFile::exists(settings_.OutDir + u"a.wav"_s));
         }
         if (!outDir.isEmpty()) {
             QCOMPARE(view_->questionTexts.join(u'|').contains(musicDir()), false);
@@ -995,17 +995,17 @@ private slots:
         QVERIFY(QDir().mkpath(dir_->path() + u"/other"_s));
         QVERIFY(QFile::copy(musicDir() + u"a.mp3"_s, dir_->path() + u"/other/a.mp3"_s));
         queue_->AddFile(dir_->path() + u"/other/a.mp3"_s);
-        GlobalVars.OutDir = dir_->path() + u"/out/"_s;
+        settings_.OutDir = dir_->path() + u"/out/"_s;
         batch_->ActionDecodeExecute();
         QCOMPARE(view_->questions, QStringList{u"Information"_s});
-        QVERIFY(view_->questionTexts.first().contains(GlobalVars.OutDir + u"a.wav"_s));
+        QVERIFY(view_->questionTexts.first().contains(settings_.OutDir + u"a.wav"_s));
         QCOMPARE(GlobalVars.BatchState, int(bsIdle));
 
-        QFile::remove(GlobalVars.DecoderPath);
+        QFile::remove(ProgramPaths().decoderFile());
         batch_->ActionDecodeExecute();
         QCOMPARE(view_->questions.last(), u"Hint"_s);
         QCOMPARE(view_->questionTexts.last(),
-                 u"The file \""_s + GlobalVars.DecoderPath + u"\" couldn't be found."_s);
+                 u"The file \""_s + ProgramPaths().decoderFile() + u"\" couldn't be found."_s);
     }
 
     void namesReachTheDecoderUnchanged() {
@@ -1032,7 +1032,7 @@ private slots:
             QSKIP("needs TW_CASEFOLDING_DIR");
         }
         QVERIFY(out->isValid());
-        GlobalVars.OutDir = out->path() + u"/"_s;
+        settings_.OutDir = out->path() + u"/"_s;
         addSong(u"Song.mp3"_s);
         addSong(u"song.mp3"_s);
         batch_->ActionDecodeExecute();
@@ -1047,8 +1047,8 @@ private slots:
             QSKIP("needs TW_CASEFOLDING_DIR");
         }
         QVERIFY(out->isValid());
-        GlobalVars.OutDir = out->path() + u"/"_s;
-        GlobalVars.Decoders = 2;
+        settings_.OutDir = out->path() + u"/"_s;
+        settings_.Decoders = 2;
         addSong(u"Song.mp3"_s,
                 u"progress 10\nawait "_s + gate(u"added"_s) + u"\nsleep 300\nwav 1000\nexit 0\n"_s);
         whenStatusFirstStarts(u"Working on file 1"_s, [&] {
@@ -1067,7 +1067,7 @@ private slots:
     // Files queued while the batch's end steps run wait for the next batch.
     void fileAddedWhileTheBatchEndsWaits() {
         addSong(u"a.mp3"_s);
-        GlobalVars.PlaySound = true;
+        settings_.PlaySound = true;
         QFile::remove(ProgramPaths().soundFile());
         view_->onBeep = [this] {
             addSong(u"late.mp3"_s);
@@ -1083,7 +1083,7 @@ private slots:
 
     void endSoundFallsBackToBeep() {
         addSong(u"a.mp3"_s);
-        GlobalVars.PlaySound = true;
+        settings_.PlaySound = true;
         QFile::remove(ProgramPaths().soundFile());
         batch_->ActionDecodeExecute();
         QCOMPARE(view_->beeps, 1);

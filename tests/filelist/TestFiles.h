@@ -2,7 +2,6 @@
 
 #include "app/AppPaths.h"
 #include "app/globals.h"
-#include "filelist/FileTypes.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,5 +26,4 @@ inline QByteArray readFile(const QString &path) {
 inline void startProgramIn(const QString &folder) {
     SetProgramPaths(folder + QStringLiteral("/tonewright"));
     ResetGlobalVars();
-    InitFileTypes();
 }

@@ -1,4 +1,3 @@
-#include "app/globals.h"
 #include "filelist/FileTypes.h"
 #include "filelist/PathParts.h"
 
@@ -9,22 +8,14 @@ using namespace Qt::StringLiterals;
 class TestFileTypes : public QObject {
     Q_OBJECT
 private slots:
-    void init();
     void table();
     void acceptedExtension_data();
     void acceptedExtension();
-    void nothingIsAcceptedWithoutTypes();
     void openFilter();
 };
 
-void TestFileTypes::init() {
-    ResetGlobalVars();
-    InitFileTypes();
-}
-
 void TestFileTypes::table() {
-    InitFileTypes(); // a second call does not add the types again
-    QCOMPARE(*GlobalVars.FileTypes,
+    QCOMPARE(FileTypes(),
              QStringList({u"MP3 Files (*.mp3)=*.mp3"_s, u"Playlists (*.m3u;*.pls)=*.m3u;*.pls"_s}));
 }
 
@@ -56,13 +47,8 @@ void TestFileTypes::acceptedExtension() {
     QCOMPARE(IsAcceptedExt(ExtractFileExt(fileName)), accepted);
 }
 
-void TestFileTypes::nothingIsAcceptedWithoutTypes() {
-    ResetGlobalVars();
-    QVERIFY(!IsAcceptedExt(u".mp3"_s));
-}
-
 void TestFileTypes::openFilter() {
-    QCOMPARE(BuildOpenFilter(*GlobalVars.FileTypes),
+    QCOMPARE(BuildOpenFilter(FileTypes()),
              u"MP3 Files (*.mp3) (*.mp3);;Playlists (*.m3u;*.pls) (*.m3u *.pls);;All Files (*)"_s);
 }
 

@@ -5,7 +5,6 @@
 #include "app/AppPaths.h"
 #include "app/globals.h"
 #include "filelist/FileQueue.h"
-#include "filelist/FileTypes.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,7 +38,6 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     }
     SetProgramPaths(QString::fromStdString(Scratch().path("Tonewright")));
     ResetGlobalVars();
-    InitFileTypes();
     return 0;
 }
 

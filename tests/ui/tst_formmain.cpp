@@ -162,7 +162,6 @@ private slots:
         QCOMPARE(form.size(), QSize(452, 261));
         QCOMPARE(form.windowTitle(), QStringLiteral("Tonewright 2.7"));
         QVERIFY(form.isVisible());
-        QCOMPARE(GlobalVars.DecoderPath, fixture.dir.filePath(QStringLiteral("utils")));
         QVERIFY(fixture.errors.isEmpty());
     }
 
@@ -415,11 +414,11 @@ private slots:
         QAction *item = fixture.control<QAction>("mnuStayontop");
         item->trigger();
         QVERIFY(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QVERIFY(GlobalVars.StayOnTop);
+        QVERIFY(fixture.program->Settings().StayOnTop);
         QVERIFY(form.isVisible());
         item->trigger();
         QVERIFY(!form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QVERIFY(!GlobalVars.StayOnTop);
+        QVERIFY(!fixture.program->Settings().StayOnTop);
         QVERIFY(!item->isChecked());
         QVERIFY(form.isVisible());
         QVERIFY(fixture.settingsText().contains("Stayontop=0\r\n"));
@@ -480,7 +479,7 @@ private slots:
         QVERIFY(!model.sortArrowVisible());
         QCOMPARE(notices.size(), decodes ? 1 : 0);
         if (decodes) {
-            QVERIFY(notices.first().contains(GlobalVars.DecoderPath));
+            QVERIFY(notices.first().contains(ProgramPaths().decoderFile()));
         }
         QCOMPARE(fixture.control<QLabel>("LabelWorking")->text(), QStringLiteral("One file to decode..."));
         QVERIFY(fixture.errors.isEmpty());
@@ -609,7 +608,7 @@ private slots:
         fixture.control<QPushButton>("btnOptions")->click();
         QCOMPARE(shownAt, CentredOver(form.frameGeometry(), shownSize));
         QCOMPARE(fixture.settingsText(), before);
-        QCOMPARE(GlobalVars.OutDir, QString());
+        QCOMPARE(fixture.program->Settings().OutDir, QString());
 
         const QString folder = fixture.dir.filePath(QStringLiteral("out")) + u'/';
         whenModalOpens<QDialog>([&](QDialog &dialog) {
@@ -618,7 +617,7 @@ private slots:
             dialog.findChild<QPushButton *>(QStringLiteral("ButtonOK"))->click();
         });
         fixture.control<QPushButton>("btnOptions")->click();
-        QCOMPARE(GlobalVars.OutDir, folder);
+        QCOMPARE(fixture.program->Settings().OutDir, folder);
         QVERIFY(fixture.settingsText().contains(
             (u"OutDir="_s + folder + u"\r\ntmpOutDir="_s + folder + u"\r\n"_s).toUtf8()));
         QVERIFY(fixture.errors.isEmpty());

@@ -1,7 +1,6 @@
 #include "app/AppPaths.h"
 #include "app/DecoderCount.h"
 #include "app/Settings.h"
-#include "app/globals.h"
 #include "ui/OptionsRules.h"
 #include "ui/TFormOptions.h"
 
@@ -71,7 +70,7 @@ private slots:
     void opensWithRadioByOutDir() {
         QFETCH(QString, outDir);
         QFETCH(bool, chooseDirectory);
-        TGlobalVars vars;
+        TSettings vars;
         vars.OutDir = outDir;
         vars.TmpOutDir = QStringLiteral("  /kept as typed ");
         TFormOptions dialog(nullptr);
@@ -127,7 +126,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, tickOpen);
         QFETCH(bool, ok);
-        TGlobalVars vars;
+        TSettings vars;
         QFETCH(QString, outDir);
         QFETCH(QString, tmpOutDir);
         vars.OutDir = outDir;
@@ -200,7 +199,7 @@ private slots:
         QFETCH(int, stored);
         QFETCH(QString, typed);
         QFETCH(bool, ok);
-        TGlobalVars vars;
+        TSettings vars;
         vars.Decoders = stored;
         TFormOptions dialog(nullptr);
         dialog.LoadOptions(vars);
@@ -224,19 +223,19 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         SetProgramPaths(folder.filePath(QStringLiteral("tonewright")));
-        ResetGlobalVars();
         {
+            TSettings settings;
             TFormOptions dialog(nullptr);
-            dialog.LoadOptions(GlobalVars);
+            dialog.LoadOptions(settings);
             control<QSpinBox>(dialog, "SpinEditDecoders")->setValue(2);
-            dialog.StoreOptions(GlobalVars);
-            SaveSettings();
+            dialog.StoreOptions(settings);
+            SaveSettings(settings);
         }
-        ResetGlobalVars();
-        LoadSettings();
-        QCOMPARE(GlobalVars.Decoders, 2);
+        TSettings settings;
+        LoadSettings(settings);
+        QCOMPARE(settings.Decoders, 2);
         TFormOptions dialog(nullptr);
-        dialog.LoadOptions(GlobalVars);
+        dialog.LoadOptions(settings);
         QCOMPARE(control<QSpinBox>(dialog, "SpinEditDecoders")->value(), 2);
     }
 
@@ -253,7 +252,7 @@ private slots:
     }
 
     void choosingDirectorySelectsTheBox() {
-        TGlobalVars vars;
+        TSettings vars;
         vars.TmpOutDir = QStringLiteral("/music/");
         TFormOptions dialog(nullptr);
         dialog.LoadOptions(vars);
