@@ -507,18 +507,26 @@ private slots:
         const QString inFolder = fixture.makeFile(QStringLiteral("folder/sub/deep.mp3"));
         const QString refused = fixture.makeFile(QStringLiteral("notes.txt"));
         QVERIFY(fixture.writeListFile(listed));
-        QGuiApplication::clipboard()->setText(copied);
+        // A hand-over brings the clipboard's files of the start that handed over; the running program's own
+        // clipboard may be another display's.
+        const QString ownClipboard = fixture.makeFile(QStringLiteral("own clipboard.mp3"));
+        QGuiApplication::clipboard()->setText(handedOver ? ownClipboard : copied);
 
         TStartupSwitches request;
         request.ListFromClipboard = fromClipboard;
         request.Paths = {named, fixture.dir.filePath(QStringLiteral("folder")), refused};
+        if (fromClipboard) {
+            request.ClipboardFiles = {copied};
+        }
         QStringList arguments = request.Paths;
         if (fromClipboard) {
             arguments.prepend(QStringLiteral("-c"));
         }
         TFormMain &form = fixture.start(handedOver ? QStringList() : arguments);
+        QList<THandOverOutcome> answers;
         if (handedOver) {
-            form.AcceptHandOver(request);
+            form.AcceptHandOver(request, [&](THandOverOutcome outcome) { answers << outcome; });
+            QCOMPARE(answers, QList<THandOverOutcome>{THandOverOutcome::Queued});
         }
 
         QStringList expected{fromClipboard && !handedOver ? copied : listed};
