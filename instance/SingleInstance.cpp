@@ -105,7 +105,8 @@ void TSingleInstance::acceptPeers() {
             received_.remove(peer);
             peer->deleteLater();
         });
-        // The deadline is for sending the request; its answer may wait for the user's answer to a question.
+        // The deadline is for sending the request. Its answer follows once the files are queued, which for a
+        // large folder takes a while.
         QTimer::singleShot(PeerDeadlineMs, peer, [this, peer] {
             if (received_.remove(peer)) {
                 peer->abort();
@@ -130,7 +131,8 @@ void TSingleInstance::readPeer(QLocalSocket *peer) {
     found->append(peer->read(room));
     const HandOverMessage::TReadResult result = HandOverMessage::Decode(*found);
     if (result.state == HandOverMessage::TReadState::Invalid) {
-        refusePeer(peer);
+        received_.remove(peer);
+        sendAnswer(peer, THandOverOutcome::Refused);
     } else if (result.state == HandOverMessage::TReadState::Complete) {
         received_.remove(peer);
         const quint64 id = ++lastRequestId_;
@@ -141,18 +143,14 @@ void TSingleInstance::readPeer(QLocalSocket *peer) {
     }
 }
 
-void TSingleInstance::refusePeer(QLocalSocket *peer) {
-    received_.remove(peer);
-    const char answer = HandOverMessage::EncodeAnswer(THandOverOutcome::Refused);
-    peer->write(&answer, 1);
-    peer->disconnectFromServer();
-}
-
 void TSingleInstance::Answer(quint64 id, THandOverOutcome outcome) {
     const QPointer<QLocalSocket> peer = awaitingAnswer_.take(id);
-    if (peer == nullptr || peer->state() != QLocalSocket::ConnectedState) {
-        return;
+    if (peer != nullptr && peer->state() == QLocalSocket::ConnectedState) {
+        sendAnswer(peer, outcome);
     }
+}
+
+void TSingleInstance::sendAnswer(QLocalSocket *peer, THandOverOutcome outcome) {
     const char answer = HandOverMessage::EncodeAnswer(outcome);
     peer->write(&answer, 1);
     peer->disconnectFromServer();

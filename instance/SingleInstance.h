@@ -62,7 +62,7 @@ private:
     void listen();
     void acceptPeers();
     void readPeer(QLocalSocket *peer);
-    void refusePeer(QLocalSocket *peer);
+    static void sendAnswer(QLocalSocket *peer, THandOverOutcome outcome);
 
     QString socketPath_;
     // What each peer has sent so far. Declared before the server, whose peers report their end to it when

@@ -46,8 +46,8 @@ public:
 
     // The work another start of the program handed over: the window comes to the front, the files join the
     // queue (its clipboard's files as they stand, its paths as a drop's), and with "-C" a batch starts
-    // unless one runs. answer learns what became of the work: at once, or when a batch it starts runs, and
-    // at the latest when this returns.
+    // unless one runs. answer learns what became of the work once the files are queued, or for a batch
+    // this starts once it runs or asks a question first; at the latest when this returns.
     void AcceptHandOver(const TStartupSwitches &request, const std::function<void(THandOverOutcome)> &answer);
 
     // Whether a decoder process runs: the batch's answer unless replaced (tests fake a running decoder).

@@ -547,6 +547,28 @@ private slots:
         QVERIFY(fixture.errors.isEmpty());
     }
 
+    // A handed-over "-C" whose batch waits for the user (here the missing decoder's notice) is answered
+    // while the dialog is open: the other start is not kept waiting for the user.
+    void handOverAnsweredWhileTheStartAsksTheUser() {
+        Fixture fixture;
+        TStartupSwitches request;
+        request.ListFromClipboard = true;
+        request.DecodeAtOnce = true;
+        request.ClipboardFiles = {fixture.makeFile(QStringLiteral("copied.mp3"))};
+        TFormMain &form = fixture.start();
+        MessageBoxCloser closer;
+        QList<THandOverOutcome> answers;
+        bool dialogOpenAtAnswer = false;
+        form.AcceptHandOver(request, [&](THandOverOutcome outcome) {
+            dialogOpenAtAnswer |= answers.isEmpty() && QApplication::activeModalWidget() != nullptr;
+            answers << outcome;
+        });
+        QCOMPARE(answers.first(), THandOverOutcome::Queued);
+        QVERIFY(dialogOpenAtAnswer);
+        QCOMPARE(closer.texts.size(), 1);
+        QCOMPARE(form.Queue().model().count(), 1);
+    }
+
     void droppedFilesAndFoldersJoinTheListAndAreSaved() {
         Fixture fixture;
         TFormMain &form = fixture.start();
