@@ -37,8 +37,7 @@ inline const QString HandOverQueued =
     u"Tonewright is running already: it added the files of this start to its queue."_s;
 inline const QString HandOverNotStarted =
     u"Tonewright is running already: it added the files of this start to its queue, but no batch started "
-    u"(one is "
-    u"ending, a dialog is open, or starting asks a question first); its window shows which."_s;
+    u"(one is ending, a dialog is open, or starting asks a question first)."_s;
 inline const QString HandOverTooLarge =
     u"The files of this start (on the command line and the clipboard) are too many to hand to the running "
     u"Tonewright. Nothing was queued."_s;
