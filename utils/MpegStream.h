@@ -86,7 +86,7 @@ private:
         long long end = 0;      // file position after it
         bool afterLostSync = false;
         bool startsFile = false;  // the file's first frame, in sync with the start of its audio
-        long long junkBefore = 0; // bytes of junk between the frame pulled before it and this one
+        long long junkBefore = 0; // bytes of junk and dropped frames since the frame pulled before
         long long skippedBytes = 0;
         const unsigned char *audio = nullptr;
         size_t bytes = 0;
@@ -122,7 +122,7 @@ private:
     size_t chainNeeds_ = 0;     // the frames the chain needs
     std::deque<Frame> trusted_; // confirmed, to be delivered by the next calls
     Frame current_;
-    long long pendingJunk_ = 0;   // of frames dropped since the last frame pulled
+    long long pendingJunk_ = 0;   // of frames dropped, carried by the next frame pulled
     long framesBeforeFirst_ = -1; // frames libmpg123 skipped before the first one it handed out
     long delivered_ = 0;
     int outputChannels_ = 0; // 0: each frame's own
