@@ -31,6 +31,16 @@ inline const QString InstanceStarting =
 inline const QString InstanceNoRuntimeFolder =
     u"The user's runtime folder cannot be used, so a second Tonewright on the same settings folder cannot be "
     u"noticed."_s;
+inline const QString HandOverStarted =
+    u"Tonewright is running already: it added the files of this start to its queue and is decoding them."_s;
+inline const QString HandOverQueued =
+    u"Tonewright is running already: it added the files of this start to its queue."_s;
+inline const QString HandOverNotStarted =
+    u"Tonewright is running already: it added the files of this start to its queue, but no batch started "
+    u"(one is ending, a dialog is open, or starting asks a question first)."_s;
+inline const QString HandOverTooLarge =
+    u"The files of this start (on the command line and the clipboard) are too many to hand to the running "
+    u"Tonewright. Nothing was queued."_s;
 inline const QString InstanceCannotListen =
     u"A second Tonewright on the same settings folder cannot be noticed: the socket \"%1\" cannot be made "
     u"(%2)."_s;

@@ -8,6 +8,9 @@ struct TStartupSwitches {
     bool ListFromClipboard = false; // "-C" in any letter case: the clipboard's text lists files
     bool DecodeAtOnce = false;      // exactly "-C": decoding starts once the files are listed
     QStringList Paths;              // files, folders and playlists to queue as a drop does, as full paths
+    // Handed over by a second start with "-C" or "-c": the files its own clipboard lists, as full paths.
+    // The running program queues these, never its own clipboard, which may belong to another display.
+    QStringList ClipboardFiles;
 
     bool operator==(const TStartupSwitches &) const = default;
 };

@@ -16,7 +16,8 @@ corpus=${BENCH_DIR:-$repo/build-bench}/corpus-${files}x${minutes}
 
 utils=${1:-}
 if [ -z "$utils" ]; then
-    cmake -S "$repo" -B "$repo/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTONEWRIGHT_TESTS=OFF >/dev/null
+    cmake -S "$repo" -B "$repo/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTONEWRIGHT_TESTS=OFF \
+        -DTONEWRIGHT_WERROR=ON >/dev/null
     cmake --build "$repo/build-bench" --target utils >/dev/null
     utils=$repo/build-bench/bin/utils
 fi

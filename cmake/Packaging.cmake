@@ -27,11 +27,13 @@ foreach(size 64 128 256)
   install(FILES ${PROJECT_SOURCE_DIR}/resources/tonewright-${size}.png
     DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME tonewright.png ${tw_system})
 endforeach()
-# Debian keeps manual pages and the change log compressed.
+# Debian keeps manual pages and the change log compressed. The shell's redirection needs the folder, which
+# Ninja makes for an output but Make does not.
 find_program(GZIP gzip REQUIRED)
 foreach(page tonewright.1 changelog)
   add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/system/${page}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/system
     COMMAND ${GZIP} -9 -n -c ${PROJECT_SOURCE_DIR}/resources/debian/${page} > ${CMAKE_BINARY_DIR}/system/${page}.gz
     DEPENDS ${PROJECT_SOURCE_DIR}/resources/debian/${page}
     VERBATIM)

@@ -2,15 +2,21 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace HandOverMessage {
 
 namespace {
 
 constexpr char magic[] = "TWHO";
 constexpr qsizetype magicSize = 4;
-constexpr char version = 1;
+constexpr char version = 2;
 constexpr char fromClipboard = 0x01;
 constexpr char decodeAtOnce = 0x02;
+
+constexpr char answerStarted = 'S';
+constexpr char answerQueued = 'Q';
+constexpr char answerRefused = 'R';
 
 std::optional<QString> readPath(QByteArrayView bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -19,6 +25,30 @@ std::optional<QString> readPath(QByteArrayView bytes) {
         return std::nullopt;
     }
     return path;
+}
+
+// Reads zero-ended paths from the front of rest until an empty one or the end; false for a bad path.
+bool readPaths(QByteArrayView &rest, QStringList &paths) {
+    while (!rest.isEmpty()) {
+        const qsizetype end = rest.indexOf('\0');
+        if (end < 0) {
+            return false;
+        }
+        if (end == 0) {
+            return true;
+        }
+        const std::optional<QString> path = readPath(rest.first(end));
+        if (!path) {
+            return false;
+        }
+        paths << *path;
+        rest = rest.sliced(end + 1);
+    }
+    return true;
+}
+
+bool holdsLineBreak(const QString &path) {
+    return path.contains(u'\n') || path.contains(u'\r');
 }
 
 std::optional<TStartupSwitches> readPayload(QByteArrayView payload) {
@@ -34,19 +64,26 @@ std::optional<TStartupSwitches> readPayload(QByteArrayView payload) {
     request.ListFromClipboard = (switches & fromClipboard) != 0;
     request.DecodeAtOnce = (switches & decodeAtOnce) != 0;
     QByteArrayView rest = payload.sliced(1);
-    while (!rest.isEmpty()) {
-        const qsizetype end = rest.indexOf('\0');
-        if (end < 0) {
-            return std::nullopt;
-        }
-        const std::optional<QString> path = readPath(rest.first(end));
-        if (!path) {
-            return std::nullopt;
-        }
-        request.Paths << *path;
-        rest = rest.sliced(end + 1);
+    // The clipboard's files end with an empty path; the command line's run to the end.
+    if (!readPaths(rest, request.ClipboardFiles) || rest.isEmpty()) {
+        return std::nullopt;
+    }
+    rest = rest.sliced(1);
+    if (!readPaths(rest, request.Paths) || !rest.isEmpty()) {
+        return std::nullopt;
+    }
+    if ((!request.ListFromClipboard && !request.ClipboardFiles.isEmpty()) ||
+        std::any_of(request.ClipboardFiles.cbegin(), request.ClipboardFiles.cend(), holdsLineBreak)) {
+        return std::nullopt;
     }
     return request;
+}
+
+void appendPaths(QByteArray &payload, const QStringList &paths) {
+    for (const QString &path : paths) {
+        payload += path.toUtf8();
+        payload += '\0';
+    }
 }
 
 } // namespace
@@ -54,9 +91,11 @@ std::optional<TStartupSwitches> readPayload(QByteArrayView payload) {
 QByteArray Encode(const TStartupSwitches &request) {
     QByteArray payload(
         1, char((request.ListFromClipboard ? fromClipboard : 0) | (request.DecodeAtOnce ? decodeAtOnce : 0)));
-    for (const QString &path : request.Paths) {
-        payload += path.toUtf8();
-        payload += '\0';
+    appendPaths(payload, request.ClipboardFiles);
+    payload += '\0';
+    appendPaths(payload, request.Paths);
+    if (payload.size() > MaxPayload) {
+        return {};
     }
     QByteArray message(magic, magicSize);
     message += version;
@@ -92,6 +131,32 @@ TReadResult Decode(const QByteArray &received) {
         return {TReadState::Invalid, {}};
     }
     return {TReadState::Complete, *request};
+}
+
+char EncodeAnswer(THandOverOutcome outcome) {
+    switch (outcome) {
+    case THandOverOutcome::Started:
+        return answerStarted;
+    case THandOverOutcome::Queued:
+        return answerQueued;
+    case THandOverOutcome::Refused:
+        break;
+    }
+    return answerRefused;
+}
+
+THandOverOutcome DecodeAnswer(QByteArrayView answer) {
+    if (answer.size() != 1) {
+        return THandOverOutcome::Refused;
+    }
+    switch (answer.front()) {
+    case answerStarted:
+        return THandOverOutcome::Started;
+    case answerQueued:
+        return THandOverOutcome::Queued;
+    default:
+        return THandOverOutcome::Refused;
+    }
 }
 
 } // namespace HandOverMessage

@@ -30,10 +30,12 @@ TSingleInstance::TSingleInstance(QString socketPath, QObject *parent)
     connect(&server_, &QLocalServer::newConnection, this, &TSingleInstance::acceptPeers);
 }
 
-bool TSingleInstance::HandOverOrListen(const TStartupSwitches &request) {
+std::optional<THandOverOutcome>
+TSingleInstance::HandOverOrListen(const TStartupSwitches &request,
+                                  const std::function<QStringList()> &clipboardFiles) {
     if (socketPath_.isEmpty()) {
         warning_ = ResStr::InstanceNoRuntimeFolder;
-        return false;
+        return std::nullopt;
     }
     // Two starts at once must not both find no program running and both listen. The lock of a program
     // that died is taken over (its process is gone).
@@ -42,34 +44,44 @@ bool TSingleInstance::HandOverOrListen(const TStartupSwitches &request) {
     if (!lock.tryLock(AnswerWaitMs)) {
         throw AppError(ResStr::InstanceStarting);
     }
-    switch (tryHandOver(request)) {
-    case 1:
-        return true;
-    case -1:
+    // The clipboard is this start's own: the running program may show on another display.
+    TStartupSwitches sent = request;
+    const auto message = [&] {
+        if (sent.ListFromClipboard && clipboardFiles) {
+            sent.ClipboardFiles = clipboardFiles();
+        }
+        QByteArray encoded = HandOverMessage::Encode(sent);
+        if (encoded.isEmpty()) {
+            throw AppError(ResStr::HandOverTooLarge);
+        }
+        return encoded;
+    };
+    const std::optional<THandOverOutcome> outcome = tryHandOver(message);
+    if (outcome == THandOverOutcome::Refused) {
         throw AppError(ResStr::InstanceDidNotAnswer);
-    default:
-        listen();
-        return false;
     }
+    if (!outcome) {
+        listen();
+    }
+    return outcome;
 }
 
-int TSingleInstance::tryHandOver(const TStartupSwitches &request) {
+std::optional<THandOverOutcome> TSingleInstance::tryHandOver(const std::function<QByteArray()> &message) {
     QLocalSocket socket;
     socket.connectToServer(socketPath_);
     if (!socket.waitForConnected(AnswerWaitMs)) {
-        return 0;
+        return std::nullopt;
     }
-    socket.write(HandOverMessage::Encode(request));
+    socket.write(message());
     while (socket.bytesToWrite() > 0) {
         if (!socket.waitForBytesWritten(AnswerWaitMs)) {
-            return -1;
+            return THandOverOutcome::Refused;
         }
     }
-    char answer = 0;
     if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(AnswerWaitMs)) {
-        return -1;
+        return THandOverOutcome::Refused;
     }
-    return socket.read(&answer, 1) == 1 && answer == HandOverMessage::Accepted ? 1 : -1;
+    return HandOverMessage::DecodeAnswer(socket.read(1));
 }
 
 void TSingleInstance::listen() {
@@ -93,10 +105,13 @@ void TSingleInstance::acceptPeers() {
             received_.remove(peer);
             peer->deleteLater();
         });
+        // The deadline is for sending the request. Its answer follows once the files are queued, which for a
+        // large folder takes a while.
         QTimer::singleShot(PeerDeadlineMs, peer, [this, peer] {
-            received_.remove(peer);
-            peer->abort();
-            peer->deleteLater();
+            if (received_.remove(peer)) {
+                peer->abort();
+                peer->deleteLater();
+            }
         });
         // Bytes that came with the connection do not signal readyRead again.
         if (peer->bytesAvailable() > 0) {
@@ -116,16 +131,27 @@ void TSingleInstance::readPeer(QLocalSocket *peer) {
     found->append(peer->read(room));
     const HandOverMessage::TReadResult result = HandOverMessage::Decode(*found);
     if (result.state == HandOverMessage::TReadState::Invalid) {
-        answerPeer(peer, HandOverMessage::Refused);
+        received_.remove(peer);
+        sendAnswer(peer, THandOverOutcome::Refused);
     } else if (result.state == HandOverMessage::TReadState::Complete) {
-        answerPeer(peer, HandOverMessage::Accepted);
+        received_.remove(peer);
+        const quint64 id = ++lastRequestId_;
+        awaitingAnswer_.insert(id, peer);
         QMetaObject::invokeMethod(
-            this, [this, request = result.request] { emit requestReceived(request); }, Qt::QueuedConnection);
+            this, [this, request = result.request, id] { emit requestReceived(request, id); },
+            Qt::QueuedConnection);
     }
 }
 
-void TSingleInstance::answerPeer(QLocalSocket *peer, char answer) {
-    received_.remove(peer);
+void TSingleInstance::Answer(quint64 id, THandOverOutcome outcome) {
+    const QPointer<QLocalSocket> peer = awaitingAnswer_.take(id);
+    if (peer != nullptr && peer->state() == QLocalSocket::ConnectedState) {
+        sendAnswer(peer, outcome);
+    }
+}
+
+void TSingleInstance::sendAnswer(QLocalSocket *peer, THandOverOutcome outcome) {
+    const char answer = HandOverMessage::EncodeAnswer(outcome);
     peer->write(&answer, 1);
     peer->disconnectFromServer();
 }

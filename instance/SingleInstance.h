@@ -1,11 +1,16 @@
 #pragma once
 
+#include "app/HandOverOutcome.h"
 #include "app/StartupSwitches.h"
 
 #include <QHash>
 #include <QLocalServer>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+
+#include <functional>
+#include <optional>
 
 class QLocalSocket;
 
@@ -31,29 +36,41 @@ public:
 
     explicit TSingleInstance(QString socketPath, QObject *parent = nullptr);
 
-    // Hands the request to the running program and returns true once it took it; otherwise listens and
-    // returns false. A socket left by a program that died is replaced. Throws AppError when a program runs
-    // but did not take the request. When listening fails, the program runs alone and Warning() says why.
-    bool HandOverOrListen(const TStartupSwitches &request);
+    // Hands the request to the running program and returns what it did with it (Started or Queued);
+    // otherwise listens and returns nothing. With "-C" or "-c" the request carries the files clipboardFiles
+    // gives, asked only when a program runs to take them. A socket left by a program that died is replaced.
+    // Throws AppError when a program runs but did not take the request, or the request is too long. When
+    // listening fails, the program runs alone and Warning() says why.
+    std::optional<THandOverOutcome> HandOverOrListen(const TStartupSwitches &request,
+                                                     const std::function<QStringList()> &clipboardFiles = {});
     const QString &Warning() const { return warning_; }
     bool Listening() const { return server_.isListening(); }
 
+    // Tells the start that sent request id what became of it. Only the first answer counts; a start that has
+    // gone meanwhile is not told.
+    void Answer(quint64 id, THandOverOutcome outcome);
+
 signals:
-    // A later start's request, after it was answered; delivered once the current event has been handled.
-    void requestReceived(const TStartupSwitches &request);
+    // A later start's request, to be answered with Answer(id, ...); delivered once the current event has
+    // been handled.
+    void requestReceived(const TStartupSwitches &request, quint64 id);
 
 private:
-    // 1: taken, 0: nobody listens, -1: a program listens but did not take the request.
-    int tryHandOver(const TStartupSwitches &request);
+    // Nothing: nobody listens; otherwise the answer of the program that listens to the message, made once
+    // connected, Refused when none came.
+    std::optional<THandOverOutcome> tryHandOver(const std::function<QByteArray()> &message);
     void listen();
     void acceptPeers();
     void readPeer(QLocalSocket *peer);
-    void answerPeer(QLocalSocket *peer, char answer);
+    static void sendAnswer(QLocalSocket *peer, THandOverOutcome outcome);
 
     QString socketPath_;
     // What each peer has sent so far. Declared before the server, whose peers report their end to it when
     // the server is destroyed.
     QHash<QLocalSocket *, QByteArray> received_;
+    // The peers whose whole request was read, by request id, until they are answered.
+    QHash<quint64, QPointer<QLocalSocket>> awaitingAnswer_;
+    quint64 lastRequestId_ = 0;
     QLocalServer server_;
     QString warning_;
 };

@@ -1,8 +1,10 @@
 #include "app/AppPaths.h"
 #include "app/CommandLineHelp.h"
 #include "app/DialogCodes.h"
+#include "app/HandOverOutcome.h"
 #include "app/ResStr.h"
 #include "app/StartupSwitches.h"
+#include "instance/ClipboardFiles.h"
 #include "instance/SingleInstance.h"
 #include "platform/AppError.h"
 #include "program/Program.h"
@@ -10,8 +12,10 @@
 #include "ui/TApplication.h"
 #include "ui/TFormMain.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <cstdio>
 
@@ -45,16 +49,29 @@ int main(int argc, char *argv[]) {
     ProgramPaths().createUserFolders();
     const QStringList arguments = QCoreApplication::arguments().mid(1);
 
-    // A program already running on the same settings folder takes this start's work, and this start ends.
+    // A program already running on the same settings folder takes this start's work, and this start ends
+    // with what became of it. "-C" and "-c" hand over this start's clipboard (the application object exists
+    // to read it): the running program may show on another display.
     TSingleInstance instance(TSingleInstance::SocketPath(TSingleInstance::RuntimeFolder(), settingsFolder()));
     try {
-        if (instance.HandOverOrListen(ParseStartupSwitches(arguments, QDir::currentPath()))) {
-            return 0;
+        const TStartupSwitches switches = ParseStartupSwitches(arguments, QDir::currentPath());
+        const std::optional<THandOverOutcome> outcome = instance.HandOverOrListen(switches, [] {
+            return ClipboardFiles(QGuiApplication::clipboard()->text(), QDir::currentPath());
+        });
+        if (outcome) {
+            const int status = HandOverExitStatus(*outcome, switches.DecodeAtOnce);
+            const QString report = HandOverReport(*outcome, switches.DecodeAtOnce);
+            if (status == ExitQueued) {
+                std::printf("%s\n", report.toLocal8Bit().constData());
+            } else {
+                printError(report);
+            }
+            return status;
         }
     } catch (const AppError &error) {
         printError(error.message());
         ShowMessageBox(error.message(), ResStr::AppTitle, MB_OK | MB_ICONHAND);
-        return 1;
+        return ExitFailure;
     }
     if (!instance.Warning().isEmpty()) {
         printError(instance.Warning());
@@ -64,8 +81,11 @@ int main(int argc, char *argv[]) {
     TProgram program(arguments);
     TFormMain &form = program.Window();
     QObject::connect(&instance, &TSingleInstance::requestReceived, &form,
-                     [&form](const TStartupSwitches &request) {
-                         TApplication::Guarded([&] { form.AcceptHandOver(request); });
+                     [&form, &instance](const TStartupSwitches &request, quint64 id) {
+                         const auto answer = [&instance, id](THandOverOutcome outcome) {
+                             instance.Answer(id, outcome);
+                         };
+                         TApplication::Guarded([&] { form.AcceptHandOver(request, answer); });
                      });
     return TApplication::exec();
 }

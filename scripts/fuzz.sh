@@ -34,7 +34,7 @@ declare -A max_len=(
 echo "== fuzz build"
 # The whole tree gets coverage and sanitizer instrumentation; only the fuzz targets link libFuzzer's main.
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DTONEWRIGHT_SANITIZE=ON -DTONEWRIGHT_FUZZ=ON \
+    -DTONEWRIGHT_SANITIZE=ON -DTONEWRIGHT_FUZZ=ON -DTONEWRIGHT_WERROR=ON \
     "-DCMAKE_C_FLAGS=-O1 -fsanitize=fuzzer-no-link" "-DCMAKE_CXX_FLAGS=-O1 -fsanitize=fuzzer-no-link" >/dev/null
 cmake --build "$build" --target tw_fuzz
 

@@ -35,10 +35,12 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -489,20 +491,41 @@ void TFormMain::WMStartup() {
     ActionListUpdate();
 }
 
-void TFormMain::AcceptHandOver(const TStartupSwitches &request) {
+void TFormMain::AcceptHandOver(const TStartupSwitches &request,
+                               const std::function<void(THandOverOutcome)> &answer) {
+    // Also when adding failed or no batch started: what was queued stays queued. Later answers do not count.
+    const auto answerQueued = qScopeGuard([&] {
+        HandOverAnswer = nullptr;
+        answer(THandOverOutcome::Queued);
+    });
     BringToFront();
     // Work of another start is added to the queue; the list shown stays.
     if (request.ListFromClipboard) {
-        FileQueue->LoadFileList(true, clipboardTextIf(true));
+        FileQueue->LoadFileList(true, request.ClipboardFiles.join(u'\n'));
     }
     if (!request.Paths.isEmpty()) {
         FileQueue->WMDropFiles(request.Paths);
     } else if (request.ListFromClipboard) {
         FileQueue->SaveFileList();
     }
-    // While a dialog is open a batch may be on its way (the start checks ask their questions first).
-    if (request.DecodeAtOnce && !Batch->Running() && QApplication::activeModalWidget() == nullptr) {
+    switch (NextHandOverStep(request.DecodeAtOnce, Batch->Running(), GlobalVars.BatchState,
+                             QApplication::activeModalWidget() != nullptr)) {
+    case THandOverStep::AnswerStarted:
+        answer(THandOverOutcome::Started);
+        break;
+    case THandOverStep::StartBatch:
+        // The batch runs inside this call: UpdateActions answers once it has started. The other start is
+        // not kept waiting for the user: events handled before that come from a start check's question.
+        HandOverAnswer = answer;
+        QTimer::singleShot(0, this, [this] {
+            if (HandOverAnswer) {
+                std::exchange(HandOverAnswer, nullptr)(THandOverOutcome::Queued);
+            }
+        });
         ExecuteAction(ActionDecode, &TFormMain::ActionDecodeExecute);
+        break;
+    case THandOverStep::AnswerQueued:
+        break;
     }
     ActionListUpdate();
 }
@@ -623,4 +646,8 @@ void TFormMain::CloseMainWindow() {
 
 void TFormMain::UpdateActions() {
     ActionListUpdate();
+    // The batch calls this once its first files started.
+    if (HandOverAnswer && GlobalVars.BatchState == bsRunning) {
+        std::exchange(HandOverAnswer, nullptr)(THandOverOutcome::Started);
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/HandOverOutcome.h"
 #include "decode/IBatchView.h"
 #include "ui/FormGeometry.h"
 
@@ -47,8 +48,10 @@ public:
     void Attach(TBatch &batch, TrayController &tray);
 
     // The work another start of the program handed over: the window comes to the front, the files join the
-    // queue as a drop's do, and with "-C" a batch starts unless one runs.
-    void AcceptHandOver(const TStartupSwitches &request);
+    // queue (its clipboard's files as they stand, its paths as a drop's), and with "-C" a batch starts
+    // unless one runs. answer learns what became of the work once the files are queued, or for a batch
+    // this starts once it runs or asks a question first; at the latest when this returns.
+    void AcceptHandOver(const TStartupSwitches &request, const std::function<void(THandOverOutcome)> &answer);
 
     // Whether a decoder process runs: the batch's answer unless replaced (tests fake a running decoder).
     std::function<bool()> DecoderActive;
@@ -150,6 +153,9 @@ private:
     QPixmap ImgMov;
     bool ImgTrayHighlighted = false;
     bool SaveFileListPosted = false;
+    // The answer to a hand-over whose batch is being started: Started once the batch runs, Queued when
+    // the start asks a question first.
+    std::function<void(THandOverOutcome)> HandOverAnswer;
 
     struct TControlPlace {
         QWidget *control;

@@ -1,7 +1,6 @@
 #include "DecodeJob.h"
 
 #include "DecodeConsole.h"
-#include "FileTags.h"
 #include "FrameCount.h"
 #include "InputFile.h"
 #include "MpegStream.h"
@@ -78,12 +77,13 @@ bool DecodeRun::openInput() {
         return cannotDecode(count_.problem);
     if (count_.frames == 0)
         return cannotDecode("no MPEG audio found in it");
-    // Junk may hold a few frames in sync by chance: a stream reached only by skipping most of what lies
-    // before its end is not taken for audio. Junk after the stream is harmless.
-    const long long span = count_.streamEnd - LeadingTagBytes(input_);
-    if (count_.streamBytes * 2 < span)
-        return cannotDecode("most of it is not MPEG audio: " + std::to_string(span - count_.streamBytes) +
-                            " of the " + std::to_string(span) + " bytes up to its last frame were skipped");
+    // Junk may hold a few frames in sync by chance: a stream reached only by skipping more junk than it holds
+    // frames is not taken for audio. Tags are not junk, and junk after the stream is harmless.
+    if (count_.junkBytes > count_.streamBytes) {
+        const long long span = count_.junkBytes + count_.streamBytes;
+        return cannotDecode("most of it is not MPEG audio: " + std::to_string(count_.junkBytes) + " of the " +
+                            std::to_string(span) + " bytes up to its last frame were skipped");
+    }
     if (!stream_.openForDecoding(count_.channels))
         return cannotDecode(stream_.problem());
     step_ = stream_.next();

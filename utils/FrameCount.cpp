@@ -16,7 +16,7 @@ FrameCount CountFrames(InputFile &input) {
             count.channels = stream.mostChannels();
             count.channelsChange = stream.channelsChange();
             count.streamBytes = stream.streamBytes();
-            count.streamEnd = stream.streamEnd();
+            count.junkBytes = stream.junkBytes();
             break;
         case MpegStream::Step::FormatChanged: // decoding stops there too
         case MpegStream::Step::End:

@@ -12,7 +12,7 @@ struct FrameCount {
     int channels = 0;      // the most any frame has
     bool channelsChange = false;
     long long streamBytes = 0; // of the file, taken up by the frames
-    long long streamEnd = 0;   // file position after the last frame
+    long long junkBytes = 0;   // of the file before the last frame, neither frames nor tags
     std::string problem;
 };
 

@@ -47,21 +47,54 @@ bool InputFile::open(const std::string &path) {
     return true;
 }
 
+void InputFile::startAt(off_t origin) {
+    hidden_ = origin;
+    moveTo(origin);
+}
+
+void InputFile::hide(off_t bytes) {
+    hidden_ += bytes;
+    moveTo(position() + bytes);
+}
+
+// Keeps the buffer when the position lies in it.
+void InputFile::moveTo(off_t target) {
+    if (target >= bufferStart_ && target <= bufferStart_ + static_cast<off_t>(bufferFill_)) {
+        bufferOffset_ = static_cast<size_t>(target - bufferStart_);
+    } else {
+        bufferStart_ = target;
+        bufferFill_ = 0;
+        bufferOffset_ = 0;
+    }
+}
+
+ssize_t InputFile::peek(void *destination, size_t size) {
+    if (bufferFill_ - bufferOffset_ >= size) {
+        std::memcpy(destination, buffer_.get() + bufferOffset_, size);
+        return static_cast<ssize_t>(size);
+    }
+    return readAt(position(), destination, size);
+}
+
+ssize_t InputFile::readAt(off_t position, void *destination, size_t size) {
+    for (;;) {
+        const ssize_t got = ::pread(fd_, destination, size, position);
+        if (got >= 0 || errno != EINTR)
+            return got;
+    }
+}
+
 bool InputFile::fillBuffer() {
     bufferStart_ += static_cast<off_t>(bufferFill_);
     bufferFill_ = 0;
     bufferOffset_ = 0;
-    for (;;) {
-        const ssize_t got = ::pread(fd_, buffer_.get(), BufferSize, bufferStart_);
-        if (got >= 0) {
-            bufferFill_ = static_cast<size_t>(got);
-            return true;
-        }
-        if (errno != EINTR) {
-            readError_ = std::strerror(errno);
-            return false;
-        }
+    const ssize_t got = readAt(bufferStart_, buffer_.get(), BufferSize);
+    if (got < 0) {
+        readError_ = std::strerror(errno);
+        return false;
     }
+    bufferFill_ = static_cast<size_t>(got);
+    return true;
 }
 
 ssize_t InputFile::read(void *destination, size_t size) {
@@ -88,14 +121,13 @@ ssize_t InputFile::read(void *destination, size_t size) {
 }
 
 off_t InputFile::seek(off_t offset, int whence) {
-    const off_t current = bufferStart_ + static_cast<off_t>(bufferOffset_);
     off_t target = 0;
     switch (whence) {
     case SEEK_SET:
-        target = offset;
+        target = hidden_ + offset;
         break;
     case SEEK_CUR:
-        target = current + offset;
+        target = position() + offset;
         break;
     case SEEK_END:
         target = fileSize_ + offset;
@@ -104,16 +136,10 @@ off_t InputFile::seek(off_t offset, int whence) {
         errno = EINVAL;
         return -1;
     }
-    if (target < 0) {
+    if (target < hidden_) {
         errno = EINVAL;
         return -1;
     }
-    if (target >= bufferStart_ && target <= bufferStart_ + static_cast<off_t>(bufferFill_)) {
-        bufferOffset_ = static_cast<size_t>(target - bufferStart_);
-    } else {
-        bufferStart_ = target;
-        bufferFill_ = 0;
-        bufferOffset_ = 0;
-    }
-    return target;
+    moveTo(target);
+    return target - hidden_;
 }

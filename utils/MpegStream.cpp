@@ -1,5 +1,6 @@
 #include "MpegStream.h"
 
+#include "FrameHeader.h"
 #include "InputFile.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 
 namespace {
 // Frames in sync that junk is not expected to hold by chance: a stream that begins after junk, or at the
-// start of the file, is trusted from this many frames on.
+// start of the file without running to its end, is trusted from this many frames on.
 constexpr size_t FramesAfterJunk = 4;
 // A frame of another kind right after the stream's last frame needs only the next one in its company.
 constexpr size_t FramesAfterStream = 2;
@@ -23,7 +24,7 @@ off_t SeekInput(void *input, off_t offset, int whence) {
 }
 } // namespace
 
-MpegStream::MpegStream(InputFile &input) : input_(input) {}
+MpegStream::MpegStream(InputFile &input) : input_(input), tags_(input) {}
 
 MpegStream::~MpegStream() {
     if (handle_ != nullptr) {
@@ -64,7 +65,9 @@ bool MpegStream::start(int channels) {
                                        : MPG123_MONO | MPG123_STEREO;
     for (size_t i = 0; i < rateCount; ++i)
         mpg123_format(handle_, rates[i], layout, MPG123_ENC_SIGNED_16);
-    if (input_.seek(0, SEEK_SET) != 0 || mpg123_open_handle(handle_, &input_) != MPG123_OK) {
+    origin_ = tags_.end(0);
+    input_.startAt(origin_);
+    if (mpg123_open_handle(handle_, &input_) != MPG123_OK) {
         fail();
         return false;
     }
@@ -88,6 +91,8 @@ void MpegStream::fail() {
 
 MpegStream::Event MpegStream::pull(Frame &frame) {
     for (;;) {
+        if (ended_)
+            return Event::End;
         off_t number = 0;
         unsigned char *audio = nullptr;
         size_t bytes = 0;
@@ -106,18 +111,24 @@ MpegStream::Event MpegStream::pull(Frame &frame) {
                 return loseSync();
             frame.kind = {info.version, info.layer, info.rate, info.mode == MPG123_M_MONO ? 1 : 2};
             frame.info = {0, info.bitrate, info.mode, info.mode_ext};
-            frame.position = mpg123_framepos(handle_);
+            frame.position = mpg123_framepos(handle_) + input_.hiddenBytes();
             frame.end = frame.position + info.framesize;
             frame.audio = audio;
             frame.bytes = bytes;
             frame.afterLostSync = std::exchange(syncLost_, false);
-            frame.skippedBytes = 0;
             if (frame.afterLostSync)
                 mpg123_param(handle_, MPG123_ADD_FLAGS, MPG123_NO_RESYNC, 0);
+            frame.startsFile = inSyncAt_ < 0 && reachedInSync(frame.position);
+            const long long searchedFrom = inSyncAt_ < 0 ? origin_ : inSyncAt_;
+            frame.junkBefore = frame.startsFile ? 0 : std::max(0LL, frame.position - searchedFrom);
+            frame.skippedBytes = 0;
+            inSyncAt_ = passTags(frame.end);
             return Event::Frame;
         }
-        if (result == MPG123_DONE)
+        if (result == MPG123_DONE) {
+            ended_ = true;
             return Event::End;
+        }
         if (result == MPG123_ERR && mpg123_errcode(handle_) == MPG123_OUT_OF_SYNC && !syncLost_)
             return loseSync();
         fail();
@@ -130,6 +141,35 @@ MpegStream::Event MpegStream::loseSync() {
     syncLost_ = true;
     mpg123_param(handle_, MPG123_REMOVE_FLAGS, MPG123_NO_RESYNC, 0);
     return Event::LostSync;
+}
+
+// Hides the tags right after a frame from libmpg123, which reads on as if they were not there: the frame
+// after them follows in sync, and the decoder's state carries over to it as between any two frames.
+// libmpg123 has read nothing past the frame, unless it is of free format (whose length only the next header
+// tells). Returns the file position where the next frame follows in sync.
+long long MpegStream::passTags(long long frameEnd) {
+    unsigned char header[4];
+    if (input_.position() != frameEnd ||
+        (input_.peek(header, sizeof header) == sizeof header && FrameBytes(header) > 0))
+        return frameEnd;
+    const long long tagsEnd = tags_.end(frameEnd);
+    input_.hide(tagsEnd - frameEnd);
+    return tagsEnd;
+}
+
+// Whether frames follow each other from the start of the audio to the given position: libmpg123 passes the
+// frames before the first one it hands out unseen (a LAME or Xing info frame, frames that are all encoder
+// delay), and it searches silently past junk for the first frame.
+bool MpegStream::reachedInSync(long long position) {
+    long long at = origin_;
+    unsigned char header[4];
+    while (at < position && input_.readAt(at, header, sizeof header) == sizeof header) {
+        const long bytes = FrameBytes(header);
+        if (bytes == 0)
+            return false;
+        at += bytes;
+    }
+    return at == position;
 }
 
 void MpegStream::keepAudio(Frame &frame) {
@@ -153,12 +193,38 @@ void MpegStream::establish(const FrameKind &kind) {
         format_.announcedFrames = static_cast<long>(mpg123_framelength(handle_));
 }
 
+// The chain has company enough: it belongs to a stream, whose frames the next calls deliver. False when the
+// stream goes on in another kind, which decoding does not follow.
+bool MpegStream::trustChain() {
+    lastTrusted_ = true;
+    Frame &first = chain_.front();
+    if (established_ && !first.kind.sameStream(streamKind_)) {
+        establish(first.kind);
+        chain_.clear();
+        return false;
+    }
+    if (established_)
+        first.skippedBytes = first.junkBefore;
+    else
+        establish(first.kind);
+    std::move(chain_.begin(), chain_.end(), std::back_inserter(trusted_));
+    chain_.clear();
+    return true;
+}
+
+// Frames still waiting for company were junk, which the next frame pulled reports as skipped.
+void MpegStream::discardChain() {
+    for (const Frame &frame : chain_)
+        pendingJunk_ += frame.junkBefore + (frame.end - frame.position);
+    chain_.clear();
+}
+
 MpegStream::Step MpegStream::deliver(Frame &frame) {
     std::swap(current_, frame);
     // Frames libmpg123 skipped at the start (all delay, gapless) count, as LAME counts them; junk does not.
     current_.info.number = framesBeforeFirst_ + ++delivered_;
-    lastTrustedEnd_ = current_.end;
     streamBytes_ += current_.end - current_.position;
+    junkBytes_ += current_.junkBefore;
     channelsChange_ = channelsChange_ || (mostChannels_ != 0 && current_.kind.channels != mostChannels_);
     mostChannels_ = std::max(mostChannels_, current_.kind.channels);
     return Step::Frame;
@@ -174,9 +240,14 @@ MpegStream::Step MpegStream::next() {
         const Event event = pull(pulled_);
         if (event == Event::Failed)
             return Step::Failed;
+        // Frames in sync from the start of the audio to the end of the file (or to the tags there) need no
+        // more company. The file's first frame never follows a stream of another kind.
+        if (event == Event::End && !syncLost_ && !chain_.empty() && chain_.front().startsFile &&
+            tags_.end(inSyncAt_) == input_.size() && trustChain())
+            continue;
         if (event != Event::Frame) {
             // Lost sync or the end: frames still waiting for company were junk.
-            chain_.clear();
+            discardChain();
             lastTrusted_ = false;
             if (event == Event::End)
                 return Step::End;
@@ -186,27 +257,14 @@ MpegStream::Step MpegStream::next() {
         if (lastTrusted_ && inSync && pulled_.kind.sameStream(streamKind_))
             return deliver(pulled_);
         if (chain_.empty() || !inSync || pulled_.kind != chain_.back().kind) {
-            chain_.clear();
+            discardChain();
             chainNeeds_ = lastTrusted_ && inSync ? FramesAfterStream : FramesAfterJunk;
         }
         lastTrusted_ = false;
+        pulled_.junkBefore += std::exchange(pendingJunk_, 0);
         chain_.push_back(std::move(pulled_));
         keepAudio(chain_.back());
-        if (chain_.size() < chainNeeds_)
-            continue;
-        // The chain has company enough: it belongs to a stream.
-        lastTrusted_ = true;
-        Frame &first = chain_.front();
-        if (established_ && !first.kind.sameStream(streamKind_)) {
-            establish(first.kind);
-            chain_.clear();
+        if (chain_.size() >= chainNeeds_ && !trustChain())
             return Step::FormatChanged;
-        }
-        if (established_)
-            first.skippedBytes = std::max(0LL, first.position - lastTrustedEnd_);
-        else
-            establish(first.kind);
-        std::move(chain_.begin(), chain_.end(), std::back_inserter(trusted_));
-        chain_.clear();
     }
 }

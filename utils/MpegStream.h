@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileTags.h"
 #include "StreamInfo.h"
 
 #include <cstddef>
@@ -16,14 +17,17 @@ struct mpg123_handle_struct;
 // Damage is told apart from junk by letting libmpg123 stop when it loses sync, instead of searching on
 // silently, and by trusting a frame only in company: a frame whose kind (MPEG version, layer, sample rate,
 // channel count) differs from the stream's counts only once the next frame follows it in sync and of the same
-// kind, and the first frame of the file or one that follows lost sync only once several frames of its kind
-// follow each other in sync. Frames that junk happens to contain are dropped, and so are MPEG-2.5 frames of
-// Layer I or II, which do not exist. The same rules make both passes see the same frames, so the count is the
-// exact total of the decode.
+// kind, and a frame found after junk only once several frames of its kind follow each other in sync. Frames
+// that junk happens to contain are dropped, and so are MPEG-2.5 frames of Layer I or II, which do not exist.
+// A stream that starts with the audio and runs in sync to the end of the file is audio however short, as
+// junk does not hold frames exactly from end to end. The same rules make both passes see the same frames, so
+// the count is the exact total of the decode.
 //
-// Lost sync before the first frame or after the last one (junk around the stream) is harmless; lost sync
-// between frames is damage, and the first frame after it reports the bytes skipped. A stream may switch
-// between one and two channels; any other change of kind ends it.
+// Tags are never junk: libmpg123 never sees the tags that lead the file or follow a frame, so the frames
+// after them follow in sync and nothing in them is taken for a frame. Lost sync before the first frame or
+// after the last one (junk around the stream) is harmless; lost sync between frames is damage, and the first
+// frame after it reports the bytes skipped. A stream may switch between one and two channels; any other
+// change of kind ends it.
 class MpegStream {
 public:
     enum class Step { Frame, End, FormatChanged, Failed };
@@ -56,9 +60,10 @@ public:
     // The most channels any frame so far had, and whether frames so far differed in their channel count.
     int mostChannels() const { return mostChannels_; }
     bool channelsChange() const { return channelsChange_; }
-    // Bytes of the file that the frames delivered so far take up, and the file position after the last one.
+    // Bytes of the file that the frames delivered so far take up, and the bytes of junk (neither frames of
+    // the stream nor tags) before the current frame.
     long long streamBytes() const { return streamBytes_; }
-    long long streamEnd() const { return lastTrustedEnd_; }
+    long long junkBytes() const { return junkBytes_; }
 
 private:
     // What tells frames of one stream from those of another, or from junk.
@@ -80,6 +85,8 @@ private:
         long long position = 0; // of its header in the file
         long long end = 0;      // file position after it
         bool afterLostSync = false;
+        bool startsFile = false;  // the file's first frame, in sync with the start of its audio
+        long long junkBefore = 0; // bytes of junk and dropped frames since the frame pulled before
         long long skippedBytes = 0;
         const unsigned char *audio = nullptr;
         size_t bytes = 0;
@@ -90,12 +97,20 @@ private:
     bool start(int channels);
     Event pull(Frame &frame);
     Event loseSync();
+    long long passTags(long long frameEnd);
+    bool reachedInSync(long long position);
     void keepAudio(Frame &frame);
+    bool trustChain();
+    void discardChain();
     Step deliver(Frame &frame);
     void establish(const FrameKind &kind);
     void fail();
 
     InputFile &input_;
+    FileTags tags_;
+    long long origin_ = 0;    // file position after the leading tags, where libmpg123 begins
+    long long inSyncAt_ = -1; // where a frame would follow the last one pulled in sync, past tags; -1 before
+    bool ended_ = false;
     mpg123_handle_struct *handle_ = nullptr;
     bool decoding_ = false;
     bool syncLost_ = false;    // since the last frame pulled
@@ -107,13 +122,14 @@ private:
     size_t chainNeeds_ = 0;     // the frames the chain needs
     std::deque<Frame> trusted_; // confirmed, to be delivered by the next calls
     Frame current_;
-    long long lastTrustedEnd_ = 0;
+    long long pendingJunk_ = 0;   // of frames dropped, carried by the next frame pulled
     long framesBeforeFirst_ = -1; // frames libmpg123 skipped before the first one it handed out
     long delivered_ = 0;
     int outputChannels_ = 0; // 0: each frame's own
     int mostChannels_ = 0;
     bool channelsChange_ = false;
     long long streamBytes_ = 0;
+    long long junkBytes_ = 0;
     StreamFormat format_;
     std::string problem_;
 };

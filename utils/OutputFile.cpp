@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 constexpr size_t BufferSize = 256 * 1024;
@@ -112,12 +113,29 @@ bool OutputFile::writeAt(uint64_t position, const void *data, size_t size) {
 }
 
 bool OutputFile::close() {
-    const bool flushed = flush();
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0 && flushed)
+    if (!flush())
+        return false;
+    // The file's data and size reach the disk before the program reports success, upon which Tonewright may
+    // delete the source: a power cut then leaves the whole WAV file, never an empty one without its MP3 file.
+    if (::fsync(fd_) != 0)
         return failWith(errno);
-    return flushed;
+    const int fd = std::exchange(fd_, -1);
+    if (::close(fd) != 0)
+        return failWith(errno);
+    syncFolder();
+    return true;
+}
+
+// The folder's entry for a new file is made durable too. A folder that cannot be opened or synced (some file
+// systems refuse to sync folders: EINVAL) is no error: the file's own data are on the disk already.
+void OutputFile::syncFolder() const {
+    const size_t slash = path_.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path_.substr(0, slash);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 std::string OutputFile::discard() {

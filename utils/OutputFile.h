@@ -21,6 +21,7 @@ public:
     bool write(const void *data, size_t size);
     // Writes at a position of its own, after everything buffered.
     bool writeAt(uint64_t position, const void *data, size_t size);
+    // Writes what is buffered and makes the file durable: synced to the disk with the folder that holds it.
     bool close();
     // Clears away an output a failed run leaves behind: deletes the file when this run created it, and
     // empties one that was there before (its old contents are gone already). Returns what was done, in words.
@@ -32,6 +33,7 @@ private:
     bool flush();
     bool writeAll(const unsigned char *data, size_t size, int64_t position);
     bool failWith(int error);
+    void syncFolder() const;
 
     std::string path_;
     int fd_ = -1;

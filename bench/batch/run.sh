@@ -28,7 +28,8 @@ cores=$(nproc)
 build=${BUILD_DIR:-$repo/build-bench}
 bench_dir=${BENCH_DIR:-$build}
 
-cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" -DTONEWRIGHT_TESTS=OFF >/dev/null
+cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" -DTONEWRIGHT_TESTS=OFF \
+    -DTONEWRIGHT_WERROR=ON >/dev/null
 cmake --build "$build" --target tonewright utils >/dev/null
 cc -O2 -Wall -Wextra -Werror -o "$build/xping" "$repo/bench/batch/xping.c" -lxcb
 

@@ -7,6 +7,6 @@ build=${BUILD_DIR:-$root/build-bench-filelist}
 corpus=${1:-${TMPDIR:-/tmp}/tonewright-filelist-corpus}
 count=${2:-100000}
 
-cmake -S "$root/bench/filelist" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S "$root/bench/filelist" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTONEWRIGHT_WERROR=ON >/dev/null
 cmake --build "$build" --target bench_filelist
 QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$build/bin/bench_filelist" "$corpus" "$count"

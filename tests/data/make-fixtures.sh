@@ -20,26 +20,47 @@ le32() { printf '\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $
 be32() { printf '\\x%02x' $(($1 >> 24 & 255)) $(($1 >> 16 & 255)) $(($1 >> 8 & 255)) $(($1 & 255)); }
 syncsafe32() { printf '\\x%02x' $(($1 >> 21 & 127)) $(($1 >> 14 & 127)) $(($1 >> 7 & 127)) $(($1 & 127)); }
 
-# id3v2 BODYFILE: an ID3v2.3 tag whose PRIV frame holds BODYFILE, then 4 KiB of padding.
+# id3v2 BODYFILE [footer]: an ID3v2.3 tag whose PRIV frame holds BODYFILE, then 4 KiB of padding; with
+# "footer", an ID3v2.4 tag that ends in a footer (and has no padding, which a footer rules out).
 id3v2() {
-    local owner='tonewright-test'
+    local owner='tonewright-test' version=3 flags=0 padding=4096
+    [ "${2:-}" = footer ] && version=4 flags=16 padding=0
     local frameSize=$(($(stat -c %s "$1") + ${#owner} + 1))
-    local tagSize=$((10 + frameSize + 4096))
-    printf 'ID3\x03\x00\x00%b' "$(syncsafe32 $tagSize)"
-    printf 'PRIV%b\x00\x00%s\x00' "$(be32 $frameSize)" "$owner"
+    local tagSize=$((10 + frameSize + padding))
+    local frameSizeField
+    frameSizeField=$(if [ $version = 4 ]; then syncsafe32 $frameSize; else be32 $frameSize; fi)
+    printf 'ID3%b\x00%b%b' "\\x0$version" "\\x$(printf %02x $flags)" "$(syncsafe32 $tagSize)"
+    printf 'PRIV%b\x00\x00%s\x00' "$frameSizeField" "$owner"
     cat "$1"
-    head -c 4096 /dev/zero
+    head -c $padding /dev/zero
+    [ $version = 3 ] || printf '3DI%b\x00%b%b' "\\x0$version" "\\x$(printf %02x $flags)" "$(syncsafe32 $tagSize)"
 }
 
-# apev2: an APEv2 tag with a header, one text item and a footer.
+# apev2 [noheader]: an APEv2 tag with one text item and a footer, after a header unless "noheader" is given.
 apev2() {
     local key='Title' value='Tonewright fixture'
     local itemSize=$((8 + ${#key} + 1 + ${#value}))
     local size=$((itemSize + 32))
     local reserved='\x00\x00\x00\x00\x00\x00\x00\x00'
-    printf 'APETAGEX%b%b%b%b%b' "$(le32 2000)" "$(le32 $size)" "$(le32 1)" "$(le32 0xA0000000)" "$reserved"
+    local footerFlags=0x80000000
+    if [ "${1:-}" = noheader ]; then
+        footerFlags=0
+    else
+        printf 'APETAGEX%b%b%b%b%b' "$(le32 2000)" "$(le32 $size)" "$(le32 1)" "$(le32 0xA0000000)" "$reserved"
+    fi
     printf '%b%b%s\x00%s' "$(le32 ${#value})" "$(le32 0)" "$key" "$value"
-    printf 'APETAGEX%b%b%b%b%b' "$(le32 2000)" "$(le32 $size)" "$(le32 1)" "$(le32 0x80000000)" "$reserved"
+    printf 'APETAGEX%b%b%b%b%b' "$(le32 2000)" "$(le32 $size)" "$(le32 1)" "$(le32 $footerFlags)" "$reserved"
+}
+
+# lyrics3v1 and lyrics3v2: Lyrics3 tags of either version, each to be followed by an ID3v1 tag.
+lyrics3v1() {
+    printf 'LYRICSBEGIN%sLYRICSEND' '[00:01]Tonewright fixture'
+}
+lyrics3v2() {
+    local lyrics='[00:01]Tonewright fixture'
+    local fields
+    fields=$(printf 'IND0000210LYR%05d%s' ${#lyrics} "$lyrics")
+    printf 'LYRICSBEGIN%s%06dLYRICS200' "$fields" $((11 + ${#fields}))
 }
 
 # id3v1: a 128-byte ID3v1 tag.
@@ -83,9 +104,41 @@ signal join48 48000 2 1
 lame --quiet -b 128 "$work/join48.wav" "$work/join48.mp3"
 cat "$work/joinstereo.mp3" "$work/join48.mp3" > rate-change-joined.mp3
 
-# reference FILE SOURCE: one line of reference-decodes.txt.
+# Tags of every kind where taggers leave them, none of which is junk: two ID3v2 tags before the audio (the
+# second one, larger than the audio, ends in a footer), and tags between recordings joined end to end.
+printf 'Tonewright fixture\n' > "$work/note.txt"
+{ id3v2 "$work/note.txt"; id3v2 mono-22k-vbr.mp3 footer; cat mono-8k-mpeg25.mp3; } > two-id3v2-tags.mp3
+for part in 1 2 3; do
+    signal "part$part" 8000 1 "0.$((6 - part))"
+    lame --quiet -b 32 "$work/part$part.wav" "$work/part$part.mp3"
+done
+cat "$work/part1.mp3" "$work/part2.mp3" "$work/part3.mp3" > "$work/parts.mp3"
+{
+    cat "$work/part1.mp3"
+    apev2 noheader
+    lyrics3v2
+    id3v1
+    cat "$work/part2.mp3"
+    id3v2 mono-22k-vbr.mp3 footer
+    apev2
+    lyrics3v1
+    id3v1
+    id3v2 "$work/note.txt"
+    cat "$work/part3.mp3"
+} > tags-between-recordings.mp3
+
+# Sounds of 5, 20 and 50 ms, two to four frames long, with LAME's info frame and without it; one between tags.
+for ms in 5 20 50; do
+    signal "short$ms" 44100 2 "$(printf '0.%03d' $ms)"
+    lame --quiet -b 128 "$work/short$ms.wav" "short-${ms}ms.mp3"
+    lame --quiet -b 128 -t "$work/short$ms.wav" "short-${ms}ms-no-info.mp3"
+done
+{ id3v2 "$work/note.txt"; cat short-20ms.mp3; apev2 noheader; lyrics3v2; id3v1; } > short-20ms-tagged.mp3
+
+# reference FILE SOURCE [UNTAGGED]: one line of reference-decodes.txt. With UNTAGGED, mpg123 decodes that file,
+# the same audio without the tags FILE holds between its recordings, in which mpg123 gives up or finds frames.
 reference() {
-    mpg123 -q -w "$work/reference.wav" "$1"
+    mpg123 -q -w "$work/reference.wav" "${3:-$1}"
     [ "$(head -c 40 "$work/reference.wav" | tail -c 4)" = data ] || { echo "unexpected WAV header from mpg123" >&2; exit 1; }
     local channels samples checksum
     channels=$(soxi -c "$work/reference.wav")
@@ -106,4 +159,11 @@ reference() {
     reference stereo-48k-abr-tagged.mp3 "$(soxi -s "$work/stereo48.wav")"
     reference stereo-44k-layer2.mp2 -
     reference truncated-last-frame.mp3 -
+    reference two-id3v2-tags.mp3 "$(soxi -s "$work/mono8.wav")"
+    reference tags-between-recordings.mp3 - "$work/parts.mp3"
+    for ms in 5 20 50; do
+        reference "short-${ms}ms.mp3" "$(soxi -s "$work/short$ms.wav")"
+        reference "short-${ms}ms-no-info.mp3" -
+    done
+    reference short-20ms-tagged.mp3 "$(soxi -s "$work/short20.wav")"
 } > reference-decodes.txt

@@ -10,8 +10,8 @@ mv "${files[1]}" "$odd"
 printf '[General]\r\nPlaySound=0\r\n' >"$PROG/tonewright.ini"
 
 # As the given user (owner: the program's, other: another, root), sends a hand-over message with the given
-# switch byte and paths to the given socket; prints the answer byte, "closed" when the connection closed
-# without one, or the error when it was refused.
+# switch byte and paths (no clipboard files) to the given socket; prints the answer byte, "closed" when the
+# connection closed without one, or the error when it was refused.
 raw_hand_over() {
     local as=()
     case $1 in
@@ -21,11 +21,11 @@ raw_hand_over() {
     shift
     "${as[@]}" /usr/bin/python3 -c '
 import socket, struct, sys
-payload = bytes([int(sys.argv[2])]) + b"".join(p.encode() + b"\0" for p in sys.argv[3:])
+payload = bytes([int(sys.argv[2]), 0]) + b"".join(p.encode() + b"\0" for p in sys.argv[3:])
 try:
     s = socket.socket(socket.AF_UNIX)
     s.connect(sys.argv[1])
-    s.sendall(b"TWHO\x01" + struct.pack(">I", len(payload)) + payload)
+    s.sendall(b"TWHO\x02" + struct.pack(">I", len(payload)) + payload)
     print(s.recv(1).decode() or "closed")
 except OSError as error:
     print(type(error).__name__)
@@ -51,8 +51,11 @@ wait_list_is 60 "${files[0]}"
 socket=$(find "$XDG_RUNTIME_DIR" -type s -name 'tonewright-*')
 [ -n "$socket" ] || fail "the running program has no socket in the runtime folder"
 
-# A second start hands its file over and ends at once.
-"${launcher[@]}" "$PROG/tonewright" "$odd" 2>>"$WORK/stderr.txt" || fail "the second start failed: $(cat "$WORK/stderr.txt")"
+# A second start hands its file over, says so and ends at once.
+"${launcher[@]}" "$PROG/tonewright" "$odd" >"$WORK/stdout.txt" 2>>"$WORK/stderr.txt" ||
+    fail "the second start failed: $(cat "$WORK/stderr.txt")"
+grep -qF "it added the files of this start to its queue." "$WORK/stdout.txt" ||
+    fail "the second start did not report the queued files: [$(cat "$WORK/stdout.txt")]"
 wait_list_is 60 "${files[0]}" "$odd"
 [ "$(xdotool search --onlyvisible --name '^Tonewright 2\.7$' | wc -l)" -eq 1 ] || fail "two windows are open"
 

@@ -79,7 +79,10 @@ std::string openDescriptors() {
     ::closedir(folder);
     std::sort(fds.begin(), fds.end());
     for (const int fd : fds) {
-        list += (list.empty() ? "" : " ") + std::to_string(fd);
+        if (!list.empty()) {
+            list += ' ';
+        }
+        list += std::to_string(fd);
     }
     return list;
 }

@@ -506,18 +506,26 @@ private slots:
         const QString inFolder = fixture.makeFile(QStringLiteral("folder/sub/deep.mp3"));
         const QString refused = fixture.makeFile(QStringLiteral("notes.txt"));
         QVERIFY(fixture.writeListFile(listed));
-        QGuiApplication::clipboard()->setText(copied);
+        // A hand-over brings the clipboard's files of the start that handed over; the running program's own
+        // clipboard may be another display's.
+        const QString ownClipboard = fixture.makeFile(QStringLiteral("own clipboard.mp3"));
+        QGuiApplication::clipboard()->setText(handedOver ? ownClipboard : copied);
 
         TStartupSwitches request;
         request.ListFromClipboard = fromClipboard;
         request.Paths = {named, fixture.dir.filePath(QStringLiteral("folder")), refused};
+        if (fromClipboard) {
+            request.ClipboardFiles = {copied};
+        }
         QStringList arguments = request.Paths;
         if (fromClipboard) {
             arguments.prepend(QStringLiteral("-c"));
         }
         TFormMain &form = fixture.start(handedOver ? QStringList() : arguments);
+        QList<THandOverOutcome> answers;
         if (handedOver) {
-            form.AcceptHandOver(request);
+            form.AcceptHandOver(request, [&](THandOverOutcome outcome) { answers << outcome; });
+            QCOMPARE(answers, QList<THandOverOutcome>{THandOverOutcome::Queued});
         }
 
         QStringList expected{fromClipboard && !handedOver ? copied : listed};
@@ -536,6 +544,28 @@ private slots:
         QCOMPARE(fixture.listText(), (queued.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
         QVERIFY(form.isVisible());
         QVERIFY(fixture.errors.isEmpty());
+    }
+
+    // A handed-over "-C" whose batch waits for the user (here the missing decoder's notice) is answered
+    // while the dialog is open: the other start is not kept waiting for the user.
+    void handOverAnsweredWhileTheStartAsksTheUser() {
+        Fixture fixture;
+        TStartupSwitches request;
+        request.ListFromClipboard = true;
+        request.DecodeAtOnce = true;
+        request.ClipboardFiles = {fixture.makeFile(QStringLiteral("copied.mp3"))};
+        TFormMain &form = fixture.start();
+        MessageBoxCloser closer;
+        QList<THandOverOutcome> answers;
+        bool dialogOpenAtAnswer = false;
+        form.AcceptHandOver(request, [&](THandOverOutcome outcome) {
+            dialogOpenAtAnswer |= answers.isEmpty() && QApplication::activeModalWidget() != nullptr;
+            answers << outcome;
+        });
+        QCOMPARE(answers.first(), THandOverOutcome::Queued);
+        QVERIFY(dialogOpenAtAnswer);
+        QCOMPARE(closer.texts.size(), 1);
+        QCOMPARE(form.Queue().model().count(), 1);
     }
 
     void droppedFilesAndFoldersJoinTheListAndAreSaved() {

@@ -91,6 +91,15 @@ void TestUtilsDecode::decodesFixtures_data() {
         {u"stereo-48k-abr-tagged.mp3"_s, u"(48 kHz, 2 channels, MPEG-1 Layer III)"_s},
         {u"stereo-44k-layer2.mp2"_s, u"(44.1 kHz, 2 channels, MPEG-1 Layer II)"_s},
         {u"truncated-last-frame.mp3"_s, u"(44.1 kHz, 2 channels, MPEG-1 Layer III)"_s},
+        {u"two-id3v2-tags.mp3"_s, u"(8 kHz, 1 channel, MPEG-2.5 Layer III)"_s},
+        {u"tags-between-recordings.mp3"_s, u"(8 kHz, 1 channel, MPEG-2.5 Layer III)"_s},
+        {u"short-5ms.mp3"_s, u"(44.1 kHz, 2 channels, MPEG-1 Layer III)"_s},
+        {u"short-5ms-no-info.mp3"_s, u"(44.1 kHz, 2 channels, MPEG-1 Layer III)"_s},
+        {u"short-20ms.mp3"_s, u"(44.1 kHz, 2 channels, MPEG-1 Layer III)"_s},
+        {u"short-20ms-no-info.mp3"_s, u"(44.1 kHz, 2 channels, MPEG-1 Layer III)"_s},
+        {u"short-50ms.mp3"_s, u"(44.1 kHz, 2 channels, MPEG-1 Layer III)"_s},
+        {u"short-50ms-no-info.mp3"_s, u"(44.1 kHz, 2 channels, MPEG-1 Layer III)"_s},
+        {u"short-20ms-tagged.mp3"_s, u"(44.1 kHz, 2 channels, MPEG-1 Layer III)"_s},
     };
     QCOMPARE(ReferenceDecodes().size(), descriptions.size());
     for (const auto &[file, description] : descriptions)

@@ -137,6 +137,8 @@ void TestUtilsFaults::rejectsInputs_data() {
                                               << "no MPEG audio found in it";
     QTest::newRow("three frames after junk") << "three frames after junk"
                                              << "no MPEG audio found in it";
+    QTest::newRow("a short sound before junk") << "short sound before junk"
+                                               << "no MPEG audio found in it";
     const qsizetype stream = StereoFrames(1000).size();
     QTest::newRow("stream after mostly junk")
         << "stream after mostly junk"
@@ -165,6 +167,8 @@ void TestUtilsFaults::rejectsInputs() {
         QVERIFY(WriteFile(input, Mpeg25Layer2Frames(20)));
     else if (kind == u"three frames after junk"_s)
         QVERIFY(WriteFile(input, RandomBytes(100000, 4) + StereoFrames(3)));
+    else if (kind == u"short sound before junk"_s)
+        QVERIFY(WriteFile(input, ReadFile(FixturePath(u"short-50ms.mp3"_s)) + RandomBytes(1000, 5)));
     else if (kind == u"stream after mostly junk"_s)
         QVERIFY(WriteFile(input, RandomBytes(100000, 4) + StereoFrames(1000)));
 

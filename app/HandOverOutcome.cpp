@@ -1,0 +1,38 @@
+#include "app/HandOverOutcome.h"
+
+#include "app/ResStr.h"
+#include "app/globals.h"
+
+THandOverStep NextHandOverStep(bool decodeAsked, bool batchLoopRunning, int batchState, bool dialogOpen) {
+    if (!decodeAsked) {
+        return THandOverStep::AnswerQueued;
+    }
+    if (batchLoopRunning) {
+        return batchState == bsRunning ? THandOverStep::AnswerStarted : THandOverStep::AnswerQueued;
+    }
+    return dialogOpen ? THandOverStep::AnswerQueued : THandOverStep::StartBatch;
+}
+
+int HandOverExitStatus(THandOverOutcome outcome, bool decodeAsked) {
+    switch (outcome) {
+    case THandOverOutcome::Started:
+        return ExitQueued;
+    case THandOverOutcome::Queued:
+        return decodeAsked ? ExitNotStarted : ExitQueued;
+    case THandOverOutcome::Refused:
+        break;
+    }
+    return ExitFailure;
+}
+
+QString HandOverReport(THandOverOutcome outcome, bool decodeAsked) {
+    switch (outcome) {
+    case THandOverOutcome::Started:
+        return ResStr::HandOverStarted;
+    case THandOverOutcome::Queued:
+        return decodeAsked ? ResStr::HandOverNotStarted : ResStr::HandOverQueued;
+    case THandOverOutcome::Refused:
+        break;
+    }
+    return ResStr::InstanceDidNotAnswer;
+}

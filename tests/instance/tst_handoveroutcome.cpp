@@ -1,0 +1,80 @@
+#include "app/HandOverOutcome.h"
+#include "app/ResStr.h"
+#include "app/globals.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(THandOverStep)
+Q_DECLARE_METATYPE(THandOverOutcome)
+
+// What the running program does with a hand-over, and how the start that handed it over ends.
+class TestHandOverOutcome : public QObject {
+    Q_OBJECT
+private slots:
+    void nextStep_data() {
+        QTest::addColumn<bool>("decodeAsked");
+        QTest::addColumn<bool>("batchLoopRunning");
+        QTest::addColumn<int>("batchState");
+        QTest::addColumn<bool>("dialogOpen");
+        QTest::addColumn<THandOverStep>("step");
+        QTest::newRow("-c, idle") << false << false << int(bsIdle) << false << THandOverStep::AnswerQueued;
+        QTest::newRow("-c, batch running")
+            << false << true << int(bsRunning) << false << THandOverStep::AnswerQueued;
+        QTest::newRow("-C, idle") << true << false << int(bsIdle) << false << THandOverStep::StartBatch;
+        QTest::newRow("-C, after a batch")
+            << true << false << int(bsFinished) << false << THandOverStep::StartBatch;
+        // A batch whose first start failed leaves the state as it was set for the start.
+        QTest::newRow("-C, after a failed start")
+            << true << false << int(bsRunning) << false << THandOverStep::StartBatch;
+        QTest::newRow("-C, dialog open")
+            << true << false << int(bsIdle) << true << THandOverStep::AnswerQueued;
+        QTest::newRow("-C, batch running")
+            << true << true << int(bsRunning) << false << THandOverStep::AnswerStarted;
+        QTest::newRow("-C, batch running, Cancel question open")
+            << true << true << int(bsRunning) << true << THandOverStep::AnswerStarted;
+        QTest::newRow("-C, batch ending when done")
+            << true << true << int(bsStopWhenDone) << false << THandOverStep::AnswerQueued;
+        QTest::newRow("-C, batch stopping now")
+            << true << true << int(bsStopNow) << false << THandOverStep::AnswerQueued;
+        QTest::newRow("-C, batch over, log question open")
+            << true << false << int(bsFinished) << true << THandOverStep::AnswerQueued;
+    }
+
+    void nextStep() {
+        QFETCH(bool, decodeAsked);
+        QFETCH(bool, batchLoopRunning);
+        QFETCH(int, batchState);
+        QFETCH(bool, dialogOpen);
+        QFETCH(THandOverStep, step);
+        QCOMPARE(NextHandOverStep(decodeAsked, batchLoopRunning, batchState, dialogOpen), step);
+    }
+
+    void exitStatus_data() {
+        QTest::addColumn<THandOverOutcome>("outcome");
+        QTest::addColumn<bool>("decodeAsked");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("-C started") << THandOverOutcome::Started << true << 0 << ResStr::HandOverStarted;
+        QTest::newRow("-C queued only")
+            << THandOverOutcome::Queued << true << 3 << ResStr::HandOverNotStarted;
+        QTest::newRow("-C refused") << THandOverOutcome::Refused << true << 1 << ResStr::InstanceDidNotAnswer;
+        QTest::newRow("files queued") << THandOverOutcome::Queued << false << 0 << ResStr::HandOverQueued;
+        QTest::newRow("files join a running batch")
+            << THandOverOutcome::Started << false << 0 << ResStr::HandOverStarted;
+        QTest::newRow("files refused")
+            << THandOverOutcome::Refused << false << 1 << ResStr::InstanceDidNotAnswer;
+    }
+
+    // The statuses are documented: 0 queued (and started when asked), 3 queued only, 1 refused.
+    void exitStatus() {
+        QFETCH(THandOverOutcome, outcome);
+        QFETCH(bool, decodeAsked);
+        QFETCH(int, status);
+        QFETCH(QString, report);
+        QCOMPARE(HandOverExitStatus(outcome, decodeAsked), status);
+        QCOMPARE(HandOverReport(outcome, decodeAsked), report);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHandOverOutcome)
+#include "tst_handoveroutcome.moc"
