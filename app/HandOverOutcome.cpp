@@ -1,14 +1,14 @@
 #include "app/HandOverOutcome.h"
 
 #include "app/ResStr.h"
-#include "app/globals.h"
 
-THandOverStep NextHandOverStep(bool decodeAsked, bool batchLoopRunning, int batchState, bool dialogOpen) {
+THandOverStep NextHandOverStep(bool decodeAsked, bool batchLoopRunning, bool batchTakesFiles,
+                               bool dialogOpen) {
     if (!decodeAsked) {
         return THandOverStep::AnswerQueued;
     }
     if (batchLoopRunning) {
-        return batchState == bsRunning ? THandOverStep::AnswerStarted : THandOverStep::AnswerQueued;
+        return batchTakesFiles ? THandOverStep::AnswerStarted : THandOverStep::AnswerQueued;
     }
     return dialogOpen ? THandOverStep::AnswerQueued : THandOverStep::StartBatch;
 }

@@ -18,8 +18,9 @@ enum class THandOverStep {
 
 // The step for a hand-over: a batch only starts when one was asked for ("-C"), no batch loop runs and no
 // dialog is open (a dialog may be a start check's question, with a batch on its way). A running batch takes
-// the new files unless it is ending ("When done", "Stop now").
-THandOverStep NextHandOverStep(bool decodeAsked, bool batchLoopRunning, int batchState, bool dialogOpen);
+// the new files unless it is ending ("When done", "Stop now"): batchTakesFiles.
+THandOverStep NextHandOverStep(bool decodeAsked, bool batchLoopRunning, bool batchTakesFiles,
+                               bool dialogOpen);
 
 // Exit statuses of a start that handed its work over; any other error ends a start with ExitFailure too.
 inline constexpr int ExitQueued = 0;

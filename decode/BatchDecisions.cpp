@@ -1,7 +1,6 @@
 #include "decode/BatchDecisions.h"
 
-#include "app/DialogCodes.h"
-#include "app/globals.h"
+#include "decode/IBatchView.h"
 
 #include <algorithm>
 
@@ -27,15 +26,23 @@ bool BatchIsOver(bool stopWhenDone, int runsGoing, bool entryLeftToRun) {
     return runsGoing == 0 && (stopWhenDone || !entryLeftToRun);
 }
 
-int StateAfterCancelAnswer(int stateNow, int answer) {
+TBatchState StateAfterCancelAnswer(TBatchState stateNow, TStopAnswer answer) {
     if (!BatchStillRuns(stateNow)) {
         return stateNow;
     }
-    return answer == mrCancel ? bsRunning : answer;
+    switch (answer) {
+    case TStopAnswer::StopNow:
+        return TBatchState::StopNow;
+    case TStopAnswer::WhenDone:
+        return TBatchState::StopWhenDone;
+    case TStopAnswer::GoOn:
+        break;
+    }
+    return TBatchState::Running;
 }
 
-bool BatchStillRuns(int state) {
-    return state == bsRunning || state == bsStopWhenDone;
+bool BatchStillRuns(TBatchState state) {
+    return state == TBatchState::Running || state == TBatchState::StopWhenDone;
 }
 
 bool ReplacesOutputOfOtherInput(const QHash<QString, QString> &outputsWritten, const QStringList &outputKeys,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "decode/BatchRun.h"
+#include "decode/IBatchView.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -31,10 +34,10 @@ bool BatchIsOver(bool stopWhenDone, int runsGoing, bool entryLeftToRun);
 
 // The batch state after an answer to the Cancel question. The answer counts only while the batch still
 // runs: the batch may have stopped or finished while the question was open, and stays so.
-int StateAfterCancelAnswer(int stateNow, int answer);
+TBatchState StateAfterCancelAnswer(TBatchState stateNow, TStopAnswer answer);
 
 // Whether the batch still runs: decoding, or letting its running files finish.
-bool BatchStillRuns(int state);
+bool BatchStillRuns(TBatchState state);
 
 // Whether an output that this batch has already decoded into, from another input, would be replaced.
 // outputsWritten maps each key of an output written by a decoded run to its input.

@@ -1,9 +1,14 @@
 #pragma once
 
-#include "app/DialogCodes.h"
-
 #include <QString>
 #include <QStringList>
+
+// The answers to the questions the batch asks, in its own words. Closing a question without a choice gives
+// the last answer of each.
+enum class TOverwriteAnswer { Yes, YesToAll, No, Cancel };
+enum class TStopAnswer { StopNow, WhenDone, GoOn };
+enum class TCloseAnswer { StopAndClose, KeepRunning };
+enum class TViewLogAnswer { View, DontView };
 
 // What the batch needs of the screen. The main window implements it; tests record the calls and
 // script the answers.
@@ -18,10 +23,20 @@ public:
     // The batch has ended with this outcome; the view tells the user if the window is out of sight.
     virtual void NotifyBatchEnd(const QString &text) = 0;
 
-    // The questions and notices, answered with TModalResult codes.
-    virtual int AskMessageBox(const QString &text, const QString &caption, uint32_t flags) = 0;
-    virtual int AskMessageDialog(const QString &text, const QString &caption, TMsgDlgType type,
-                                 const QStringList &buttonCaptions, TMsgDlgButtons buttons) = 0;
+    // Whether an existing output file may be replaced.
+    virtual TOverwriteAnswer AskOverwrite(const QString &output) = 0;
+    // The Cancel question: stop now, after the files being decoded, or go on.
+    virtual TStopAnswer AskHowToStop() = 0;
+    // A close of the window while a decoder runs.
+    virtual TCloseAnswer AskCloseDuringBatch() = 0;
+    // After a batch in which files failed.
+    virtual TViewLogAnswer AskViewLog() = 0;
+
+    // Why a batch does not start.
+    virtual void NoticeDecoderMissing(const QString &decoderPath) = 0;
+    virtual void NoticeInputOutputSame() = 0;
+    virtual void NoticeSameOutputTwice(const QString &output) = 0;
+
     // The default system sound, for an end sound that cannot be played.
     virtual void Beep() = 0;
     // Shows an error in the "Error Report" box.

@@ -3,7 +3,6 @@
 #include "app/AppPaths.h"
 #include "app/ResStr.h"
 #include "app/Settings.h"
-#include "app/globals.h"
 #include "decode/BatchDecisions.h"
 #include "decode/DecoderRun.h"
 #include "decode/IBatchView.h"
@@ -22,19 +21,29 @@
 TBatch::TBatch(TFileQueue &queue, const TSettings &settings, IBatchView &view, QObject *parent)
     : QObject(parent), queue_(queue), settings_(settings), view_(view),
       outputKeys_(std::make_unique<TOutputKeys>()) {
+    const TFileListModel *model = &queue_.model();
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex &, int first, int last) { UncountRemovedRows(first, last); });
+    // A queue whose every entry goes is reset instead, also when the batch takes off its last finished one.
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        if (removingFinished_) {
+            UncountRemovedRows(0, queue_.model().count() - 1);
+        }
+    });
+    connect(model, &QAbstractItemModel::modelReset, this, &TBatch::RecountTotals);
     // Files added while a decoder is free start at once, after the handler that adds them.
-    connect(&queue_.model(), &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex &, int first, int last) {
-                if (loopRunning_) {
-                    for (int row = first; row <= last; ++row) {
-                        addedSinceStart_.insert(queue_.model().item(row).FullPath());
-                    }
-                }
-                if (loopRunning_ && GlobalVars.BatchState == bsRunning &&
-                    std::cmp_less(runs_.size(), settings_.Decoders)) {
-                    QMetaObject::invokeMethod(this, &TBatch::WMNextFile, Qt::QueuedConnection);
-                }
-            });
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
+        CountAddedRows(first, last);
+        if (loopRunning_) {
+            for (int row = first; row <= last; ++row) {
+                addedSinceStart_.insert(queue_.model().item(row).FullPath());
+            }
+        }
+        if (loopRunning_ && run_.State == TBatchState::Running &&
+            std::cmp_less(runs_.size(), settings_.Decoders)) {
+            QMetaObject::invokeMethod(this, &TBatch::WMNextFile, Qt::QueuedConnection);
+        }
+    });
 }
 
 // Runs that still go end with their runners, without reporting.
@@ -56,20 +65,17 @@ void TBatch::ActionDecodeExecute() {
 }
 
 void TBatch::ResetForBatch() {
-    GlobalVars.ErrorsOccurred = false;
-    GlobalVars.StopWhenDone = false;
-    LogLines.clear();
-    const TFileListModel &model = queue_.model();
-    GlobalVars.TotalFiles = model.count();
-    GlobalVars.FilesDecoded = 0;
-    GlobalVars.FilesFailed = 0;
-    GlobalVars.TotalBytes = 0;
-    for (int row = 0; row < model.count(); ++row) {
-        GlobalVars.TotalBytes += model.item(row).FileSize;
-    }
-    GlobalVars.BytesCompleted = 0;
-    GlobalVars.BytesProcessed = 0;
-    GlobalVars.BatchStartTime = NowAsDays();
+    run_.ErrorsOccurred = false;
+    run_.StopWhenDone = false;
+    run_.LogLines.clear();
+    run_.FilesDecoded = 0;
+    run_.FilesFailed = 0;
+    finishedTakenOff_ = 0;
+    finishedBytesTakenOff_ = 0;
+    RecountTotals();
+    run_.BytesCompleted = 0;
+    run_.BytesProcessed = 0;
+    run_.StartTime = NowAsDays();
     ranThisBatch_.clear();
     outputsWritten_.clear();
     closeWhenOver_ = false;
@@ -81,12 +87,12 @@ void TBatch::RunBatch() {
     // The saved list must be the batch's queue from the start: a queue taken from the clipboard, or a sorted
     // one, is otherwise only saved after the first file, and a crash before that would resume another list.
     queue_.SaveFileList();
-    GlobalVars.BatchState = bsRunning;
+    run_.State = TBatchState::Running;
     StartFreeRuns(true);
     view_.UpdateActions();
 
     loopRunning_ = true;
-    while (GlobalVars.BatchState != bsStopNow && GlobalVars.BatchState != bsFinished) {
+    while (run_.State != TBatchState::StopNow && run_.State != TBatchState::Finished) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     loopRunning_ = false;
@@ -95,19 +101,49 @@ void TBatch::RunBatch() {
     EndSteps();
 }
 
+void TBatch::CountAddedRows(int first, int last) {
+    const TFileListModel &model = queue_.model();
+    for (int row = first; row <= last; ++row) {
+        run_.TotalFiles += 1;
+        run_.TotalBytes += model.item(row).FileSize;
+    }
+}
+
+void TBatch::UncountRemovedRows(int first, int last) {
+    const TFileListModel &model = queue_.model();
+    for (int row = first; row <= last; ++row) {
+        const int64_t size = model.item(row).FileSize;
+        if (removingFinished_) {
+            finishedTakenOff_ += 1;
+            finishedBytesTakenOff_ += size;
+        } else {
+            run_.TotalFiles -= 1;
+            run_.TotalBytes -= size;
+        }
+    }
+}
+
+void TBatch::RecountTotals() {
+    const TFileListModel &model = queue_.model();
+    run_.TotalFiles = model.count() + finishedTakenOff_;
+    run_.TotalBytes = finishedBytesTakenOff_;
+    for (int row = 0; row < model.count(); ++row) {
+        run_.TotalBytes += model.item(row).FileSize;
+    }
+}
+
 void TBatch::AbandonRuns() {
     runs_.clear();
 }
 
 void TBatch::EndSteps() {
     // The log file always describes the batch that ran last; the question only decides whether it is shown.
-    if (GlobalVars.ErrorsOccurred && view_.AskMessageBox(ResStr::ViewLogQuestion, ResStr::ViewLogCaption,
-                                                         MB_YESNOCANCEL | MB_ICONEXCLAMATION) == mrYes) {
-        view_.ShowLog(LogLines);
+    if (run_.ErrorsOccurred && view_.AskViewLog() == TViewLogAnswer::View) {
+        view_.ShowLog(run_.LogLines);
     }
     const bool written = WriteLogFile();
-    const bool exitWhenDone = written && !GlobalVars.ErrorsOccurred && view_.ExitWhenDoneChecked() &&
-                              GlobalVars.BatchState == bsFinished;
+    const bool exitWhenDone =
+        written && !run_.ErrorsOccurred && view_.ExitWhenDoneChecked() && run_.State == TBatchState::Finished;
     if (closeWhenOver_ || exitWhenDone) {
         view_.CloseMainWindow();
     }
@@ -116,7 +152,7 @@ void TBatch::EndSteps() {
 bool TBatch::WriteLogFile() {
     // Reported here rather than thrown: a close that is due must still follow the report.
     try {
-        WriteLinesAtomically(ProgramPaths().logFile(), LogLines);
+        WriteLinesAtomically(ProgramPaths().logFile(), run_.LogLines);
         return true;
     } catch (const AppError &error) {
         view_.ReportError(error.message());
@@ -140,10 +176,10 @@ QStringList TBatch::FilesBeingDecoded() const {
 
 void TBatch::WMNextFile() {
     // "When done" starts no more files.
-    if (GlobalVars.BatchState == bsRunning) {
+    if (run_.State == TBatchState::Running) {
         StartFreeRuns(false);
     }
-    if (BatchStillRuns(GlobalVars.BatchState) && runs_.empty() && askingOverwrite_.isEmpty()) {
+    if (BatchStillRuns(run_.State) && runs_.empty() && askingOverwrite_.isEmpty()) {
         // The entries left to run were removed while the last run ended, or the user asked to stop after the
         // running files meanwhile: the batch is over. An open overwrite question holds it until its answer.
         EndBatch();
@@ -151,21 +187,20 @@ void TBatch::WMNextFile() {
 }
 
 void TBatch::StopAfterError(const QString &logLine, const QString &message) {
-    LogLines.append(logLine);
-    GlobalVars.ErrorsOccurred = true;
-    GlobalVars.BatchState = bsStopNow;
+    run_.LogLines.append(logLine);
+    run_.ErrorsOccurred = true;
+    run_.State = TBatchState::StopNow;
     view_.ReportError(message);
 }
 
 void TBatch::ActionCancelExecute() {
-    if (!BatchStillRuns(GlobalVars.BatchState)) {
+    if (!BatchStillRuns(run_.State)) {
         return;
     }
-    const int answer = view_.AskMessageDialog(ResStr::StopQuestion, ResStr::QuestionCaption, mtConfirmation,
-                                              {ResStr::StopNow, ResStr::WhenDone}, mbYes | mbNo | mbCancel);
+    const TStopAnswer answer = view_.AskHowToStop();
     // The batch may have stopped or ended while the question was open.
-    GlobalVars.BatchState = StateAfterCancelAnswer(GlobalVars.BatchState, answer);
-    GlobalVars.StopWhenDone = answer == mrNo;
+    run_.State = StateAfterCancelAnswer(run_.State, answer);
+    run_.StopWhenDone = answer == TStopAnswer::WhenDone;
 }
 
 void TBatch::FormCloseQuery(bool &canClose) {
@@ -174,21 +209,19 @@ void TBatch::FormCloseQuery(bool &canClose) {
         return;
     }
     if (DecoderActive()) {
-        const int answer = view_.AskMessageDialog(ResStr::AbortAndExit, ResStr::WarningCaption, mtWarning, {},
-                                                  mbOK | mbCancel);
-        if (answer != mrOk) {
+        if (view_.AskCloseDuringBatch() != TCloseAnswer::StopAndClose) {
             canClose = false;
             return;
         }
-        GlobalVars.BatchState = bsStopNow;
+        run_.State = TBatchState::StopNow;
         for (const auto &run : runs_) {
             if (run->Runner.Active()) {
                 run->Runner.Terminate(0);
             }
         }
-    } else if (BatchStillRuns(GlobalVars.BatchState)) {
+    } else if (BatchStillRuns(run_.State)) {
         // Between two files no decoder runs and nothing would end the batch's loop: stop it here.
-        GlobalVars.BatchState = bsStopNow;
+        run_.State = TBatchState::StopNow;
     }
     // Closing ends the program, which would cut the batch's end steps short: they run first.
     if (loopRunning_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "decode/BatchRun.h"
 #include "decode/DecoderOutput.h"
 
 #include <QHash>
@@ -20,7 +21,7 @@ class TFileItem;
 class TFileQueue;
 struct TListedEntries;
 
-// Runs the queue through the decoder, up to GlobalVars.Decoders files at once, always taking the first
+// Runs the queue through the decoder, up to the settings' Decoders files at once, always taking the first
 // entries that have not run in this batch, and keeps the window alive meanwhile. All of it runs on the main
 // thread; each run's output and end arrive through its runner's events.
 class TBatch : public QObject {
@@ -45,6 +46,8 @@ public:
     bool DecoderActive() const;
     // The input paths of the files decoders are working on, in the order they started.
     QStringList FilesBeingDecoded() const;
+    // The current or last batch: its state, counts, totals and log.
+    const TBatchRun &Run() const { return run_; }
 
     // Start checks; each returns true to go on.
     bool CheckDecoder();
@@ -54,7 +57,7 @@ public:
 
 private:
     void RunBatch();
-    // Starts runs on the next entries until GlobalVars.Decoders run or no entry can start. A start that
+    // Starts runs on the next entries until the settings' Decoders run or no entry can start. A start that
     // fails ends the batch (StopAfterError), unless throwFirst asks the first start's error to be thrown.
     void StartFreeRuns(bool throwFirst);
     // Starts the decoder on the entry of the row. Throws AppError when the output folder cannot be created,
@@ -67,8 +70,6 @@ private:
     // "Yes to All" was answered. While that question is open, other entries that need one are passed over.
     // After a question it gives false: the queue may have changed meanwhile and is looked at again.
     bool MayWriteOutput(const TFileItem &item, QSet<QString> &passedOver);
-    // The overwrite question for an existing output; the answer as a TModalResult code.
-    int AskOverwrite(const QString &output);
     int NextRow(const QSet<QString> &passedOver) const;
     TListedEntries ListedEntries() const;
     bool EntryLeftToRun() const;
@@ -98,10 +99,22 @@ private:
     void ShowWorkingOnFile();
     void ShowProgressInTray();
     void ResetForBatch();
+    // The totals follow the queue's rows: entries added raise them, entries the user removes lower them;
+    // the entries the batch itself takes off as finished stay counted.
+    void CountAddedRows(int first, int last);
+    void UncountRemovedRows(int first, int last);
+    // After the queue was reset (cleared, or many rows removed at once): its entries and the finished ones.
+    void RecountTotals();
 
     TFileQueue &queue_;
     const TSettings &settings_;
     IBatchView &view_;
+    TBatchRun run_;
+    // The batch is taking a finished entry off the queue.
+    bool removingFinished_ = false;
+    // The finished entries this batch took off the queue, and their bytes: still counted in its totals.
+    int32_t finishedTakenOff_ = 0;
+    int64_t finishedBytesTakenOff_ = 0;
 
     // Progress lines seen since the program started; the remaining time is shown on every 101st.
     int remainingUpdateCount_ = 0;

@@ -2,7 +2,6 @@
 #include "app/AppPaths.h"
 #include "app/ResStr.h"
 #include "app/Settings.h"
-#include "app/globals.h"
 #include "decode/BatchDecisions.h"
 #include "decode/DecoderRun.h"
 #include "decode/IBatchView.h"
@@ -22,7 +21,7 @@
 #include <algorithm>
 
 void TBatch::FinishRun(TDecoderRun &run) {
-    if (GlobalVars.BatchState == bsStopNow) {
+    if (run_.State == TBatchState::StopNow) {
         return;
     }
     // The run leaves the batch now; it is destroyed when this handler returns or throws, which its runner
@@ -39,62 +38,63 @@ void TBatch::FinishRun(TDecoderRun &run) {
 
     if (!failed) {
         if (settings_.DeleteSource && DisposeOfFile(run.InputPath()) == TDisposal::MovedToTrash) {
-            LogLines.append(ResStr::MovedToTrash.arg(run.InputPath()));
+            run_.LogLines.append(ResStr::MovedToTrash.arg(run.InputPath()));
         }
+        removingFinished_ = true;
         queue_.RemoveFinishedEntry(run.InputPath());
+        removingFinished_ = false;
         for (const QString &key : outputKeys_->KeysOf(run.OutputPath())) {
             outputsWritten_.insert(key, run.InputPath());
         }
-        ++GlobalVars.FilesDecoded;
-        if (GlobalVars.FilesDecoded == GlobalVars.TotalFiles) {
+        ++run_.FilesDecoded;
+        if (run_.FilesDecoded == run_.TotalFiles) {
             view_.SetGaugePosition(0);
             view_.SetRemainingText(ResStr::DecodingFinished);
         }
     } else {
-        GlobalVars.ErrorsOccurred = true;
-        ++GlobalVars.FilesFailed;
+        run_.ErrorsOccurred = true;
+        ++run_.FilesFailed;
         queue_.MoveEntryToEnd(run.InputPath());
         // An output that holds no audio is removed; a partial one stays for the user to judge.
         if (facts.outputSize >= 0 && facts.outputSize <= WavHeaderSize) {
             QFile::remove(run.OutputPath());
         }
-        LogLines.append(ResStr::DecodeError.arg(run.InputPath()));
+        run_.LogLines.append(ResStr::DecodeError.arg(run.InputPath()));
     }
 
-    if (BatchIsOver(GlobalVars.StopWhenDone, static_cast<int>(runs_.size()), EntryLeftToRun())) {
+    if (BatchIsOver(run_.StopWhenDone, static_cast<int>(runs_.size()), EntryLeftToRun())) {
         EndBatch();
         return;
     }
-    GlobalVars.BytesCompleted += run.FileSize();
+    run_.BytesCompleted += run.FileSize();
     UpdateBytesProcessed();
     UpdateBatchDisplay(true);
-    LogLines.append(QString());
+    run_.LogLines.append(QString());
     QMetaObject::invokeMethod(this, &TBatch::WMNextFile, Qt::QueuedConnection);
 }
 
 void TBatch::EndBatch() {
     // Over from here on: files added while the end sound plays (its loop serves the window) wait for the next
     // batch instead of being started and then ended with this one.
-    GlobalVars.BatchState = bsFinished;
+    run_.State = TBatchState::Finished;
     if (settings_.PlaySound && !PlaySoundFileToEnd(ProgramPaths().soundFile())) {
         view_.Beep();
     }
     if (settings_.AutoOpen && !IsBlankText(settings_.OutDir)) {
         OpenInShell(settings_.OutDir);
     }
-    LogLines.append(QString());
-    const QString duration = FormatHms(NowAsDays() - GlobalVars.BatchStartTime);
-    LogLines.append(GlobalVars.FilesDecoded == 1
-                        ? ResStr::DecodedOne.arg(duration)
-                        : ResStr::DecodedMany.arg(GlobalVars.FilesDecoded).arg(duration));
-    QString outcome = LogLines.last();
-    if (GlobalVars.FilesFailed == 1) {
-        LogLines.append(ResStr::OneFailed);
-    } else if (GlobalVars.FilesFailed > 1) {
-        LogLines.append(ResStr::ManyFailed.arg(GlobalVars.FilesFailed));
+    run_.LogLines.append(QString());
+    const QString duration = FormatHms(NowAsDays() - run_.StartTime);
+    run_.LogLines.append(run_.FilesDecoded == 1 ? ResStr::DecodedOne.arg(duration)
+                                                : ResStr::DecodedMany.arg(run_.FilesDecoded).arg(duration));
+    QString outcome = run_.LogLines.last();
+    if (run_.FilesFailed == 1) {
+        run_.LogLines.append(ResStr::OneFailed);
+    } else if (run_.FilesFailed > 1) {
+        run_.LogLines.append(ResStr::ManyFailed.arg(run_.FilesFailed));
     }
-    if (GlobalVars.FilesFailed > 0) {
-        outcome += u'\n' + LogLines.last();
+    if (run_.FilesFailed > 0) {
+        outcome += u'\n' + run_.LogLines.last();
     }
     view_.SetTrayTooltip(ResStr::FinishedDecode);
     view_.NotifyBatchEnd(outcome);

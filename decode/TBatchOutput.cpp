@@ -1,6 +1,5 @@
 // Reading the decoder's console output into the batch's progress.
 #include "app/ResStr.h"
-#include "app/globals.h"
 #include "decode/BatchProgress.h"
 #include "decode/DecoderOutput.h"
 #include "decode/DecoderRun.h"
@@ -74,9 +73,9 @@ void TBatch::ReadProgressLine(TDecoderRun &run, QStringView line) {
 }
 
 void TBatch::UpdateBytesProcessed() {
-    GlobalVars.BytesProcessed = GlobalVars.BytesCompleted;
+    run_.BytesProcessed = run_.BytesCompleted;
     for (const auto &run : runs_) {
-        GlobalVars.BytesProcessed += run->BytesProcessed();
+        run_.BytesProcessed += run->BytesProcessed();
     }
 }
 
@@ -84,31 +83,27 @@ void TBatch::ShowWorkingOnFile() {
     if (runs_.empty()) {
         return;
     }
-    const int first = GlobalVars.FilesDecoded + GlobalVars.FilesFailed + 1;
+    const int first = run_.FilesDecoded + run_.FilesFailed + 1;
     const QString &name = runs_.front()->FileName();
     if (runs_.size() == 1) {
-        view_.SetStatusText(ResStr::WorkingOnFile.arg(first).arg(GlobalVars.TotalFiles).arg(name));
+        view_.SetStatusText(ResStr::WorkingOnFile.arg(first).arg(run_.TotalFiles).arg(name));
         return;
     }
     const int others = static_cast<int>(runs_.size()) - 1;
-    view_.SetStatusText(ResStr::WorkingOnFiles.arg(first)
-                            .arg(first + others)
-                            .arg(GlobalVars.TotalFiles)
-                            .arg(name)
-                            .arg(others));
+    view_.SetStatusText(
+        ResStr::WorkingOnFiles.arg(first).arg(first + others).arg(run_.TotalFiles).arg(name).arg(others));
 }
 
 void TBatch::ShowProgressInTray() {
     if (runs_.size() == 1) {
-        view_.SetTrayTooltip(
-            ResStr::TrayProgress.arg(runs_.front()->FileName()).arg(GlobalVars.BatchPercent));
+        view_.SetTrayTooltip(ResStr::TrayProgress.arg(runs_.front()->FileName()).arg(run_.BatchPercent));
     } else {
-        view_.SetTrayTooltip(ResStr::TrayProgressMany.arg(runs_.size()).arg(GlobalVars.BatchPercent));
+        view_.SetTrayTooltip(ResStr::TrayProgressMany.arg(runs_.size()).arg(run_.BatchPercent));
     }
 }
 
 void TBatch::CountTowardRemainingText() {
-    if (!CanEstimateRemaining(GlobalVars.BytesProcessed, GlobalVars.TotalBytes)) {
+    if (!CanEstimateRemaining(run_.BytesProcessed, run_.TotalBytes)) {
         return;
     }
     const bool due = remainingUpdateCount_ > 100;
@@ -117,14 +112,13 @@ void TBatch::CountTowardRemainingText() {
 }
 
 void TBatch::UpdateBatchDisplay(bool showRemaining) {
-    GlobalVars.BatchPercent = BatchPercentOf(GlobalVars.BytesProcessed, GlobalVars.TotalBytes);
-    view_.SetGaugePosition(GaugePositionOf(GlobalVars.BatchPercent, GaugeMax));
-    if (!showRemaining || !CanEstimateRemaining(GlobalVars.BytesProcessed, GlobalVars.TotalBytes)) {
+    run_.BatchPercent = BatchPercentOf(run_.BytesProcessed, run_.TotalBytes);
+    view_.SetGaugePosition(GaugePositionOf(run_.BatchPercent, GaugeMax));
+    if (!showRemaining || !CanEstimateRemaining(run_.BytesProcessed, run_.TotalBytes)) {
         return;
     }
     // The clock is read only when the text is shown: reading the local time costs a look at the time zone
     // file.
-    const double elapsed = NowAsDays() - GlobalVars.BatchStartTime;
-    view_.SetRemainingText(
-        FormatHms(*RemainingDaysOf(GlobalVars.BytesProcessed, GlobalVars.TotalBytes, elapsed)));
+    const double elapsed = NowAsDays() - run_.StartTime;
+    view_.SetRemainingText(FormatHms(*RemainingDaysOf(run_.BytesProcessed, run_.TotalBytes, elapsed)));
 }

@@ -2,7 +2,6 @@
 #include "app/AppPaths.h"
 #include "app/ResStr.h"
 #include "app/Settings.h"
-#include "app/globals.h"
 #include "decode/BatchDecisions.h"
 #include "decode/DecoderRun.h"
 #include "decode/IBatchView.h"
@@ -38,8 +37,7 @@ bool TBatch::CheckDecoder() {
     if (QFileInfo(ProgramPaths().decoderFile()).isFile()) {
         return true;
     }
-    view_.AskMessageBox(ResStr::DecoderNotFound.arg(ProgramPaths().decoderFile()), ResStr::HintCaption,
-                        MB_OK | MB_ICONEXCLAMATION);
+    view_.NoticeDecoderMissing(ProgramPaths().decoderFile());
     return false;
 }
 
@@ -49,8 +47,7 @@ bool TBatch::CheckInputOutputDiffer(const QString &extension) {
         const TFileItem &item = model.item(row);
         const QString output = CheckRuleOutputPath(settings_.OutDir, item.FilePath, item.FileName, extension);
         if (output.compare(item.FullPath(), Qt::CaseInsensitive) == 0) {
-            view_.AskMessageDialog(ResStr::InputOutputSame, ResStr::InformationCaption, mtInformation, {},
-                                   mbOK);
+            view_.NoticeInputOutputSame();
             return false;
         }
     }
@@ -67,8 +64,7 @@ bool TBatch::CheckDistinctOutputs(const QString &extension) {
         const QStringList outputKeys = outputKeys_->KeysOf(output);
         for (const QString &key : outputKeys) {
             if (keys.contains(key)) {
-                view_.AskMessageDialog(ResStr::SameOutputTwice.arg(output), ResStr::InformationCaption,
-                                       mtInformation, {}, mbOK);
+                view_.NoticeSameOutputTwice(output);
                 return false;
             }
         }
@@ -84,21 +80,16 @@ bool TBatch::ConfirmOverwrite(const QString &extension) {
         if (!QFileInfo::exists(output)) {
             continue;
         }
-        const int answer = AskOverwrite(output);
-        if (answer == mrYesToAll) {
+        const TOverwriteAnswer answer = view_.AskOverwrite(output);
+        if (answer == TOverwriteAnswer::YesToAll) {
             overwriteAll_ = true;
             return true;
         }
-        if (answer != mrYes) {
+        if (answer != TOverwriteAnswer::Yes) {
             return false;
         }
     }
     return true;
-}
-
-int TBatch::AskOverwrite(const QString &output) {
-    return view_.AskMessageDialog(ResStr::FileExists.arg(output), ResStr::OverwriteCaption, mtConfirmation,
-                                  {}, mbYes | mbNo | mbCancel | mbYesToAll);
 }
 
 TListedEntries TBatch::ListedEntries() const {
@@ -130,7 +121,7 @@ bool TBatch::EntryLeftToRun() const {
 
 void TBatch::StartFreeRuns(bool throwFirst) {
     QSet<QString> passedOver;
-    while (GlobalVars.BatchState == bsRunning && std::cmp_less(runs_.size(), settings_.Decoders)) {
+    while (run_.State == TBatchState::Running && std::cmp_less(runs_.size(), settings_.Decoders)) {
         const int row = NextRow(passedOver);
         if (row < 0) {
             return;
@@ -174,11 +165,11 @@ bool TBatch::MayWriteOutput(const TFileItem &item, QSet<QString> &passedOver) {
     }
     // The other runs go on while the question is open.
     askingOverwrite_.insert(input);
-    const int answer = AskOverwrite(output);
+    const TOverwriteAnswer answer = view_.AskOverwrite(output);
     askingOverwrite_.remove(input);
-    if (answer == mrYesToAll) {
+    if (answer == TOverwriteAnswer::YesToAll) {
         overwriteAll_ = true;
-    } else if (answer == mrYes) {
+    } else if (answer == TOverwriteAnswer::Yes) {
         addedSinceStart_.remove(input);
     } else {
         // Not replaced: the entry stays queued and does not run in this batch.
@@ -191,11 +182,11 @@ void TBatch::FailWithoutRun(int row, const QString &logLine) {
     const TFileItem &item = queue_.model().item(row);
     const QString input = item.FullPath();
     ranThisBatch_.insert(input);
-    GlobalVars.ErrorsOccurred = true;
-    ++GlobalVars.FilesFailed;
-    GlobalVars.BytesCompleted += item.FileSize;
-    LogLines.append(logLine);
-    LogLines.append(QString());
+    run_.ErrorsOccurred = true;
+    ++run_.FilesFailed;
+    run_.BytesCompleted += item.FileSize;
+    run_.LogLines.append(logLine);
+    run_.LogLines.append(QString());
     queue_.MoveEntryToEnd(input);
 }
 

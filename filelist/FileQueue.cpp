@@ -2,7 +2,6 @@
 
 #include "app/AppPaths.h"
 #include "app/ResStr.h"
-#include "app/globals.h"
 #include "filelist/FileTypes.h"
 #include "filelist/FileUrls.h"
 #include "filelist/FolderWalk.h"
@@ -103,8 +102,6 @@ void TFileQueue::AddFile(const QString &path) {
         return;
     }
     model_.append(TFileItem{name, folder, facts->size, facts->date});
-    GlobalVars.TotalFiles += 1;
-    GlobalVars.TotalBytes += facts->size;
     ListChanged = true;
     model_.hideSortArrow();
 }
@@ -240,10 +237,6 @@ TRemoveOutcome TFileQueue::RemoveSelected(const QList<int> &selectedRows, const 
             firstDecodingRow = decodingRow;
             outcome.message = ResStr::IsDecodingNow.arg(model_.item(decodingRow).FileName);
         }
-    }
-    for (const int row : rows) {
-        GlobalVars.TotalFiles -= 1;
-        GlobalVars.TotalBytes -= model_.item(row).FileSize;
     }
     if (!rows.isEmpty()) {
         ListChanged = true;

@@ -508,7 +508,8 @@ void TFormMain::AcceptHandOver(const TStartupSwitches &request,
     } else if (request.ListFromClipboard) {
         FileQueue->SaveFileList();
     }
-    switch (NextHandOverStep(request.DecodeAtOnce, Batch->Running(), GlobalVars.BatchState,
+    switch (NextHandOverStep(request.DecodeAtOnce, Batch->Running(),
+                             Batch->Run().State == TBatchState::Running,
                              QApplication::activeModalWidget() != nullptr)) {
     case THandOverStep::AnswerStarted:
         answer(THandOverOutcome::Started);
@@ -647,7 +648,7 @@ void TFormMain::CloseMainWindow() {
 void TFormMain::UpdateActions() {
     ActionListUpdate();
     // The batch calls this once its first files started.
-    if (HandOverAnswer && GlobalVars.BatchState == bsRunning) {
+    if (HandOverAnswer && Batch->Run().State == TBatchState::Running) {
         std::exchange(HandOverAnswer, nullptr)(THandOverOutcome::Started);
     }
 }

@@ -1,6 +1,6 @@
 #include "app/AppPaths.h"
 #include "app/Settings.h"
-#include "app/globals.h"
+#include "decode/BatchRun.h"
 #include "decode/IBatchView.h"
 #include "decode/TBatch.h"
 #include "filelist/FileQueue.h"
@@ -20,6 +20,11 @@
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
+
+char *toString(TBatchState state) {
+    static const char *const names[] = {"Idle", "Running", "StopNow", "StopWhenDone", "Finished"};
+    return qstrdup(names[static_cast<int>(state)]);
+}
 
 namespace {
 
@@ -202,7 +207,6 @@ class TestBatch : public QObject {
 
 private slots:
     void init() {
-        ResetGlobalVars();
         dir_ = std::make_unique<QTemporaryDir>();
         // Never the trash of whoever runs the tests, and none unless a test makes a home folder: this one
         // lies below a file.
@@ -233,14 +237,14 @@ private slots:
         addSong(u"c.mp3"_s);
         view_->exitWhenDone = true;
         batch_->ActionDecodeExecute();
-        QCOMPARE(GlobalVars.BatchState, int(bsFinished));
-        QCOMPARE(GlobalVars.FilesDecoded, 3);
+        QCOMPARE(batch_->Run().State, TBatchState::Finished);
+        QCOMPARE(batch_->Run().FilesDecoded, 3);
         QCOMPARE(listed(), QStringList());
         for (const QString &name : {u"a.wav"_s, u"b.wav"_s, u"c.wav"_s}) {
             QCOMPARE(QFileInfo(musicDir() + name).size(), 1000);
         }
         const QStringList expected{u""_s, u""_s, u""_s, u"Decoded 3 files in T"_s};
-        QCOMPARE(withoutDuration(LogLines), expected);
+        QCOMPARE(withoutDuration(batch_->Run().LogLines), expected);
         QCOMPARE(withoutDuration(logFileLines()), expected);
         QCOMPARE(QFileInfo(ProgramPaths().listFile()).size(), 0);
         QCOMPARE(view_->closeRequests, 1);
@@ -260,7 +264,7 @@ private slots:
     void remainingTimeIsThrottled() {
         addSong(u"long.mp3"_s, u"progress 350\nwav 1000\nexit 0\n"_s);
         batch_->ActionDecodeExecute();
-        QCOMPARE(GlobalVars.FilesDecoded, 1);
+        QCOMPARE(batch_->Run().FilesDecoded, 1);
         QStringList duringFile = view_->remainingTexts;
         QCOMPARE(duringFile.takeLast(), u"Decoding finished"_s);
         QVERIFY2(duringFile.size() >= 1 && duringFile.size() <= 3, qPrintable(duringFile.join(u'|')));
@@ -301,7 +305,7 @@ private slots:
     void oneFrameFileIsDecoded() {
         addSong(u"a.mp3"_s, u"progress 1\nwav 1000\nexit 0\n"_s);
         batch_->ActionDecodeExecute();
-        QCOMPARE(GlobalVars.FilesDecoded, 1);
+        QCOMPARE(batch_->Run().FilesDecoded, 1);
     }
 
     // A decoded source goes to the trash where its file system has one, and is deleted where not.
@@ -326,7 +330,7 @@ private slots:
         if (trash) {
             expected.prepend(u"Moved \""_s + source + u"\" to the trash."_s);
         }
-        QCOMPARE(withoutDuration(LogLines), expected);
+        QCOMPARE(withoutDuration(batch_->Run().LogLines), expected);
         QVERIFY(!QFile::exists(source));
         QCOMPARE(QFile::exists(home + u"/.local/share/Trash/files/a.mp3"_s), trash);
         QVERIFY(QFile::exists(musicDir() + u"a.wav"_s));
@@ -353,9 +357,9 @@ private slots:
         settings_.DeleteSource = true;
         view_->answers = {mrYes}; // view the log
         batch_->ActionDecodeExecute();
-        QCOMPARE(GlobalVars.BatchState, int(bsFinished));
-        QCOMPARE(GlobalVars.FilesFailed, 1);
-        QCOMPARE(GlobalVars.FilesDecoded, 1);
+        QCOMPARE(batch_->Run().State, TBatchState::Finished);
+        QCOMPARE(batch_->Run().FilesFailed, 1);
+        QCOMPARE(batch_->Run().FilesDecoded, 1);
         QCOMPARE(listed(), QStringList{u"bad.mp3"_s});
         QVERIFY(QFile::exists(bad));
         // An output without audio is removed.
@@ -365,9 +369,9 @@ private slots:
             u"An error occurred while trying to decode \""_s + bad + u"\"!"_s, u""_s, u""_s,
             u"Decoded one file in T"_s,
             u"One file couldn't be decoded,probably wrong format or using with other application."_s};
-        QCOMPARE(withoutDuration(LogLines), expected);
+        QCOMPARE(withoutDuration(batch_->Run().LogLines), expected);
         QCOMPARE(view_->questions, QStringList{u"warning"_s});
-        QCOMPARE(view_->shownLog, LogLines);
+        QCOMPARE(view_->shownLog, batch_->Run().LogLines);
         QCOMPARE(withoutDuration(logFileLines()), expected);
         QCOMPARE(view_->closeRequests, 0);
         QCOMPARE(view_->notifications.size(), 1);
@@ -392,10 +396,10 @@ private slots:
         view_->exitWhenDone = true;
         view_->answers = {answer};
         batch_->ActionDecodeExecute();
-        QCOMPARE(withoutDuration(LogLines).last(),
+        QCOMPARE(withoutDuration(batch_->Run().LogLines).last(),
                  u"2 files couldn't be decoded,probably wrong format or using with other application."_s);
-        QCOMPARE(logFileLines(), LogLines);
-        QCOMPARE(view_->shownLog, shown ? LogLines : QStringList());
+        QCOMPARE(logFileLines(), batch_->Run().LogLines);
+        QCOMPARE(view_->shownLog, shown ? batch_->Run().LogLines : QStringList());
         QCOMPARE(view_->closeRequests, 0);
         QCOMPARE(listed(), (QStringList{u"bad.mp3"_s, u"bad2.mp3"_s}));
     }
@@ -410,9 +414,9 @@ private slots:
             QTimer::singleShot(0, batch_.get(), [this] { batch_->ActionCancelExecute(); });
         });
         batch_->ActionDecodeExecute();
-        QCOMPARE(GlobalVars.BatchState, int(bsFinished));
+        QCOMPARE(batch_->Run().State, TBatchState::Finished);
         QCOMPARE(listed(), (QStringList{u"3.mp3"_s, u"4.mp3"_s, u"5.mp3"_s}));
-        QCOMPARE(withoutDuration(LogLines).last(), u"Decoded 2 files in T"_s);
+        QCOMPARE(withoutDuration(batch_->Run().LogLines).last(), u"Decoded 2 files in T"_s);
         QCOMPARE(view_->questions, QStringList{u"Question"_s});
         QCOMPARE(view_->closeRequests, 1);
     }
@@ -429,8 +433,8 @@ private slots:
             });
         });
         batch_->ActionDecodeExecute();
-        QCOMPARE(GlobalVars.FilesDecoded, 3);
-        QVERIFY(!GlobalVars.StopWhenDone);
+        QCOMPARE(batch_->Run().FilesDecoded, 3);
+        QVERIFY(!batch_->Run().StopWhenDone);
     }
 
     void stopNowDuringFirst() {
@@ -442,9 +446,9 @@ private slots:
             QTimer::singleShot(0, batch_.get(), [this] { batch_->ActionCancelExecute(); });
         });
         batch_->ActionDecodeExecute();
-        QCOMPARE(GlobalVars.BatchState, int(bsStopNow));
+        QCOMPARE(batch_->Run().State, TBatchState::StopNow);
         QCOMPARE(listed(), (QStringList{u"1.mp3"_s, u"2.mp3"_s}));
-        QCOMPARE(LogLines, QStringList());
+        QCOMPARE(batch_->Run().LogLines, QStringList());
         QVERIFY(QFile::exists(ProgramPaths().logFile()));
         QCOMPARE(view_->closeRequests, 0);
         QTRY_VERIFY(!batch_->DecoderActive());
@@ -456,13 +460,13 @@ private slots:
             view_->answers = {mrYes};
             // The question stays open until the batch has ended.
             view_->whileAsking = [] {
-                QTRY_COMPARE_WITH_TIMEOUT(GlobalVars.BatchState, int(bsFinished), 10000);
+                QTRY_COMPARE_WITH_TIMEOUT(batch_->Run().State, TBatchState::Finished, 10000);
             };
             QTimer::singleShot(0, batch_.get(), [this] { batch_->ActionCancelExecute(); });
         });
         batch_->ActionDecodeExecute();
-        QCOMPARE(GlobalVars.BatchState, int(bsFinished));
-        QCOMPARE(GlobalVars.FilesDecoded, 1);
+        QCOMPARE(batch_->Run().State, TBatchState::Finished);
+        QCOMPARE(batch_->Run().FilesDecoded, 1);
     }
 
     void closeDuringDecode_data() {
@@ -496,9 +500,9 @@ private slots:
         QVERIFY(!canClose);
         QTEST(view_->questions, "questions");
         QCOMPARE(view_->closeRequests, closeRequests);
-        QCOMPARE(logFileLines(), LogLines);
+        QCOMPARE(logFileLines(), batch_->Run().LogLines);
         const bool closes = closeRequests > 0;
-        QCOMPARE(GlobalVars.BatchState, int(closes ? bsStopNow : bsFinished));
+        QCOMPARE(batch_->Run().State, closes ? TBatchState::StopNow : TBatchState::Finished);
         QCOMPARE(listed().size(), (closes ? 1 : 0) + (earlierFailure ? 1 : 0));
         // The close that follows needs no second question, also before the killed decoder has reported.
         canClose = true;
@@ -521,7 +525,7 @@ private slots:
         QVERIFY(!canClose);
         QCOMPARE(view_->questions, QStringList{u"Warning"_s});
         QCOMPARE(view_->closeRequests, 1);
-        QCOMPARE(GlobalVars.BatchState, int(bsStopNow));
+        QCOMPARE(batch_->Run().State, TBatchState::StopNow);
         QCOMPARE(listed(), (QStringList{u"a.mp3"_s, u"b.mp3"_s}));
         QVERIFY(!batch_->DecoderActive());
         canClose = true;
@@ -553,9 +557,9 @@ private slots:
         });
         batch_->ActionDecodeExecute();
         QCOMPARE(view_->errors, QStringList());
-        QCOMPARE(GlobalVars.BatchState, int(bsFinished));
-        QCOMPARE(GlobalVars.FilesDecoded, 2);
-        QCOMPARE(GlobalVars.FilesFailed, 1);
+        QCOMPARE(batch_->Run().State, TBatchState::Finished);
+        QCOMPARE(batch_->Run().FilesDecoded, 2);
+        QCOMPARE(batch_->Run().FilesFailed, 1);
         QCOMPARE(listed(), QStringList{u"a.mp3"_s});
         QVERIFY(QFile::exists(musicDir() + u"c.wav"_s));
     }
@@ -571,8 +575,8 @@ private slots:
             QCOMPARE(outcome.message, QString());
         });
         batch_->ActionDecodeExecute();
-        QCOMPARE(GlobalVars.BatchState, int(bsFinished));
-        QCOMPARE(GlobalVars.FilesDecoded, 2);
+        QCOMPARE(batch_->Run().State, TBatchState::Finished);
+        QCOMPARE(batch_->Run().FilesDecoded, 2);
         QCOMPARE(listed(), QStringList());
         QVERIFY(QFile::exists(musicDir() + u"c.wav"_s));
     }
@@ -588,7 +592,7 @@ private slots:
         });
         batch_->ActionDecodeExecute();
         QCOMPARE(outcome.message, u"a.mp3 is decoding now!"_s);
-        QCOMPARE(GlobalVars.FilesDecoded, 1);
+        QCOMPARE(batch_->Run().FilesDecoded, 1);
         QVERIFY(QFile::exists(musicDir() + u"a.wav"_s));
         QVERIFY(!QFile::exists(musicDir() + u"b.wav"_s));
     }
@@ -621,15 +625,16 @@ private slots:
             }
         });
         batch_->ActionDecodeExecute();
-        QCOMPARE(GlobalVars.BatchState, int(bsFinished));
-        QCOMPARE(GlobalVars.FilesDecoded, 3);
+        QCOMPARE(batch_->Run().State, TBatchState::Finished);
+        QCOMPARE(batch_->Run().FilesDecoded, 3);
         QCOMPARE(listed(), QStringList());
         QCOMPARE(listedAfterFirstEnd, secondEndsFirst ? (QStringList{u"a.mp3"_s, u"c.mp3"_s})
                                                       : (QStringList{u"b.mp3"_s, u"c.mp3"_s}));
         for (const QString &name : {u"a.wav"_s, u"b.wav"_s, u"c.wav"_s}) {
             QCOMPARE(QFileInfo(musicDir() + name).size(), 1000);
         }
-        QCOMPARE(withoutDuration(LogLines), (QStringList{u""_s, u""_s, u""_s, u"Decoded 3 files in T"_s}));
+        QCOMPARE(withoutDuration(batch_->Run().LogLines),
+                 (QStringList{u""_s, u""_s, u""_s, u"Decoded 3 files in T"_s}));
         QCOMPARE(QFileInfo(ProgramPaths().listFile()).size(), 0);
         QVERIFY2(view_->statusTexts.contains(u"Working on files 1 to 2 of 3: \"a.mp3\" and 1 more"_s),
                  qPrintable(view_->statusTexts.join(u'|')));
@@ -653,13 +658,13 @@ private slots:
         addSong(u"c.mp3"_s, u"progress 10\nwav 1000\ntouch "_s + gate(u"c"_s) + u"\nexit 0\n"_s);
         view_->answers = {mrNo}; // do not view the log
         batch_->ActionDecodeExecute();
-        QCOMPARE(GlobalVars.BatchState, int(bsFinished));
-        QCOMPARE(GlobalVars.FilesDecoded, 2);
-        QCOMPARE(GlobalVars.FilesFailed, 1);
+        QCOMPARE(batch_->Run().State, TBatchState::Finished);
+        QCOMPARE(batch_->Run().FilesDecoded, 2);
+        QCOMPARE(batch_->Run().FilesFailed, 1);
         QCOMPARE(listed(), QStringList{u"a.mp3"_s});
         QVERIFY(QFile::exists(musicDir() + u"b.wav"_s));
         QVERIFY(QFile::exists(musicDir() + u"c.wav"_s));
-        QCOMPARE(withoutDuration(LogLines),
+        QCOMPARE(withoutDuration(batch_->Run().LogLines),
                  (QStringList{u"An error occurred while trying to decode \""_s + bad + u"\"!"_s, u""_s, u""_s,
                               u""_s, u"Decoded 2 files in T"_s,
                               u"One file couldn't be decoded,probably wrong format or using with other "
@@ -672,10 +677,10 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<QStringList>("left");
         QTest::addColumn<int>("decoded");
-        QTest::addColumn<int>("state");
+        QTest::addColumn<TBatchState>("state");
         QTest::newRow("stop now") << int(mrYes) << QStringList{u"a.mp3"_s, u"b.mp3"_s, u"c.mp3"_s} << 0
-                                  << int(bsStopNow);
-        QTest::newRow("when done") << int(mrNo) << QStringList{u"c.mp3"_s} << 2 << int(bsFinished);
+                                  << TBatchState::StopNow;
+        QTest::newRow("when done") << int(mrNo) << QStringList{u"c.mp3"_s} << 2 << TBatchState::Finished;
     }
 
     void cancelWithTwoRunning() {
@@ -701,9 +706,9 @@ private slots:
             });
         });
         batch_->ActionDecodeExecute();
-        QTEST(GlobalVars.BatchState, "state");
+        QTEST(batch_->Run().State, "state");
         QTEST(listed(), "left");
-        QTEST(GlobalVars.FilesDecoded, "decoded");
+        QTEST(batch_->Run().FilesDecoded, "decoded");
         QVERIFY(!batch_->DecoderActive());
         QVERIFY(!QFile::exists(musicDir() + u"c.wav"_s));
         // Stopped runs leave their partial outputs as they were; finished ones wrote all of theirs.
@@ -733,13 +738,13 @@ private slots:
                 [&] { startOrder = batch_->FilesBeingDecoded(); });
         batch_->ActionDecodeExecute();
         QCOMPARE(outcome.message, u"b.mp3 is decoding now!"_s);
-        QCOMPARE(GlobalVars.BatchState, int(bsFinished));
+        QCOMPARE(batch_->Run().State, TBatchState::Finished);
         QCOMPARE(listed(), QStringList());
         for (const QString &name : {u"a.wav"_s, u"b.wav"_s, u"d.wav"_s, u"e.wav"_s, u"f.wav"_s}) {
             QVERIFY2(QFile::exists(musicDir() + name), qPrintable(name));
         }
         QVERIFY(!QFile::exists(musicDir() + u"c.wav"_s));
-        QCOMPARE(GlobalVars.FilesDecoded, 5);
+        QCOMPARE(batch_->Run().FilesDecoded, 5);
     }
 
     // Two entries of one output name into one folder: the second waits while the first writes it, then fails
@@ -758,18 +763,19 @@ private slots:
         });
         view_->answers = {mrNo}; // do not view the log
         batch_->ActionDecodeExecute();
-        QCOMPARE(GlobalVars.BatchState, int(bsFinished));
+        QCOMPARE(batch_->Run().State, TBatchState::Finished);
         QCOMPARE(QFileInfo(out + u"a.wav"_s).size(), 1000);
         QVERIFY(QFile::exists(out + u"c.wav"_s));
         QCOMPARE(view_->errors, QStringList());
-        QCOMPARE(GlobalVars.FilesDecoded, 2);
-        QCOMPARE(GlobalVars.FilesFailed, 1);
+        QCOMPARE(batch_->Run().FilesDecoded, 2);
+        QCOMPARE(batch_->Run().FilesFailed, 1);
         QCOMPARE(queue_->model().count(), 1);
         QCOMPARE(queue_->model().item(0).FullPath(), musicDir() + u"other/a.mp3"_s);
-        QVERIFY2(LogLines.contains(u"The output file \""_s + out +
-                                   u"a.wav\" was already written by this batch for another file; it is not "
-                                   u"replaced."_s),
-                 qPrintable(LogLines.join(u'|')));
+        QVERIFY2(batch_->Run().LogLines.contains(
+                     u"The output file \""_s + out +
+                     u"a.wav\" was already written by this batch for another file; it is not "
+                     u"replaced."_s),
+                 qPrintable(batch_->Run().LogLines.join(u'|')));
     }
 
     // Outputs that are one file under two names are refused before the batch starts: a link in the output
@@ -797,7 +803,7 @@ private slots:
         addSong(u"b.mp3"_s);
         batch_->ActionDecodeExecute();
         QCOMPARE(view_->questions, QStringList{u"Information"_s});
-        QCOMPARE(GlobalVars.BatchState, int(bsIdle));
+        QCOMPARE(batch_->Run().State, TBatchState::Idle);
         QCOMPARE(QFileInfo(target.fileName()).size(), 4);
     }
 
@@ -832,7 +838,7 @@ private slots:
         });
         view_->answers.assign(answers.begin(), answers.end());
         batch_->ActionDecodeExecute();
-        QCOMPARE(GlobalVars.BatchState, int(bsFinished));
+        QCOMPARE(batch_->Run().State, TBatchState::Finished);
         QTEST(int(view_->questions.count(u"Overwrite file?"_s)), "questions");
         QTEST(listed(), "left");
         QTEST((QList<qint64>{QFileInfo(musicDir() + u"b.wav"_s).size(),
@@ -858,8 +864,8 @@ private slots:
         };
         batch_->ActionDecodeExecute();
         QCOMPARE(view_->questions, QStringList{u"Overwrite file?"_s});
-        QCOMPARE(GlobalVars.BatchState, int(bsFinished));
-        QCOMPARE(GlobalVars.FilesDecoded, 3);
+        QCOMPARE(batch_->Run().State, TBatchState::Finished);
+        QCOMPARE(batch_->Run().FilesDecoded, 3);
         QCOMPARE(QFileInfo(musicDir() + u"b.wav"_s).size(), 1000);
     }
 
@@ -867,23 +873,21 @@ private slots:
     void lateCancelAnswerLeavesTheBatchStopped() {
         addSong(u"1.mp3"_s, u"progress 10\nwav 1000\nsleep 300\nexit 0\n"_s);
         addSong(u"2.mp3"_s);
-        int stateAfterAnswer = bsIdle;
+        TBatchState stateAfterAnswer = TBatchState::Idle;
         whenStatusFirstStarts(u"Working on file 1"_s, [&] {
             view_->answers = {mrCancel, mrNo};
             // While the question is open the next file cannot start and the batch stops.
-            view_->whileAsking = [] {
+            view_->whileAsking = [this] {
                 QFile::remove(ProgramPaths().decoderFile());
-                QTRY_COMPARE_WITH_TIMEOUT(GlobalVars.BatchState, int(bsStopNow), 10000);
+                QTRY_COMPARE_WITH_TIMEOUT(batch_->Run().State, TBatchState::StopNow, 10000);
             };
             QTimer::singleShot(0, batch_.get(), [&] {
                 batch_->ActionCancelExecute();
-                stateAfterAnswer = GlobalVars.BatchState;
-                // A revived batch would wait for a decoder that never runs.
-                GlobalVars.BatchState = bsStopNow;
+                stateAfterAnswer = batch_->Run().State;
             });
         });
         batch_->ActionDecodeExecute();
-        QCOMPARE(stateAfterAnswer, int(bsStopNow));
+        QCOMPARE(stateAfterAnswer, TBatchState::StopNow);
         QCOMPARE(view_->errors, QStringList{u"Error creating process : 2"_s});
     }
 
@@ -891,8 +895,8 @@ private slots:
         addSong(u"1.mp3"_s, u"progress 10\nwav 1000\nsleep 200\nexit 0\n"_s);
         whenStatusFirstStarts(u"Working on file 1 of 1"_s, [&] { addSong(u"2.mp3"_s); });
         batch_->ActionDecodeExecute();
-        QCOMPARE(GlobalVars.TotalFiles, 2);
-        QCOMPARE(GlobalVars.FilesDecoded, 2);
+        QCOMPARE(batch_->Run().TotalFiles, 2);
+        QCOMPARE(batch_->Run().FilesDecoded, 2);
         QVERIFY(QFile::exists(musicDir() + u"2.wav"_s));
     }
 
@@ -903,8 +907,8 @@ private slots:
             QTimer::singleShot(0, batch_.get(), [this] { batch_->ActionDecodeExecute(); });
         });
         batch_->ActionDecodeExecute();
-        QCOMPARE(GlobalVars.FilesDecoded, 2);
-        QCOMPARE(GlobalVars.TotalFiles, 2);
+        QCOMPARE(batch_->Run().FilesDecoded, 2);
+        QCOMPARE(batch_->Run().TotalFiles, 2);
         QVERIFY(!batch_->Running());
     }
 
@@ -914,10 +918,10 @@ private slots:
         whenStatusFirstStarts(u"Working on file 1"_s, [&] { QFile::remove(ProgramPaths().decoderFile()); });
         view_->answers = {mrNo};
         batch_->ActionDecodeExecute();
-        QCOMPARE(GlobalVars.BatchState, int(bsStopNow));
+        QCOMPARE(batch_->Run().State, TBatchState::StopNow);
         QCOMPARE(view_->errors, QStringList{u"Error creating process : 2"_s});
         QCOMPARE(listed(), QStringList{u"2.mp3"_s});
-        QCOMPARE(LogLines.last(),
+        QCOMPARE(batch_->Run().LogLines.last(),
                  u"The decoder could not be started for \""_s + second + u"\": Error creating process : 2"_s);
         QVERIFY(!batch_->DecoderActive());
     }
@@ -931,10 +935,10 @@ private slots:
         });
         view_->answers = {mrNo};
         batch_->ActionDecodeExecute();
-        QCOMPARE(GlobalVars.BatchState, int(bsStopNow));
+        QCOMPARE(batch_->Run().State, TBatchState::StopNow);
         QCOMPARE(view_->errors.size(), 1);
         QVERIFY(view_->errors.first().startsWith(u"Unable to write to "_s));
-        QVERIFY(LogLines.last().startsWith(u"The batch stopped: Unable to write to "_s));
+        QVERIFY(batch_->Run().LogLines.last().startsWith(u"The batch stopped: Unable to write to "_s));
         QCOMPARE(view_->questions, QStringList{u"warning"_s});
     }
 
@@ -981,7 +985,7 @@ private slots:
         batch_->ActionDecodeExecute();
         QTEST(view_->questions, "questions");
         QFETCH(bool, starts);
-        QCOMPARE(GlobalVars.BatchState, int(starts ? bsFinished : bsIdle));
+        QCOMPARE(batch_->Run().State, int(starts ? TBatchState::Finished : TBatchState::Idle));
         if (!outDir.isEmpty() && starts) {
             QVERIFY(QFile::exists(settings_.OutDir + u"a.wav"_s));
         }
@@ -999,7 +1003,7 @@ private slots:
         batch_->ActionDecodeExecute();
         QCOMPARE(view_->questions, QStringList{u"Information"_s});
         QVERIFY(view_->questionTexts.first().contains(settings_.OutDir + u"a.wav"_s));
-        QCOMPARE(GlobalVars.BatchState, int(bsIdle));
+        QCOMPARE(batch_->Run().State, TBatchState::Idle);
 
         QFile::remove(ProgramPaths().decoderFile());
         batch_->ActionDecodeExecute();
@@ -1013,7 +1017,7 @@ private slots:
         addSong(name);
         QDir::setCurrent(dir_->path());
         batch_->ActionDecodeExecute();
-        QCOMPARE(GlobalVars.FilesDecoded, 1);
+        QCOMPARE(batch_->Run().FilesDecoded, 1);
         QVERIFY(QFile::exists(musicDir() + u"a \"quoted\" $(touch pwned) `x`; \\ name.wav"_s));
         QVERIFY(!QFile::exists(dir_->path() + u"/pwned"_s));
     }
@@ -1037,7 +1041,7 @@ private slots:
         addSong(u"song.mp3"_s);
         batch_->ActionDecodeExecute();
         QCOMPARE(view_->questions, QStringList{u"Information"_s});
-        QCOMPARE(GlobalVars.BatchState, int(bsIdle));
+        QCOMPARE(batch_->Run().State, TBatchState::Idle);
     }
 
     // One of them queued during the batch never runs at the same time as the other, nor replaces its output.
@@ -1057,9 +1061,9 @@ private slots:
         });
         view_->answers = {mrNo}; // do not view the log
         batch_->ActionDecodeExecute();
-        QCOMPARE(GlobalVars.BatchState, int(bsFinished));
-        QCOMPARE(GlobalVars.FilesDecoded, 1);
-        QCOMPARE(GlobalVars.FilesFailed, 1);
+        QCOMPARE(batch_->Run().State, TBatchState::Finished);
+        QCOMPARE(batch_->Run().FilesDecoded, 1);
+        QCOMPARE(batch_->Run().FilesFailed, 1);
         QCOMPARE(listed(), QStringList{u"song.mp3"_s});
         QCOMPARE(QFileInfo(out->path() + u"/Song.wav"_s).size(), 1000);
     }
@@ -1074,11 +1078,27 @@ private slots:
             QTest::qWait(300);
         };
         batch_->ActionDecodeExecute();
-        QCOMPARE(GlobalVars.BatchState, int(bsFinished));
-        QCOMPARE(GlobalVars.FilesDecoded, 1);
+        QCOMPARE(batch_->Run().State, TBatchState::Finished);
+        QCOMPARE(batch_->Run().FilesDecoded, 1);
         QCOMPARE(listed(), QStringList{u"late.mp3"_s});
         QVERIFY(!QFile::exists(musicDir() + u"late.wav"_s));
         QVERIFY(!batch_->DecoderActive());
+    }
+
+    // The totals follow the queue: entries added raise them, entries the user removes lower them.
+    void totalsFollowTheQueue() {
+        addSong(u"a.mp3"_s);
+        addSong(u"b.mp3"_s);
+        addSong(u"c.mp3"_s);
+        const int64_t size = queue_->model().item(0).FileSize;
+        QCOMPARE(batch_->Run().TotalFiles, 3);
+        QCOMPARE(batch_->Run().TotalBytes, 3 * size);
+        queue_->RemoveSelected({1}, {});
+        QCOMPARE(batch_->Run().TotalFiles, 2);
+        QCOMPARE(batch_->Run().TotalBytes, 2 * size);
+        queue_->ClearList();
+        QCOMPARE(batch_->Run().TotalFiles, 0);
+        QCOMPARE(batch_->Run().TotalBytes, 0);
     }
 
     void endSoundFallsBackToBeep() {

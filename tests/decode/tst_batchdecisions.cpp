@@ -1,5 +1,3 @@
-#include "app/DialogCodes.h"
-#include "app/globals.h"
 #include "decode/BatchDecisions.h"
 
 #include <QTest>
@@ -82,25 +80,30 @@ private slots:
     }
 
     void stateAfterCancelAnswer_data() {
-        QTest::addColumn<int>("state");
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<int>("after");
-        QTest::newRow("running, stop now") << int(bsRunning) << int(mrYes) << int(bsStopNow);
-        QTest::newRow("running, when done") << int(bsRunning) << int(mrNo) << int(bsStopWhenDone);
-        QTest::newRow("running, cancel") << int(bsRunning) << int(mrCancel) << int(bsRunning);
+        QTest::addColumn<TBatchState>("state");
+        QTest::addColumn<TStopAnswer>("answer");
+        QTest::addColumn<TBatchState>("after");
+        QTest::newRow("running, stop now") << TBatchState::Running << TStopAnswer::StopNow << TBatchState::StopNow;
+        QTest::newRow("running, when done") << TBatchState::Running << TStopAnswer::WhenDone << TBatchState::StopWhenDone;
+        QTest::newRow("running, cancel") << TBatchState::Running << TStopAnswer::GoOn << TBatchState::Running;
         QTest::newRow("when done, cancel withdraws")
-            << int(bsStopWhenDone) << int(mrCancel) << int(bsRunning);
-        QTest::newRow("when done, stop now") << int(bsStopWhenDone) << int(mrYes) << int(bsStopNow);
-        QTest::newRow("finished meanwhile, stop now") << int(bsFinished) << int(mrYes) << int(bsFinished);
-        QTest::newRow("finished meanwhile, cancel") << int(bsFinished) << int(mrCancel) << int(bsFinished);
-        QTest::newRow("stopped by an error, cancel") << int(bsStopNow) << int(mrCancel) << int(bsStopNow);
-        QTest::newRow("stopped by an error, when done") << int(bsStopNow) << int(mrNo) << int(bsStopNow);
-        QTest::newRow("no batch yet") << int(bsIdle) << int(mrCancel) << int(bsIdle);
+            << TBatchState::StopWhenDone << TStopAnswer::GoOn << TBatchState::Running;
+        QTest::newRow("when done, stop now")
+            << TBatchState::StopWhenDone << TStopAnswer::StopNow << TBatchState::StopNow;
+        QTest::newRow("finished meanwhile, stop now")
+            << TBatchState::Finished << TStopAnswer::StopNow << TBatchState::Finished;
+        QTest::newRow("finished meanwhile, cancel")
+            << TBatchState::Finished << TStopAnswer::GoOn << TBatchState::Finished;
+        QTest::newRow("stopped by an error, cancel")
+            << TBatchState::StopNow << TStopAnswer::GoOn << TBatchState::StopNow;
+        QTest::newRow("stopped by an error, when done")
+            << TBatchState::StopNow << TStopAnswer::WhenDone << TBatchState::StopNow;
+        QTest::newRow("no batch yet") << TBatchState::Idle << TStopAnswer::GoOn << TBatchState::Idle;
     }
 
     void stateAfterCancelAnswer() {
-        QFETCH(int, state);
-        QFETCH(int, answer);
+        QFETCH(TBatchState, state);
+        QFETCH(TStopAnswer, answer);
         QTEST(StateAfterCancelAnswer(state, answer), "after");
     }
 

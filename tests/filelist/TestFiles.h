@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/AppPaths.h"
-#include "app/globals.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,5 +24,4 @@ inline QByteArray readFile(const QString &path) {
 // A program folder of the test's own, and the program-wide state as at start-up.
 inline void startProgramIn(const QString &folder) {
     SetProgramPaths(folder + QStringLiteral("/tonewright"));
-    ResetGlobalVars();
 }

@@ -36,14 +36,14 @@ private slots:
     void init();
 
     void addFileRules();
-    void addFileKeepsTotalsAndHidesArrow();
+    void addFileHidesArrow();
     void addFileTakesRelativePathsFromCurrentFolder();
     void addListsOneCleanPathPerFile_data();
     void addListsOneCleanPathPerFile();
     void namesDifferingOnlyInCaseAreTwoFiles();
     void removeSelected_data();
     void removeSelected();
-    void clearKeepsTotals();
+    void clearEmptiesAndSaves();
     void finishedEntryLeavesAndIsSaved();
     void failedEntryMovesToEnd();
 
@@ -117,17 +117,14 @@ void TestFileQueue::addFileRules() {
     QVERIFY(entry.FileDate > 0);
 }
 
-void TestFileQueue::addFileKeepsTotalsAndHidesArrow() {
+void TestFileQueue::addFileHidesArrow() {
     TFileQueue queue;
     queue.AddFile(makeFile(u"b.mp3"_s, "123"));
     queue.model().sort(0, Qt::AscendingOrder);
     queue.ListChanged = false;
-    GlobalVars.TotalFiles = 10;
-    GlobalVars.TotalBytes = 100;
 
     queue.AddFile(makeFile(u"a.mp3"_s, "1234567"));
-    QCOMPARE(GlobalVars.TotalFiles, 11);
-    QCOMPARE(GlobalVars.TotalBytes, 107);
+    QCOMPARE(queue.model().count(), 2);
     QVERIFY(queue.ListChanged);
     QVERIFY(!queue.model().sortArrowVisible());
     QCOMPARE(queue.model().item(1).FileName, u"a.mp3"_s); // appended, not sorted in
@@ -136,7 +133,7 @@ void TestFileQueue::addFileKeepsTotalsAndHidesArrow() {
     queue.ListChanged = false;
     queue.model().sort(0, Qt::AscendingOrder);
     queue.AddFile(file(u"a.mp3"_s));
-    QCOMPARE(GlobalVars.TotalFiles, 11);
+    QCOMPARE(queue.model().count(), 2);
     QVERIFY(!queue.ListChanged);
     QVERIFY(queue.model().sortArrowVisible());
 }
@@ -247,7 +244,6 @@ void TestFileQueue::removeSelected() {
     }
     queue.ListChanged = false;
     QSignalSpy saves(&queue, &TFileQueue::saveRequested);
-    const int64_t bytesBefore = GlobalVars.TotalBytes;
 
     QStringList decodingPaths;
     for (const int row : decoding) {
@@ -256,22 +252,18 @@ void TestFileQueue::removeSelected() {
     const TRemoveOutcome outcome = queue.RemoveSelected(selected, decodingPaths);
 
     QString left;
-    int64_t bytesLeft = 0;
     for (int row = 0; row < queue.model().count(); ++row) {
         left += queue.model().item(row).FileName.chopped(4);
-        bytesLeft += queue.model().item(row).FileSize;
     }
     QCOMPARE(left, remaining);
     QCOMPARE(outcome.selectRow, selectRow);
     QCOMPARE(outcome.message, message);
     const bool removedAny = remaining.size() < 10;
-    QCOMPARE(GlobalVars.TotalFiles, remaining.size());
-    QCOMPARE(GlobalVars.TotalBytes, bytesBefore - (55 - bytesLeft));
     QCOMPARE(queue.ListChanged, removedAny);
     QCOMPARE(saves.count(), removedAny ? 1 : 0);
 }
 
-void TestFileQueue::clearKeepsTotals() {
+void TestFileQueue::clearEmptiesAndSaves() {
     TFileQueue queue;
     for (const QString &path : makeFiles(3)) {
         queue.AddFile(path);
@@ -279,7 +271,6 @@ void TestFileQueue::clearKeepsTotals() {
     QSignalSpy saves(&queue, &TFileQueue::saveRequested);
     queue.ClearList();
     QCOMPARE(queue.model().count(), 0);
-    QCOMPARE(GlobalVars.TotalFiles, 3);
     QCOMPARE(saves.count(), 1);
     queue.SaveFileList();
     QCOMPARE(readFile(ProgramPaths().listFile()), QByteArray());
@@ -297,7 +288,6 @@ void TestFileQueue::finishedEntryLeavesAndIsSaved() {
     queue.RemoveFinishedEntry(paths[0]);
     QCOMPARE(listed(queue), QStringList({paths[2], paths[1]}));
     QCOMPARE(readFile(ProgramPaths().listFile()), asListFile({paths[2], paths[1]}));
-    QCOMPARE(GlobalVars.TotalFiles, 3); // the batch counts finished files itself
 
     queue.RemoveFinishedEntry(file(u"M/1.mp3"_s)); // folders must match exactly
     QCOMPARE(queue.model().count(), 2);
@@ -313,7 +303,6 @@ void TestFileQueue::failedEntryMovesToEnd() {
     const QStringList expected = {paths[1], paths[2], paths[0]};
     QCOMPARE(listed(queue), expected);
     QCOMPARE(readFile(ProgramPaths().listFile()), asListFile(expected));
-    QCOMPARE(GlobalVars.TotalFiles, 3);
 }
 
 void TestFileQueue::addFilesExpandsPlaylistsInPlaceAndSavesOnce() {

@@ -3,7 +3,6 @@
 // current folder, so relative names in the seeds find the files made there.
 #include "ScratchFolder.h"
 #include "app/AppPaths.h"
-#include "app/globals.h"
 #include "filelist/FileQueue.h"
 
 #include <QDir>
@@ -37,7 +36,6 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
         std::abort();
     }
     SetProgramPaths(QString::fromStdString(Scratch().path("Tonewright")));
-    ResetGlobalVars();
     return 0;
 }
 

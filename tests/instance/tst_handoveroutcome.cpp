@@ -1,6 +1,5 @@
 #include "app/HandOverOutcome.h"
 #include "app/ResStr.h"
-#include "app/globals.h"
 
 #include <QTest>
 
@@ -14,39 +13,35 @@ private slots:
     void nextStep_data() {
         QTest::addColumn<bool>("decodeAsked");
         QTest::addColumn<bool>("batchLoopRunning");
-        QTest::addColumn<int>("batchState");
+        QTest::addColumn<bool>("batchTakesFiles");
         QTest::addColumn<bool>("dialogOpen");
         QTest::addColumn<THandOverStep>("step");
-        QTest::newRow("-c, idle") << false << false << int(bsIdle) << false << THandOverStep::AnswerQueued;
-        QTest::newRow("-c, batch running")
-            << false << true << int(bsRunning) << false << THandOverStep::AnswerQueued;
-        QTest::newRow("-C, idle") << true << false << int(bsIdle) << false << THandOverStep::StartBatch;
-        QTest::newRow("-C, after a batch")
-            << true << false << int(bsFinished) << false << THandOverStep::StartBatch;
+        QTest::newRow("-c, idle") << false << false << false << false << THandOverStep::AnswerQueued;
+        QTest::newRow("-c, batch running") << false << true << true << false << THandOverStep::AnswerQueued;
+        QTest::newRow("-C, idle") << true << false << false << false << THandOverStep::StartBatch;
+        QTest::newRow("-C, after a batch") << true << false << false << false << THandOverStep::StartBatch;
         // A batch whose first start failed leaves the state as it was set for the start.
         QTest::newRow("-C, after a failed start")
-            << true << false << int(bsRunning) << false << THandOverStep::StartBatch;
-        QTest::newRow("-C, dialog open")
-            << true << false << int(bsIdle) << true << THandOverStep::AnswerQueued;
-        QTest::newRow("-C, batch running")
-            << true << true << int(bsRunning) << false << THandOverStep::AnswerStarted;
+            << true << false << true << false << THandOverStep::StartBatch;
+        QTest::newRow("-C, dialog open") << true << false << false << true << THandOverStep::AnswerQueued;
+        QTest::newRow("-C, batch running") << true << true << true << false << THandOverStep::AnswerStarted;
         QTest::newRow("-C, batch running, Cancel question open")
-            << true << true << int(bsRunning) << true << THandOverStep::AnswerStarted;
+            << true << true << true << true << THandOverStep::AnswerStarted;
         QTest::newRow("-C, batch ending when done")
-            << true << true << int(bsStopWhenDone) << false << THandOverStep::AnswerQueued;
+            << true << true << false << false << THandOverStep::AnswerQueued;
         QTest::newRow("-C, batch stopping now")
-            << true << true << int(bsStopNow) << false << THandOverStep::AnswerQueued;
+            << true << true << false << false << THandOverStep::AnswerQueued;
         QTest::newRow("-C, batch over, log question open")
-            << true << false << int(bsFinished) << true << THandOverStep::AnswerQueued;
+            << true << false << false << true << THandOverStep::AnswerQueued;
     }
 
     void nextStep() {
         QFETCH(bool, decodeAsked);
         QFETCH(bool, batchLoopRunning);
-        QFETCH(int, batchState);
+        QFETCH(bool, batchTakesFiles);
         QFETCH(bool, dialogOpen);
         QFETCH(THandOverStep, step);
-        QCOMPARE(NextHandOverStep(decodeAsked, batchLoopRunning, batchState, dialogOpen), step);
+        QCOMPARE(NextHandOverStep(decodeAsked, batchLoopRunning, batchTakesFiles, dialogOpen), step);
     }
 
     void exitStatus_data() {

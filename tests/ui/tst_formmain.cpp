@@ -1,6 +1,6 @@
 #include "app/AppPaths.h"
 #include "app/StartupSwitches.h"
-#include "app/globals.h"
+#include "decode/TBatch.h"
 #include "filelist/FileQueue.h"
 #include "program/Program.h"
 #include "ui/FileListView.h"
@@ -37,10 +37,7 @@ namespace {
 // A program folder of its own, the window started in it, and the errors the window reported.
 class Fixture {
 public:
-    Fixture() {
-        SetProgramPaths(dir.filePath(QStringLiteral("tonewright")));
-        ResetGlobalVars();
-    }
+    Fixture() { SetProgramPaths(dir.filePath(QStringLiteral("tonewright"))); }
     ~Fixture() {
         program.reset();
         TApplication::instance()->OnException = nullptr;
@@ -181,7 +178,6 @@ private slots:
         QVERIFY(settings.contains("Stayontop=1\r\n"));
         QVERIFY(fixture.errors.isEmpty());
 
-        ResetGlobalVars();
         TFormMain &again = fixture.start();
         QCOMPARE(again.pos(), QPoint(120, 80));
         QCOMPARE(again.size(), QSize(600, 400));
@@ -404,7 +400,7 @@ private slots:
         QCOMPARE(triggered.count(), 1);
         QVERIFY(!modalShown);
         QCOMPARE(form.Queue().model().count(), count);
-        QCOMPARE(GlobalVars.BatchState, int(bsIdle));
+        QVERIFY(fixture.program->Batch().Run().State == TBatchState::Idle);
         QVERIFY(fixture.errors.isEmpty());
     }
 

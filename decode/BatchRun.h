@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStringList>
+
+#include <cstdint>
+
+// Where a batch stands.
+enum class TBatchState {
+    Idle,         // no batch has run since the program started
+    Running,      // decoding
+    StopNow,      // stopped at once: by the user, a close or an error
+    StopWhenDone, // running; the files being decoded finish and no more start
+    Finished,     // over: every file has run, or a stop after the running files came due
+};
+
+// What one batch has done so far. The batch owns it; a new batch resets it.
+struct TBatchRun {
+    TBatchState State = TBatchState::Idle;
+    int32_t TotalFiles = 0; // the queue's entries, following its additions and removals
+    int32_t FilesDecoded = 0;
+    int32_t FilesFailed = 0;
+    bool ErrorsOccurred = false;
+    int32_t BatchPercent = 0; // kept from the last batch until the next one shows progress
+    bool StopWhenDone = false;
+    int64_t TotalBytes = 0;     // the sizes of the queue's entries
+    int64_t BytesProcessed = 0; // the finished files' bytes and each running file's share
+    int64_t BytesCompleted = 0; // the bytes of the files whose run has ended
+    double StartTime = 0;       // days since 1899-12-30, fraction is the time of day
+    QStringList LogLines;
+};
