@@ -77,9 +77,12 @@ void TBatch::RunBatch() {
     while (GlobalVars.BatchState != bsStopNow && GlobalVars.BatchState != bsFinished) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    loopRunning_ = false;
-
     AbandonRuns();
+    // A source being disposed of belongs to a complete output: its entry is finished before the end steps.
+    while (disposalsPending_ > 0) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    loopRunning_ = false;
     EndSteps();
 }
 
@@ -131,7 +134,7 @@ void TBatch::WMNextFile() {
     if (GlobalVars.BatchState == bsRunning) {
         StartFreeRuns(false);
     }
-    if (BatchStillRuns(GlobalVars.BatchState) && runs_.empty()) {
+    if (BatchStillRuns(GlobalVars.BatchState) && runs_.empty() && disposalsPending_ == 0) {
         // The entries left to run were removed while the last run ended, or the user asked to stop after the
         // running files meanwhile: the batch is over.
         EndBatch();

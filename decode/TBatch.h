@@ -1,6 +1,7 @@
 #pragma once
 
 #include "decode/DecoderOutput.h"
+#include "platform/FileDisposal.h"
 
 #include <QHash>
 #include <QObject>
@@ -8,7 +9,9 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QThreadPool>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,7 +23,8 @@ struct TListedEntries;
 
 // Runs the queue through the decoder, up to GlobalVars.Decoders files at once, always taking the first
 // entries that have not run in this batch, and keeps the window alive meanwhile. All of it runs on the main
-// thread; each run's output and end arrive through its runner's events.
+// thread; each run's output and end arrive through its runner's events. Only a decoded source that is to go
+// is disposed of on a worker thread, which reports back to the main thread.
 class TBatch : public QObject {
     Q_OBJECT
 public:
@@ -48,6 +52,11 @@ public:
     bool CheckInputOutputDiffer(const QString &extension);
     bool CheckDistinctOutputs(const QString &extension);
     bool ConfirmOverwrite(const QString &extension);
+
+    // How a decoded source is disposed of, on a worker thread: DisposeOfDecodedSource.
+    using TSourceDisposer = std::function<TDisposal(const QString &source, const QString &output)>;
+    // Tests put a slow or failing disposal in the place of DisposeOfDecodedSource.
+    void SetSourceDisposer(TSourceDisposer disposer) { disposeOfSource_ = std::move(disposer); }
 
 private:
     void RunBatch();
@@ -77,6 +86,13 @@ private:
     void ReadProgressLine(TDecoderRun &run, QStringView line);
     // The runner's end event: the run is judged, its entry leaves the queue or goes to its end.
     void FinishRun(TDecoderRun &run);
+    // A decoded entry is finished: it leaves the queue and counts as decoded.
+    void FinishDecodedEntry(const QString &input, const QString &output);
+    // After an entry has finished: ends the batch when it is over, else goes on with the next file.
+    void EndBatchOrGoOn();
+    // The source of a decoded run is disposed of off the main thread; its entry finishes when that reports.
+    void StartDisposal(const QString &input, const QString &output);
+    void DisposalDone(const QString &input, const QString &output, TDisposal outcome);
     // Counts a progress line toward the time left, shown on every 101st line that allows an estimate.
     void CountTowardRemainingText();
     // The finished files' bytes and each running file's share.
@@ -107,4 +123,9 @@ private:
     QHash<QString, QString> outputsWritten_;
     // The window was asked to close while the batch's loop ran.
     bool closeWhenOver_ = false;
+    // Disposals started and not reported yet: the batch neither ends nor leaves its loop before they have.
+    int disposalsPending_ = 0;
+    TSourceDisposer disposeOfSource_ = DisposeOfDecodedSource;
+    // Declared last, so destroyed first: its destruction waits for a disposal that still runs.
+    QThreadPool disposalPool_;
 };

@@ -8,6 +8,7 @@
 #include "decode/OutputPaths.h"
 #include "decode/TBatch.h"
 #include "filelist/FileQueue.h"
+#include "platform/AppError.h"
 #include "platform/DayTime.h"
 #include "platform/FileDisposal.h"
 #include "platform/FileFacts.h"
@@ -34,18 +35,18 @@ void TBatch::FinishRun(TDecoderRun &run) {
     facts.exitedWithZero = run.Runner.ChildExit().Exited && run.Runner.ChildExit().Code == 0;
     facts.outputSize = GetFileSize(run.OutputPath());
     const bool failed = !IsDecodedRun(facts);
+    GlobalVars.BytesCompleted += run.FileSize();
 
+    if (!failed && GlobalVars.DeleteSource) {
+        // The decoder is free for the next file meanwhile.
+        StartDisposal(run.InputPath(), run.OutputPath());
+        UpdateBytesProcessed();
+        UpdateBatchDisplay(true);
+        QMetaObject::invokeMethod(this, &TBatch::WMNextFile, Qt::QueuedConnection);
+        return;
+    }
     if (!failed) {
-        if (GlobalVars.DeleteSource && DisposeOfFile(run.InputPath()) == TDisposal::MovedToTrash) {
-            LogLines.append(ResStr::MovedToTrash.arg(run.InputPath()));
-        }
-        queue_.RemoveFinishedEntry(run.InputPath());
-        outputsWritten_.insert(run.OutputPath(), run.InputPath());
-        ++GlobalVars.FilesDecoded;
-        if (GlobalVars.FilesDecoded == GlobalVars.TotalFiles) {
-            view_.SetGaugePosition(0);
-            view_.SetRemainingText(ResStr::DecodingFinished);
-        }
+        FinishDecodedEntry(run.InputPath(), run.OutputPath());
     } else {
         GlobalVars.ErrorsOccurred = true;
         ++GlobalVars.FilesFailed;
@@ -56,16 +57,67 @@ void TBatch::FinishRun(TDecoderRun &run) {
         }
         LogLines.append(ResStr::DecodeError.arg(run.InputPath()));
     }
+    EndBatchOrGoOn();
+}
 
-    if (BatchIsOver(GlobalVars.StopWhenDone, static_cast<int>(runs_.size()), EntryLeftToRun())) {
+void TBatch::FinishDecodedEntry(const QString &input, const QString &output) {
+    queue_.RemoveFinishedEntry(input);
+    outputsWritten_.insert(output, input);
+    ++GlobalVars.FilesDecoded;
+    if (GlobalVars.FilesDecoded == GlobalVars.TotalFiles) {
+        view_.SetGaugePosition(0);
+        view_.SetRemainingText(ResStr::DecodingFinished);
+    }
+}
+
+void TBatch::EndBatchOrGoOn() {
+    if (BatchIsOver(GlobalVars.StopWhenDone, static_cast<int>(runs_.size()) + disposalsPending_,
+                    EntryLeftToRun())) {
         EndBatch();
         return;
     }
-    GlobalVars.BytesCompleted += run.FileSize();
     UpdateBytesProcessed();
     UpdateBatchDisplay(true);
     LogLines.append(QString());
     QMetaObject::invokeMethod(this, &TBatch::WMNextFile, Qt::QueuedConnection);
+}
+
+void TBatch::StartDisposal(const QString &input, const QString &output) {
+    ++disposalsPending_;
+    // The pool outlives no report's target: it is destroyed, waiting for its work, before the batch is.
+    disposalPool_.start([this, dispose = disposeOfSource_, input, output] {
+        const TDisposal outcome = dispose(input, output);
+        QMetaObject::invokeMethod(
+            this, [this, input, output, outcome] { DisposalDone(input, output, outcome); },
+            Qt::QueuedConnection);
+    });
+}
+
+void TBatch::DisposalDone(const QString &input, const QString &output, TDisposal outcome) {
+    --disposalsPending_;
+    switch (outcome) {
+    case TDisposal::MovedToTrash:
+        LogLines.append(ResStr::MovedToTrash.arg(input));
+        break;
+    case TDisposal::Deleted:
+        break;
+    case TDisposal::Failed:
+        LogLines.append(ResStr::SourceKept.arg(input));
+        break;
+    case TDisposal::OutputNotOnDisk:
+        LogLines.append(ResStr::SourceKeptOutputNotOnDisk.arg(input, output));
+        break;
+    }
+    // The output is complete whatever stopped the batch meanwhile: the entry leaves the queue all the same.
+    try {
+        FinishDecodedEntry(input, output);
+    } catch (const AppError &error) {
+        StopAfterError(ResStr::BatchStopped.arg(error.message()), error.message());
+        return;
+    }
+    if (GlobalVars.BatchState != bsStopNow) {
+        EndBatchOrGoOn();
+    }
 }
 
 void TBatch::EndBatch() {
