@@ -14,10 +14,11 @@ run_packages=(
 )
 
 # Tests only: format check, fuzzing and sanitizer runtimes, reference decoders and encoders, benchmarks, the
-# X server and desktop tools of the end-to-end tests, and the package checks.
+# X server and desktop tools of the end-to-end tests, strace for the order of their system calls, and the
+# package checks.
 test_packages=(
     clang libclang-rt-14-dev clang-format qt6-tools-dev qt6-tools-dev-tools
-    lame mpg123 sox libsox-fmt-mp3 ffmpeg hyperfine time
+    lame mpg123 sox libsox-fmt-mp3 ffmpeg hyperfine time strace
     xvfb xauth xclip x11-utils openbox xdotool pulseaudio pulseaudio-utils
     lintian desktop-file-utils
 )
