@@ -17,7 +17,8 @@ ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 timeout 300 strace -f
     "$PROG/tonewright" -C || fail "the program did not end by itself (status $?)"
 
 # The calls of the program's own threads, in the order they began; the decoders' are left out.
-decoders=$(awk 'index($0, " execve(\"" prog "/utils\"") { print $1 }' prog="$PROG" "$trace" | sort -u | tr '\n' ' ')
+decoders=$(awk 'index($0, " execve(\"" prog "/utils\"") { print $1 }' prog="$PROG" "$trace" |
+    sort -u | tr '\n' ' ')
 [ -n "$decoders" ] || fail "no decoder was traced"
 awk -v decoders="$decoders" 'BEGIN { split(decoders, ids, " "); for (i in ids) skip[ids[i]] = 1 }
     !($1 in skip)' "$trace" >"$WORK/program.txt"
@@ -34,7 +35,8 @@ for source in "${files[@]}"; do
         !gone && (index($0, "rename") || index($0, "unlink")) && index($0, "\"" src "\"") { gone = NR }
         index($0, "rename") && index($0, "\"" list "\"") { saved = NR }
         END { print synced + 0, folder + 0, gone + 0, saved + 0 }' "$WORK/program.txt")
-    [ "$synced" -gt 0 ] || fail "the program never synced $wav: $(cat "$WORK/program.txt")"
+    [ "$synced" -gt 0 ] ||
+        fail "the program never synced $wav: $(grep -E 'fsync|rename|unlink' "$WORK/program.txt" | head -20)"
     [ "$folder" -gt "$synced" ] || fail "the folder of $wav was not synced after it"
     [ "$gone" -gt "$folder" ] || fail "$source went at line $gone, before its WAV file was on the disk ($folder)"
     [ "$saved" -gt "$gone" ] || fail "the list was not saved after $source went"
