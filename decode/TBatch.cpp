@@ -79,7 +79,7 @@ void TBatch::RunBatch() {
     }
     AbandonRuns();
     // A source being disposed of belongs to a complete output: its entry is finished before the end steps.
-    while (disposalsPending_ > 0) {
+    while (disposals_.Pending() > 0) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     loopRunning_ = false;
@@ -134,7 +134,7 @@ void TBatch::WMNextFile() {
     if (GlobalVars.BatchState == bsRunning) {
         StartFreeRuns(false);
     }
-    if (BatchStillRuns(GlobalVars.BatchState) && runs_.empty() && disposalsPending_ == 0) {
+    if (BatchStillRuns(GlobalVars.BatchState) && runs_.empty() && disposals_.Pending() == 0) {
         // The entries left to run were removed while the last run ended, or the user asked to stop after the
         // running files meanwhile: the batch is over.
         EndBatch();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "decode/DecoderOutput.h"
-#include "platform/FileDisposal.h"
+#include "decode/SourceDisposals.h"
 
 #include <QHash>
 #include <QObject>
@@ -9,9 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <QThreadPool>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,7 +22,7 @@ struct TListedEntries;
 // Runs the queue through the decoder, up to GlobalVars.Decoders files at once, always taking the first
 // entries that have not run in this batch, and keeps the window alive meanwhile. All of it runs on the main
 // thread; each run's output and end arrive through its runner's events. Only a decoded source that is to go
-// is disposed of on a worker thread, which reports back to the main thread.
+// is disposed of on a thread of its own, which reports back to the main thread.
 class TBatch : public QObject {
     Q_OBJECT
 public:
@@ -53,10 +51,10 @@ public:
     bool CheckDistinctOutputs(const QString &extension);
     bool ConfirmOverwrite(const QString &extension);
 
-    // How a decoded source is disposed of, on a worker thread: DisposeOfDecodedSource.
-    using TSourceDisposer = std::function<TDisposal(const QString &source, const QString &output)>;
-    // Tests put a slow or failing disposal in the place of DisposeOfDecodedSource.
-    void SetSourceDisposer(TSourceDisposer disposer) { disposeOfSource_ = std::move(disposer); }
+    // Tests put a slow or failing disposal of decoded sources in the place of DisposeOfDecodedSource.
+    void SetSourceDisposer(TSourceDisposals::TDisposer disposer) {
+        disposals_.SetDisposer(std::move(disposer));
+    }
 
 private:
     void RunBatch();
@@ -90,8 +88,7 @@ private:
     void FinishDecodedEntry(const QString &input, const QString &output);
     // After an entry has finished: ends the batch when it is over, else goes on with the next file.
     void EndBatchOrGoOn();
-    // The source of a decoded run is disposed of off the main thread; its entry finishes when that reports.
-    void StartDisposal(const QString &input, const QString &output);
+    // The source of a decoded run has been disposed of off the main thread: its entry finishes now.
     void DisposalDone(const QString &input, const QString &output, TDisposal outcome);
     // Counts a progress line toward the time left, shown on every 101st line that allows an estimate.
     void CountTowardRemainingText();
@@ -123,9 +120,8 @@ private:
     QHash<QString, QString> outputsWritten_;
     // The window was asked to close while the batch's loop ran.
     bool closeWhenOver_ = false;
-    // Disposals started and not reported yet: the batch neither ends nor leaves its loop before they have.
-    int disposalsPending_ = 0;
-    TSourceDisposer disposeOfSource_ = DisposeOfDecodedSource;
-    // Declared last, so destroyed first: its destruction waits for a disposal that still runs.
-    QThreadPool disposalPool_;
+    // The batch neither ends nor leaves its loop while one of these is pending.
+    TSourceDisposals disposals_{[this](const QString &input, const QString &output, TDisposal outcome) {
+        DisposalDone(input, output, outcome);
+    }};
 };

@@ -39,7 +39,7 @@ void TBatch::FinishRun(TDecoderRun &run) {
 
     if (!failed && GlobalVars.DeleteSource) {
         // The decoder is free for the next file meanwhile.
-        StartDisposal(run.InputPath(), run.OutputPath());
+        disposals_.Start(run.InputPath(), run.OutputPath());
         UpdateBytesProcessed();
         UpdateBatchDisplay(true);
         QMetaObject::invokeMethod(this, &TBatch::WMNextFile, Qt::QueuedConnection);
@@ -71,7 +71,7 @@ void TBatch::FinishDecodedEntry(const QString &input, const QString &output) {
 }
 
 void TBatch::EndBatchOrGoOn() {
-    if (BatchIsOver(GlobalVars.StopWhenDone, static_cast<int>(runs_.size()) + disposalsPending_,
+    if (BatchIsOver(GlobalVars.StopWhenDone, static_cast<int>(runs_.size()) + disposals_.Pending(),
                     EntryLeftToRun())) {
         EndBatch();
         return;
@@ -82,19 +82,7 @@ void TBatch::EndBatchOrGoOn() {
     QMetaObject::invokeMethod(this, &TBatch::WMNextFile, Qt::QueuedConnection);
 }
 
-void TBatch::StartDisposal(const QString &input, const QString &output) {
-    ++disposalsPending_;
-    // The pool outlives no report's target: it is destroyed, waiting for its work, before the batch is.
-    disposalPool_.start([this, dispose = disposeOfSource_, input, output] {
-        const TDisposal outcome = dispose(input, output);
-        QMetaObject::invokeMethod(
-            this, [this, input, output, outcome] { DisposalDone(input, output, outcome); },
-            Qt::QueuedConnection);
-    });
-}
-
 void TBatch::DisposalDone(const QString &input, const QString &output, TDisposal outcome) {
-    --disposalsPending_;
     switch (outcome) {
     case TDisposal::MovedToTrash:
         LogLines.append(ResStr::MovedToTrash.arg(input));

@@ -4,12 +4,12 @@
 #include "decode/TBatch.h"
 #include "filelist/FileQueue.h"
 #include "filelist/FileTypes.h"
+#include "process/HandOver.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -979,29 +979,24 @@ private slots:
         const QString source = addSong(u"a.mp3"_s);
         GlobalVars.DeleteSource = true;
         view_->exitWhenDone = true;
-        QSemaphore done;
         int stateMeanwhile = bsIdle;
         qsizetype notificationsMeanwhile = -1;
         bool logWrittenMeanwhile = true;
         bool canClose = true;
+        // What happens meanwhile runs on the main thread; the disposal ends after it.
+        const auto mainThread = std::make_shared<THandOver>();
         batch_->SetSourceDisposer([&](const QString &, const QString &) {
-            // What happens meanwhile runs on the main thread; the disposal ends after it.
-            QMetaObject::invokeMethod(
-                batch_.get(),
-                [&] {
-                    stateMeanwhile = GlobalVars.BatchState;
-                    notificationsMeanwhile = view_->notifications.size();
-                    logWrittenMeanwhile = QFile::exists(ProgramPaths().logFile());
-                    if (meanwhile == u"stop now"_s) {
-                        view_->answers = {mrYes};
-                        batch_->ActionCancelExecute();
-                    } else if (meanwhile == u"close"_s) {
-                        batch_->FormCloseQuery(canClose);
-                    }
-                    done.release();
-                },
-                Qt::QueuedConnection);
-            done.tryAcquire(1, 30000);
+            mainThread->Run([&] {
+                stateMeanwhile = GlobalVars.BatchState;
+                notificationsMeanwhile = view_->notifications.size();
+                logWrittenMeanwhile = QFile::exists(ProgramPaths().logFile());
+                if (meanwhile == u"stop now"_s) {
+                    view_->answers = {mrYes};
+                    batch_->ActionCancelExecute();
+                } else if (meanwhile == u"close"_s) {
+                    batch_->FormCloseQuery(canClose);
+                }
+            });
             return TDisposal::MovedToTrash;
         });
         batch_->ActionDecodeExecute();
