@@ -9,6 +9,7 @@
 #include "decode/OutputPaths.h"
 #include "decode/TBatch.h"
 #include "filelist/FileQueue.h"
+#include "platform/AppError.h"
 #include "platform/DayTime.h"
 #include "platform/FileDisposal.h"
 #include "platform/FileFacts.h"
@@ -35,20 +36,24 @@ void TBatch::FinishRun(TDecoderRun &run) {
     facts.exitedWithZero = run.Runner.ChildExit().Exited && run.Runner.ChildExit().Code == 0;
     facts.outputSize = GetFileSize(run.OutputPath());
     const bool failed = !IsDecodedRun(facts);
+    GlobalVars.BytesCompleted += run.FileSize();
 
     if (!failed) {
-        if (GlobalVars.DeleteSource && DisposeOfFile(run.InputPath()) == TDisposal::MovedToTrash) {
-            LogLines.append(ResStr::MovedToTrash.arg(run.InputPath()));
-        }
-        queue_.RemoveFinishedEntry(run.InputPath());
+        // Registered at once: another entry of this output must not run while the source is disposed of.
         for (const QString &key : outputKeys_->KeysOf(run.OutputPath())) {
             outputsWritten_.insert(key, run.InputPath());
         }
-        ++GlobalVars.FilesDecoded;
-        if (GlobalVars.FilesDecoded == GlobalVars.TotalFiles) {
-            view_.SetGaugePosition(0);
-            view_.SetRemainingText(ResStr::DecodingFinished);
-        }
+    }
+    if (!failed && GlobalVars.DeleteSource) {
+        // The decoder is free for the next file meanwhile.
+        disposals_.Start(run.InputPath(), run.OutputPath());
+        UpdateBytesProcessed();
+        UpdateBatchDisplay(true);
+        QMetaObject::invokeMethod(this, &TBatch::WMNextFile, Qt::QueuedConnection);
+        return;
+    }
+    if (!failed) {
+        FinishDecodedEntry(run.InputPath());
     } else {
         GlobalVars.ErrorsOccurred = true;
         ++GlobalVars.FilesFailed;
@@ -59,16 +64,54 @@ void TBatch::FinishRun(TDecoderRun &run) {
         }
         LogLines.append(ResStr::DecodeError.arg(run.InputPath()));
     }
+    EndBatchOrGoOn();
+}
 
-    if (BatchIsOver(GlobalVars.StopWhenDone, static_cast<int>(runs_.size()), EntryLeftToRun())) {
+void TBatch::FinishDecodedEntry(const QString &input) {
+    queue_.RemoveFinishedEntry(input);
+    ++GlobalVars.FilesDecoded;
+    if (GlobalVars.FilesDecoded == GlobalVars.TotalFiles) {
+        view_.SetGaugePosition(0);
+        view_.SetRemainingText(ResStr::DecodingFinished);
+    }
+}
+
+void TBatch::EndBatchOrGoOn() {
+    if (BatchIsOver(GlobalVars.StopWhenDone, static_cast<int>(runs_.size()) + disposals_.Pending(),
+                    EntryLeftToRun())) {
         EndBatch();
         return;
     }
-    GlobalVars.BytesCompleted += run.FileSize();
     UpdateBytesProcessed();
     UpdateBatchDisplay(true);
     LogLines.append(QString());
     QMetaObject::invokeMethod(this, &TBatch::WMNextFile, Qt::QueuedConnection);
+}
+
+void TBatch::DisposalDone(const QString &input, const QString &output, TDisposal outcome) {
+    switch (outcome) {
+    case TDisposal::MovedToTrash:
+        LogLines.append(ResStr::MovedToTrash.arg(input));
+        break;
+    case TDisposal::Deleted:
+        break;
+    case TDisposal::Failed:
+        LogLines.append(ResStr::SourceKept.arg(input));
+        break;
+    case TDisposal::OutputNotOnDisk:
+        LogLines.append(ResStr::SourceKeptOutputNotOnDisk.arg(input, output));
+        break;
+    }
+    // The output is complete whatever stopped the batch meanwhile: the entry leaves the queue all the same.
+    try {
+        FinishDecodedEntry(input);
+    } catch (const AppError &error) {
+        StopAfterError(ResStr::BatchStopped.arg(error.message()), error.message());
+        return;
+    }
+    if (GlobalVars.BatchState != bsStopNow) {
+        EndBatchOrGoOn();
+    }
 }
 
 void TBatch::EndBatch() {

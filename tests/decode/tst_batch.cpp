@@ -4,6 +4,7 @@
 #include "decode/TBatch.h"
 #include "filelist/FileQueue.h"
 #include "filelist/FileTypes.h"
+#include "process/HandOver.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -1087,6 +1089,97 @@ private slots:
         QFile::remove(ProgramPaths().soundFile());
         batch_->ActionDecodeExecute();
         QCOMPARE(view_->beeps, 1);
+    }
+
+    // Whatever became of a decoded source, the log says so (or nothing, when it was deleted as asked) and its
+    // entry leaves the queue, as its output is complete. The disposal runs off the main thread.
+    void sourceDisposalOutcomes_data() {
+        QTest::addColumn<TDisposal>("outcome");
+        QTest::addColumn<QString>("logLine"); // SOURCE and OUTPUT stand for the paths; empty for no line
+        QTest::newRow("moved to the trash") << TDisposal::MovedToTrash << u"Moved \"SOURCE\" to the trash."_s;
+        QTest::newRow("deleted") << TDisposal::Deleted << QString();
+        QTest::newRow("neither")
+            << TDisposal::Failed
+            << u"\"SOURCE\" could neither be moved to the trash nor deleted; it stays where it is."_s;
+        QTest::newRow("output not on the disk")
+            << TDisposal::OutputNotOnDisk
+            << u"\"SOURCE\" stays where it is: its WAV file \"OUTPUT\" could not be written to the disk."_s;
+    }
+
+    void sourceDisposalOutcomes() {
+        QFETCH(TDisposal, outcome);
+        QFETCH(QString, logLine);
+        const QString source = addSong(u"a.mp3"_s);
+        const QString output = musicDir() + u"a.wav"_s;
+        GlobalVars.DeleteSource = true;
+        view_->exitWhenDone = true;
+        QStringList disposed;
+        bool offMainThread = false;
+        QThread *const mainThread = QThread::currentThread();
+        batch_->SetSourceDisposer([&](const QString &input, const QString &decoded) {
+            disposed = {input, decoded};
+            offMainThread = QThread::currentThread() != mainThread;
+            return outcome;
+        });
+        batch_->ActionDecodeExecute();
+        QCOMPARE(disposed, (QStringList{source, output}));
+        QVERIFY(offMainThread);
+        QStringList expected{u""_s, u"Decoded one file in T"_s};
+        if (!logLine.isEmpty()) {
+            expected.prepend(logLine.replace(u"SOURCE"_s, source).replace(u"OUTPUT"_s, output));
+        }
+        QCOMPARE(withoutDuration(logFileLines()), expected);
+        QCOMPARE(listed(), QStringList());
+        QCOMPARE(GlobalVars.FilesDecoded, 1);
+        QCOMPARE(view_->closeRequests, 1);
+    }
+
+    // While a source is being disposed of, the batch does not end (no end steps, no log file), also when it
+    // is stopped or the window is closed meanwhile; once the disposal reports, the entry leaves the queue.
+    void batchWaitsForTheDisposal_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("closeRequests");
+        QTest::newRow("nothing") << u"nothing"_s << int(bsFinished) << 1;
+        QTest::newRow("stop now") << u"stop now"_s << int(bsStopNow) << 0;
+        QTest::newRow("close") << u"close"_s << int(bsStopNow) << 1;
+    }
+
+    void batchWaitsForTheDisposal() {
+        QFETCH(QString, meanwhile);
+        const QString source = addSong(u"a.mp3"_s);
+        GlobalVars.DeleteSource = true;
+        view_->exitWhenDone = true;
+        int stateMeanwhile = bsIdle;
+        qsizetype notificationsMeanwhile = -1;
+        bool logWrittenMeanwhile = true;
+        bool canClose = true;
+        // What happens meanwhile runs on the main thread; the disposal ends after it.
+        const auto mainThread = std::make_shared<THandOver>();
+        batch_->SetSourceDisposer([&](const QString &, const QString &) {
+            mainThread->Run([&] {
+                stateMeanwhile = GlobalVars.BatchState;
+                notificationsMeanwhile = view_->notifications.size();
+                logWrittenMeanwhile = QFile::exists(ProgramPaths().logFile());
+                if (meanwhile == u"stop now"_s) {
+                    view_->answers = {mrYes};
+                    batch_->ActionCancelExecute();
+                } else if (meanwhile == u"close"_s) {
+                    batch_->FormCloseQuery(canClose);
+                }
+            });
+            return TDisposal::MovedToTrash;
+        });
+        batch_->ActionDecodeExecute();
+        QCOMPARE(stateMeanwhile, int(bsRunning));
+        QCOMPARE(notificationsMeanwhile, 0);
+        QVERIFY(!logWrittenMeanwhile);
+        QTEST(GlobalVars.BatchState, "state");
+        QTEST(view_->closeRequests, "closeRequests");
+        QCOMPARE(canClose, meanwhile != u"close"_s);
+        QCOMPARE(listed(), QStringList());
+        QCOMPARE(GlobalVars.FilesDecoded, 1);
+        QCOMPARE(logFileLines().value(0), u"Moved \""_s + source + u"\" to the trash."_s);
     }
 };
 
