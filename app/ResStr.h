@@ -90,6 +90,10 @@ inline const QString TrayProgressMany = u"Files at once:%1, Percent: %2%"_s;
 inline const QString DecodingFinished = u"Decoding finished"_s;
 inline const QString FinishedDecode = u"Finished decode"_s;
 inline const QString MovedToTrash = u"Moved \"%1\" to the trash."_s;
+inline const QString SourceKept =
+    u"\"%1\" could neither be moved to the trash nor deleted; it stays where it is."_s;
+inline const QString SourceKeptOutputNotOnDisk =
+    u"\"%1\" stays where it is: its WAV file \"%2\" could not be written to the disk."_s;
 inline const QString DecodeError = u"An error occurred while trying to decode \"%1\"!"_s;
 inline const QString CannotStart = u"The decoder could not be started for \"%1\": %2"_s;
 inline const QString BatchStopped = u"The batch stopped: %1"_s;

@@ -95,9 +95,12 @@ void TBatch::RunBatch() {
     while (run_.State != TBatchState::StopNow && run_.State != TBatchState::Finished) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    loopRunning_ = false;
-
     AbandonRuns();
+    // A source being disposed of belongs to a complete output: its entry is finished before the end steps.
+    while (disposals_.Pending() > 0) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    loopRunning_ = false;
     EndSteps();
 }
 
@@ -179,7 +182,8 @@ void TBatch::WMNextFile() {
     if (run_.State == TBatchState::Running) {
         StartFreeRuns(false);
     }
-    if (BatchStillRuns(run_.State) && runs_.empty() && askingOverwrite_.isEmpty()) {
+    if (BatchStillRuns(run_.State) && runs_.empty() && askingOverwrite_.isEmpty() &&
+        disposals_.Pending() == 0) {
         // The entries left to run were removed while the last run ended, or the user asked to stop after the
         // running files meanwhile: the batch is over. An open overwrite question holds it until its answer.
         EndBatch();

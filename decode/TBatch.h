@@ -2,6 +2,7 @@
 
 #include "decode/BatchRun.h"
 #include "decode/DecoderOutput.h"
+#include "decode/SourceDisposals.h"
 
 #include <QHash>
 #include <QObject>
@@ -23,7 +24,8 @@ struct TListedEntries;
 
 // Runs the queue through the decoder, up to the settings' Decoders files at once, always taking the first
 // entries that have not run in this batch, and keeps the window alive meanwhile. All of it runs on the main
-// thread; each run's output and end arrive through its runner's events.
+// thread; each run's output and end arrive through its runner's events. Only a decoded source that is to go
+// is disposed of on a thread of its own, which reports back to the main thread.
 class TBatch : public QObject {
     Q_OBJECT
 public:
@@ -54,6 +56,11 @@ public:
     bool CheckInputOutputDiffer(const QString &extension);
     bool CheckDistinctOutputs(const QString &extension);
     bool ConfirmOverwrite(const QString &extension);
+
+    // Tests put a slow or failing disposal of decoded sources in the place of DisposeOfDecodedSource.
+    void SetSourceDisposer(TSourceDisposals::TDisposer disposer) {
+        disposals_.SetDisposer(std::move(disposer));
+    }
 
 private:
     void RunBatch();
@@ -90,6 +97,12 @@ private:
     void ReadProgressLine(TDecoderRun &run, QStringView line);
     // The runner's end event: the run is judged, its entry leaves the queue or goes to its end.
     void FinishRun(TDecoderRun &run);
+    // A decoded entry is finished: it leaves the queue and counts as decoded.
+    void FinishDecodedEntry(const QString &input);
+    // After an entry has finished: ends the batch when it is over, else goes on with the next file.
+    void EndBatchOrGoOn();
+    // The source of a decoded run has been disposed of off the main thread: its entry finishes now.
+    void DisposalDone(const QString &input, const QString &output, TDisposal outcome);
     // Counts a progress line toward the time left, shown on every 101st line that allows an estimate.
     void CountTowardRemainingText();
     // The finished files' bytes and each running file's share.
@@ -141,4 +154,8 @@ private:
     bool overwriteAll_ = false;
     // The window was asked to close while the batch's loop ran.
     bool closeWhenOver_ = false;
+    // The batch neither ends nor leaves its loop while one of these is pending.
+    TSourceDisposals disposals_{[this](const QString &input, const QString &output, TDisposal outcome) {
+        DisposalDone(input, output, outcome);
+    }};
 };

@@ -9,6 +9,7 @@
 #include "decode/OutputPaths.h"
 #include "decode/TBatch.h"
 #include "filelist/FileQueue.h"
+#include "platform/AppError.h"
 #include "platform/DayTime.h"
 #include "platform/FileDisposal.h"
 #include "platform/FileFacts.h"
@@ -35,22 +36,24 @@ void TBatch::FinishRun(TDecoderRun &run) {
     facts.exitedWithZero = run.Runner.ChildExit().Exited && run.Runner.ChildExit().Code == 0;
     facts.outputSize = GetFileSize(run.OutputPath());
     const bool failed = !IsDecodedRun(facts);
+    run_.BytesCompleted += run.FileSize();
 
     if (!failed) {
-        if (settings_.DeleteSource && DisposeOfFile(run.InputPath()) == TDisposal::MovedToTrash) {
-            run_.LogLines.append(ResStr::MovedToTrash.arg(run.InputPath()));
-        }
-        removingFinished_ = true;
-        queue_.RemoveFinishedEntry(run.InputPath());
-        removingFinished_ = false;
+        // Registered at once: another entry of this output must not run while the source is disposed of.
         for (const QString &key : outputKeys_->KeysOf(run.OutputPath())) {
             outputsWritten_.insert(key, run.InputPath());
         }
-        ++run_.FilesDecoded;
-        if (run_.FilesDecoded == run_.TotalFiles) {
-            view_.SetGaugePosition(0);
-            view_.SetRemainingText(ResStr::DecodingFinished);
-        }
+    }
+    if (!failed && settings_.DeleteSource) {
+        // The decoder is free for the next file meanwhile.
+        disposals_.Start(run.InputPath(), run.OutputPath());
+        UpdateBytesProcessed();
+        UpdateBatchDisplay(true);
+        QMetaObject::invokeMethod(this, &TBatch::WMNextFile, Qt::QueuedConnection);
+        return;
+    }
+    if (!failed) {
+        FinishDecodedEntry(run.InputPath());
     } else {
         run_.ErrorsOccurred = true;
         ++run_.FilesFailed;
@@ -61,16 +64,56 @@ void TBatch::FinishRun(TDecoderRun &run) {
         }
         run_.LogLines.append(ResStr::DecodeError.arg(run.InputPath()));
     }
+    EndBatchOrGoOn();
+}
 
-    if (BatchIsOver(run_.StopWhenDone, static_cast<int>(runs_.size()), EntryLeftToRun())) {
+void TBatch::FinishDecodedEntry(const QString &input) {
+    removingFinished_ = true;
+    queue_.RemoveFinishedEntry(input);
+    removingFinished_ = false;
+    ++run_.FilesDecoded;
+    if (run_.FilesDecoded == run_.TotalFiles) {
+        view_.SetGaugePosition(0);
+        view_.SetRemainingText(ResStr::DecodingFinished);
+    }
+}
+
+void TBatch::EndBatchOrGoOn() {
+    if (BatchIsOver(run_.StopWhenDone, static_cast<int>(runs_.size()) + disposals_.Pending(),
+                    EntryLeftToRun())) {
         EndBatch();
         return;
     }
-    run_.BytesCompleted += run.FileSize();
     UpdateBytesProcessed();
     UpdateBatchDisplay(true);
     run_.LogLines.append(QString());
     QMetaObject::invokeMethod(this, &TBatch::WMNextFile, Qt::QueuedConnection);
+}
+
+void TBatch::DisposalDone(const QString &input, const QString &output, TDisposal outcome) {
+    switch (outcome) {
+    case TDisposal::MovedToTrash:
+        run_.LogLines.append(ResStr::MovedToTrash.arg(input));
+        break;
+    case TDisposal::Deleted:
+        break;
+    case TDisposal::Failed:
+        run_.LogLines.append(ResStr::SourceKept.arg(input));
+        break;
+    case TDisposal::OutputNotOnDisk:
+        run_.LogLines.append(ResStr::SourceKeptOutputNotOnDisk.arg(input, output));
+        break;
+    }
+    // The output is complete whatever stopped the batch meanwhile: the entry leaves the queue all the same.
+    try {
+        FinishDecodedEntry(input);
+    } catch (const AppError &error) {
+        StopAfterError(ResStr::BatchStopped.arg(error.message()), error.message());
+        return;
+    }
+    if (run_.State != TBatchState::StopNow) {
+        EndBatchOrGoOn();
+    }
 }
 
 void TBatch::EndBatch() {

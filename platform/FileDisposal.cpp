@@ -1,16 +1,17 @@
 #include "platform/FileDisposal.h"
 
-#include <QDir>
-#include <QFile>
-#include <QStandardPaths>
+#include "platform/DiskFlush.h"
+#include "platform/FileTrash.h"
 
-TDisposal DisposeOfFile(const QString &path) {
-    // Qt falls back on the home trash, and when it cannot make that, moves the file into a folder "files"
-    // below the current folder. So the home trash's parent folder is made first, and without it no trash is
-    // used.
-    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (!dataFolder.isEmpty() && QDir().mkpath(dataFolder) && QFile::moveToTrash(path)) {
+#include <QFile>
+
+TDisposal DisposeOfDecodedSource(const QString &source, const QString &output) {
+    // Without this, a power cut soon after could leave an empty output and no source (delayed allocation).
+    if (!FlushFileAndEntryToDisk(output)) {
+        return TDisposal::OutputNotOnDisk;
+    }
+    if (MoveToTrash(source)) {
         return TDisposal::MovedToTrash;
     }
-    return QFile::remove(path) ? TDisposal::Deleted : TDisposal::Failed;
+    return QFile::remove(source) ? TDisposal::Deleted : TDisposal::Failed;
 }

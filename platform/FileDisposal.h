@@ -2,12 +2,15 @@
 
 #include <QString>
 
-// How a file the user asked to be rid of went.
+// How a source file the user asked to be rid of went.
 enum class TDisposal {
-    MovedToTrash, // in the desktop's trash, where the user can restore it
-    Deleted,      // deleted for good: its file system has no trash the user can reach
-    Failed,       // still in place (in use, no access)
+    MovedToTrash,    // in the desktop's trash, where the user can restore it
+    Deleted,         // deleted for good: its file system has no trash the user can use
+    Failed,          // still in place: neither the trash nor deleting worked (no access, read-only drive)
+    OutputNotOnDisk, // still in place: the output decoded from it could not be put on the disk
 };
 
-// Moves the file to the freedesktop trash of its file system, or deletes it where there is none.
-TDisposal DisposeOfFile(const QString &path);
+// Once the output decoded from the source is on the disk (its data and its entry in its folder), moves the
+// source to the trash of its file system, or deletes it where there is none the user can use. Takes as long
+// as the disk needs: call it off the window's thread.
+TDisposal DisposeOfDecodedSource(const QString &source, const QString &output);

@@ -12,6 +12,7 @@
 #include "platform/WaitCursor.h"
 #include "ui/ActionRules.h"
 #include "ui/Artwork.h"
+#include "ui/BatchQuestions.h"
 #include "ui/GuardedSlot.h"
 #include "ui/HelpMenu.h"
 #include "ui/MessageDialogs.h"
@@ -614,13 +615,32 @@ const QString &TFormMain::TrayTooltip() const {
     return Tray->Tooltip();
 }
 
-int TFormMain::AskMessageBox(const QString &message, const QString &caption, uint32_t flags) {
-    return ShowMessageBox(message, caption, flags);
+TOverwriteAnswer TFormMain::AskOverwrite(const QString &output) {
+    return OverwriteAnswerOf(Ask(OverwriteQuestion(output)));
 }
 
-int TFormMain::AskMessageDialog(const QString &message, const QString &caption, TMsgDlgType type,
-                                const QStringList &buttonCaptions, TMsgDlgButtons buttons) {
-    return ShowMessageDialog(message, caption, type, buttonCaptions, buttons);
+TStopAnswer TFormMain::AskHowToStop() {
+    return StopAnswerOf(Ask(StopQuestion()));
+}
+
+TCloseAnswer TFormMain::AskCloseDuringBatch() {
+    return CloseAnswerOf(Ask(CloseDuringBatchQuestion()));
+}
+
+TViewLogAnswer TFormMain::AskViewLog() {
+    return ViewLogAnswerOf(Ask(ViewLogQuestion()));
+}
+
+void TFormMain::NoticeDecoderMissing(const QString &decoderPath) {
+    Ask(DecoderMissingNotice(decoderPath));
+}
+
+void TFormMain::NoticeInputOutputSame() {
+    Ask(InputOutputSameNotice());
+}
+
+void TFormMain::NoticeSameOutputTwice(const QString &output) {
+    Ask(SameOutputTwiceNotice(output));
 }
 
 void TFormMain::Beep() {

@@ -65,9 +65,13 @@ public:
     void SetGaugePosition(int position) override;
     void SetTrayTooltip(const QString &text) override;
     void NotifyBatchEnd(const QString &text) override;
-    int AskMessageBox(const QString &text, const QString &caption, uint32_t flags) override;
-    int AskMessageDialog(const QString &text, const QString &caption, TMsgDlgType type,
-                         const QStringList &buttonCaptions, TMsgDlgButtons buttons) override;
+    TOverwriteAnswer AskOverwrite(const QString &output) override;
+    TStopAnswer AskHowToStop() override;
+    TCloseAnswer AskCloseDuringBatch() override;
+    TViewLogAnswer AskViewLog() override;
+    void NoticeDecoderMissing(const QString &decoderPath) override;
+    void NoticeInputOutputSame() override;
+    void NoticeSameOutputTwice(const QString &output) override;
     void Beep() override;
     void ReportError(const QString &message) override;
     void ShowLog(const QStringList &lines) override;

@@ -18,6 +18,12 @@
 #   COUNTS    files decoded at once (default: 1 and the number of cores)
 #   BUILD_DIR, BUILD_TYPE   where and how the program is built (default build-bench, Release)
 #   PINGS     0 leaves out the second run and its event-loop answers
+#   DELETE    1 adds a run of Tonewright with "Delete source file after processing" on, over a copy of the
+#             corpus (made before the run, untimed) whose files go to a trash in the work folder; its wall
+#             time against the run that keeps the sources is printed in a table of its own
+#   WORK_DIR  where outputs (and, with DELETE, the copies and the trash) go: by default /dev/shm, where
+#             syncing to the disk costs nothing; a folder on a disk shows what the sync before a source goes
+#             costs
 #   SHIELD    the weight of the benchmark's CPU group against one ordinary process elsewhere (default 256, the
 #             most the system allows; 0 runs without a group of its own)
 # Needs Xvfb, xclip, xdotool, sox, lame, chrt, libxcb1-dev, and root for the CPU group (or SHIELD=0).
@@ -44,7 +50,7 @@ done
 
 # Outputs go to memory (/dev/shm) where there is some: the comparison is about the batch, not the disk.
 cgroup=
-work=$(mktemp -d -p "$([ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")")
+work=$(mktemp -d -p "${WORK_DIR:-$([ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")}")
 leave() {
     rm -rf "$work"
     if [ -n "$cgroup" ]; then
@@ -130,15 +136,24 @@ time_xargs() {
 
 # Tonewright on the corpus under its own X server: prints its start and end times, its own user and system
 # CPU and its decoders' (clock ticks read from /proc until it ends), the ticks per second, and, when its window
-# is pinged (third argument 1), the pings answered, the longest answer in ms and the answers over 50 ms.
+# is pinged (third argument 1), the pings answered, the longest answer in ms and the answers over 50 ms. With
+# a fourth argument 1 it decodes a copy of the corpus with "Delete source file after processing" on, its home
+# (and so its trash) in the work folder.
 time_tonewright() {
-    local corpus=$1 count=$2 ping=$3
+    local corpus=$1 count=$2 ping=$3 delete=${4:-0} sources=$corpus home=
     rm -f "$out"/* "$prog/tonewright.lst" "$work/never" "$work/stat.txt"
-    printf '[General]\r\nOutDir=%s/\r\nExitWhenDone=1\r\nPlaySound=0\r\nDelete=0\r\nDecoders=%d\r\n' \
-        "$out" "$count" >"$prog/tonewright.ini"
-    printf '%s\n' "$corpus"/*.mp3 >"$work/clipboard.txt"
+    if [ "$delete" = 1 ]; then
+        sources=$work/sources home=$work/home
+        rm -rf "$sources" "$home"
+        mkdir -p "$sources" "$home"
+        cp "$corpus"/*.mp3 "$sources/"
+    fi
+    printf '[General]\r\nOutDir=%s/\r\nExitWhenDone=1\r\nPlaySound=0\r\nDelete=%d\r\nDecoders=%d\r\n' \
+        "$out" "$delete" "$count" >"$prog/tonewright.ini"
+    printf '%s\n' "$sources"/*.mp3 >"$work/clipboard.txt"
     xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
         prog=$1 work=$2 xping=$3 ping=$4
+        [ -z "$5" ] || export HOME=$5
         xclip -selection clipboard -i "$work/clipboard.txt" 2>/dev/null
         ticks=$(getconf CLK_TCK)
         start=$(date +%s.%N)
@@ -171,8 +186,9 @@ time_tonewright() {
         read -r -a fields <<<"$stat"
         # Fields after the name: utime and stime are the 12th and 13th, cutime and cstime the 14th and 15th.
         echo "$start $end ${fields[11]} ${fields[12]} ${fields[13]} ${fields[14]} $ticks $(cat "$work/ping.txt")"
-    ' _ "$prog" "$work" "$build/xping" "$ping"
+    ' _ "$prog" "$work" "$build/xping" "$ping" "$home"
     [ "$(ls "$out" | wc -l)" -eq "$(ls "$corpus"/*.mp3 | wc -l)" ] || { echo "Tonewright left files undecoded" >&2; exit 1; }
+    [ "$delete" != 1 ] || [ -z "$(ls -A "$sources")" ] || { echo "Tonewright left sources in place" >&2; exit 1; }
 }
 
 results=$work/results.tsv
@@ -194,6 +210,13 @@ for ((run = 1; run <= runs; run++)); do
                 read -r start end utime stime cutime cstime ticks _ <<<"$result"
                 [ -n "$ticks" ] || { echo "incomplete measurement: [$result]" >&2; exit 1; }
                 read -r first close gap <<<"$(output_times "$start" "$end")"
+                if [ "${DELETE:-0}" = 1 ]; then
+                    deleting=$(time_tonewright "$corpus" "$count" 0 1)
+                    read -r delete_start delete_end _ <<<"$deleting"
+                    printf '| %s | %s | %s | %.2f | %.2f | %.3f |\n' "$corpus_name" "$decoder_name" "$count" \
+                        "$(calc "$end - $start")" "$(calc "$delete_end - $delete_start")" \
+                        "$(calc "($delete_end - $delete_start) / ($end - $start)")" >>"$work/delete.md"
+                fi
                 pings=- longest=- over=-
                 if [ "${PINGS:-1}" != 0 ]; then
                     pinged=$(time_tonewright "$corpus" "$count" 1)
@@ -221,6 +244,13 @@ for ((run = 1; run <= runs; run++)); do
         done
     done
 done
+
+if [ -s "$work/delete.md" ]; then
+    echo
+    echo "| Corpus | Decoder | At once | Sources kept (s) | Sources to the trash (s) | Trash / kept |"
+    echo "|---|---|---:|---:|---:|---:|"
+    cat "$work/delete.md"
+fi
 
 # The targets, each on the rows it applies to: the worst value measured against the limit.
 echo

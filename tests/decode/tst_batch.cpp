@@ -4,6 +4,7 @@
 #include "decode/IBatchView.h"
 #include "decode/TBatch.h"
 #include "filelist/FileQueue.h"
+#include "process/HandOver.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,12 +13,14 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 #include <deque>
 #include <functional>
 #include <unistd.h>
+#include <variant>
 
 using namespace Qt::StringLiterals;
 
@@ -28,29 +31,8 @@ char *toString(TBatchState state) {
 
 namespace {
 
-QString boxForm(uint32_t flags) {
-    return QStringLiteral("message box, flags 0x%1").arg(flags, 0, 16);
-}
-
-QString dialogForm(TMsgDlgType type, const QStringList &captions, TMsgDlgButtons buttons) {
-    return QStringLiteral("dialog of type %1, buttons 0x%2, captions [%3]")
-        .arg(type)
-        .arg(buttons, 0, 16)
-        .arg(captions.join(u'|'));
-}
-
-// The form of each question the batch asks, by its caption: the icon and buttons the user must see.
-QString expectedForm(const QString &caption) {
-    static const QHash<QString, QString> forms{
-        {u"warning"_s, boxForm(MB_YESNOCANCEL | MB_ICONEXCLAMATION)},
-        {u"Hint"_s, boxForm(MB_OK | MB_ICONEXCLAMATION)},
-        {u"Question"_s, dialogForm(mtConfirmation, {u"Stop now"_s, u"When done"_s}, mbYes | mbNo | mbCancel)},
-        {u"Overwrite file?"_s, dialogForm(mtConfirmation, {}, mbYes | mbNo | mbCancel | mbYesToAll)},
-        {u"Information"_s, dialogForm(mtInformation, {}, mbOK)},
-        {u"Warning"_s, dialogForm(mtWarning, {}, mbOK | mbCancel)},
-    };
-    return forms.value(caption, QStringLiteral("no question of this caption"));
-}
+// An answer a test scripts for the next question, whichever question it is.
+using TAnswer = std::variant<TOverwriteAnswer, TStopAnswer, TCloseAnswer, TViewLogAnswer>;
 
 // Records what the batch shows and answers its questions from a script.
 class RecordingView : public IBatchView {
@@ -60,11 +42,12 @@ public:
     QList<int> gauge;
     QStringList tooltips;
     QStringList notifications;
-    QStringList questions; // captions of the questions asked, in order
-    QStringList questionTexts;
+    QStringList questions;     // the questions and notices, in order, by name ("overwrite", "stop", ...)
+    QStringList questionTexts; // the path each one named, or empty
     QStringList errors;
     QStringList shownLog;
-    std::deque<int> answers; // answers to the questions, in order; mrCancel when none is left
+    // Answers to the questions, in order; when none is left, a question is closed without a choice.
+    std::deque<TAnswer> answers;
     // Runs while a question is open (a modal dialog keeps serving events); may give the answer late.
     std::function<void()> whileAsking;
     bool exitWhenDone = false;
@@ -85,15 +68,17 @@ public:
     void SetRemainingText(const QString &text) override { remainingTexts << text; }
     void SetGaugePosition(int position) override { gauge << position; }
     void SetTrayTooltip(const QString &text) override { tooltips << text; }
-    int AskMessageBox(const QString &text, const QString &caption, uint32_t flags) override {
-        checkForm(caption, boxForm(flags));
-        return ask(text, caption);
+    TOverwriteAnswer AskOverwrite(const QString &output) override {
+        return ask(u"overwrite"_s, output, TOverwriteAnswer::Cancel);
     }
-    int AskMessageDialog(const QString &text, const QString &caption, TMsgDlgType type,
-                         const QStringList &captions, TMsgDlgButtons buttons) override {
-        checkForm(caption, dialogForm(type, captions, buttons));
-        return ask(text, caption);
+    TStopAnswer AskHowToStop() override { return ask(u"stop"_s, {}, TStopAnswer::GoOn); }
+    TCloseAnswer AskCloseDuringBatch() override { return ask(u"close"_s, {}, TCloseAnswer::KeepRunning); }
+    TViewLogAnswer AskViewLog() override { return ask(u"view log"_s, {}, TViewLogAnswer::DontView); }
+    void NoticeDecoderMissing(const QString &decoderPath) override {
+        notice(u"decoder missing"_s, decoderPath);
     }
+    void NoticeInputOutputSame() override { notice(u"input is output"_s, {}); }
+    void NoticeSameOutputTwice(const QString &output) override { notice(u"same output twice"_s, output); }
     void NotifyBatchEnd(const QString &text) override { notifications << text; }
     void Beep() override {
         ++beeps;
@@ -107,30 +92,31 @@ public:
     void CloseMainWindow() override { ++closeRequests; }
     void UpdateActions() override { ++updates; }
 
-    // Questions asked in another form than their caption's, each with what was wrong.
-    QStringList wrongForms;
+    // Scripted answers that were of another question's kind, by the question that met them.
+    QStringList wrongAnswers;
 
 private:
-    void checkForm(const QString &caption, const QString &form) {
-        const QString expected = expectedForm(caption);
-        if (form != expected) {
-            wrongForms << caption + u": "_s + form + u", expected "_s + expected;
-        }
+    void notice(const QString &name, const QString &text) {
+        questions << name;
+        questionTexts << text;
     }
 
-    int ask(const QString &text, const QString &caption) {
-        questions << caption;
-        questionTexts << text;
+    template <typename TAnswerOf> TAnswerOf ask(const QString &name, const QString &text, TAnswerOf closed) {
+        notice(name, text);
         if (whileAsking) {
             auto work = std::exchange(whileAsking, nullptr);
             work();
         }
         if (answers.empty()) {
-            return mrCancel;
+            return closed;
         }
-        const int answer = answers.front();
+        const TAnswer answer = answers.front();
         answers.pop_front();
-        return answer;
+        if (const auto *given = std::get_if<TAnswerOf>(&answer)) {
+            return *given;
+        }
+        wrongAnswers << name;
+        return closed;
     }
 };
 
@@ -223,12 +209,12 @@ private slots:
     }
 
     void cleanup() {
-        const QStringList wrongForms = view_->wrongForms;
+        const QStringList wrongAnswers = view_->wrongAnswers;
         batch_.reset();
         queue_.reset();
         view_.reset();
         dir_.reset();
-        QVERIFY2(wrongForms.isEmpty(), qPrintable(wrongForms.join(u'\n')));
+        QVERIFY2(wrongAnswers.isEmpty(), qPrintable(wrongAnswers.join(u'\n')));
     }
 
     void allFilesDecoded() {
@@ -282,7 +268,7 @@ private slots:
             QFile file(ProgramPaths().listFile());
             QVERIFY(file.open(QIODevice::ReadOnly));
             saved = QString::fromUtf8(file.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts);
-            view_->answers = {mrYes};
+            view_->answers = {TStopAnswer::StopNow};
             QTimer::singleShot(0, batch_.get(), [this] { batch_->ActionCancelExecute(); });
         });
         batch_->ActionDecodeExecute();
@@ -355,7 +341,7 @@ private slots:
         const QString bad = addSong(u"bad.mp3"_s, script);
         addSong(u"good.mp3"_s);
         settings_.DeleteSource = true;
-        view_->answers = {mrYes}; // view the log
+        view_->answers = {TViewLogAnswer::View}; // view the log
         batch_->ActionDecodeExecute();
         QCOMPARE(batch_->Run().State, TBatchState::Finished);
         QCOMPARE(batch_->Run().FilesFailed, 1);
@@ -370,7 +356,7 @@ private slots:
             u"Decoded one file in T"_s,
             u"One file couldn't be decoded,probably wrong format or using with other application."_s};
         QCOMPARE(withoutDuration(batch_->Run().LogLines), expected);
-        QCOMPARE(view_->questions, QStringList{u"warning"_s});
+        QCOMPARE(view_->questions, QStringList{u"view log"_s});
         QCOMPARE(view_->shownLog, batch_->Run().LogLines);
         QCOMPARE(withoutDuration(logFileLines()), expected);
         QCOMPARE(view_->closeRequests, 0);
@@ -379,16 +365,16 @@ private slots:
     }
 
     void logFileWrittenWhateverTheAnswer_data() {
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<TViewLogAnswer>("answer");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("yes") << int(mrYes) << true;
-        QTest::newRow("no") << int(mrNo) << false;
-        QTest::newRow("closed") << int(mrCancel) << false;
+        QTest::newRow("yes") << TViewLogAnswer::View << true;
+        QTest::newRow("no") << TViewLogAnswer::DontView << false;
+        QTest::newRow("closed") << TViewLogAnswer::DontView << false;
     }
 
     // The log file describes the batch that ran last; the question only decides whether the log shows.
     void logFileWrittenWhateverTheAnswer() {
-        QFETCH(int, answer);
+        QFETCH(TViewLogAnswer, answer);
         QFETCH(bool, shown);
         WriteStaleLog();
         addSong(u"bad.mp3"_s, u"exit 3\n"_s);
@@ -410,14 +396,14 @@ private slots:
         }
         view_->exitWhenDone = true;
         whenStatusFirstStarts(u"Working on file 2 of 5"_s, [&] {
-            view_->answers = {mrNo};
+            view_->answers = {TStopAnswer::WhenDone};
             QTimer::singleShot(0, batch_.get(), [this] { batch_->ActionCancelExecute(); });
         });
         batch_->ActionDecodeExecute();
         QCOMPARE(batch_->Run().State, TBatchState::Finished);
         QCOMPARE(listed(), (QStringList{u"3.mp3"_s, u"4.mp3"_s, u"5.mp3"_s}));
         QCOMPARE(withoutDuration(batch_->Run().LogLines).last(), u"Decoded 2 files in T"_s);
-        QCOMPARE(view_->questions, QStringList{u"Question"_s});
+        QCOMPARE(view_->questions, QStringList{u"stop"_s});
         QCOMPARE(view_->closeRequests, 1);
     }
 
@@ -426,7 +412,7 @@ private slots:
             addSong(name, u"progress 10\nwav 1000\nsleep 200\nexit 0\n"_s);
         }
         whenStatusFirstStarts(u"Working on file 1 of 3"_s, [&] {
-            view_->answers = {mrNo, mrCancel};
+            view_->answers = {TStopAnswer::WhenDone, TStopAnswer::GoOn};
             QTimer::singleShot(0, batch_.get(), [this] {
                 batch_->ActionCancelExecute();
                 batch_->ActionCancelExecute();
@@ -442,7 +428,7 @@ private slots:
         addSong(u"2.mp3"_s);
         view_->exitWhenDone = true;
         whenStatusFirstStarts(u"Working on file 1"_s, [&] {
-            view_->answers = {mrYes};
+            view_->answers = {TStopAnswer::StopNow};
             QTimer::singleShot(0, batch_.get(), [this] { batch_->ActionCancelExecute(); });
         });
         batch_->ActionDecodeExecute();
@@ -457,9 +443,9 @@ private slots:
     void lateAnswerLeavesTheBatchFinished() {
         addSong(u"1.mp3"_s, u"progress 10\nwav 1000\nsleep 300\nexit 0\n"_s);
         whenStatusFirstStarts(u"Working on file 1"_s, [&] {
-            view_->answers = {mrYes};
+            view_->answers = {TStopAnswer::StopNow};
             // The question stays open until the batch has ended.
-            view_->whileAsking = [] {
+            view_->whileAsking = [this] {
                 QTRY_COMPARE_WITH_TIMEOUT(batch_->Run().State, TBatchState::Finished, 10000);
             };
             QTimer::singleShot(0, batch_.get(), [this] { batch_->ActionCancelExecute(); });
@@ -471,19 +457,19 @@ private slots:
 
     void closeDuringDecode_data() {
         QTest::addColumn<bool>("earlierFailure");
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<TCloseAnswer>("answer");
         QTest::addColumn<QStringList>("questions");
         QTest::addColumn<int>("closeRequests");
-        QTest::newRow("ok") << false << int(mrOk) << QStringList{u"Warning"_s} << 1;
-        QTest::newRow("cancel") << false << int(mrCancel) << QStringList{u"Warning"_s} << 0;
+        QTest::newRow("ok") << false << TCloseAnswer::StopAndClose << QStringList{u"close"_s} << 1;
+        QTest::newRow("cancel") << false << TCloseAnswer::KeepRunning << QStringList{u"close"_s} << 0;
         // The log question of the end steps is asked and answered before the window closes.
         QTest::newRow("ok after a failed file")
-            << true << int(mrOk) << QStringList{u"Warning"_s, u"warning"_s} << 1;
+            << true << TCloseAnswer::StopAndClose << QStringList{u"close"_s, u"view log"_s} << 1;
     }
 
     void closeDuringDecode() {
         QFETCH(bool, earlierFailure);
-        QFETCH(int, answer);
+        QFETCH(TCloseAnswer, answer);
         QFETCH(int, closeRequests);
         WriteStaleLog();
         if (earlierFailure) {
@@ -492,7 +478,7 @@ private slots:
         addSong(u"1.mp3"_s, u"progress 10\nwav 1000\nsleep 400\nexit 0\n"_s);
         bool canClose = true;
         whenStatusFirstStarts(u"Working on file "_s + QString::number(earlierFailure ? 2 : 1), [&] {
-            view_->answers = {answer, mrNo};
+            view_->answers = {answer, TViewLogAnswer::DontView};
             QTimer::singleShot(0, batch_.get(), [&] { batch_->FormCloseQuery(canClose); });
         });
         batch_->ActionDecodeExecute();
@@ -518,12 +504,12 @@ private slots:
         addSong(u"b.mp3"_s, u"progress 10\nwav 1000\nhang\n"_s);
         bool canClose = true;
         whenStatusFirstStarts(u"Working on files 1 to 2"_s, [&] {
-            view_->answers = {mrOk};
+            view_->answers = {TCloseAnswer::StopAndClose};
             QTimer::singleShot(0, batch_.get(), [&] { batch_->FormCloseQuery(canClose); });
         });
         batch_->ActionDecodeExecute();
         QVERIFY(!canClose);
-        QCOMPARE(view_->questions, QStringList{u"Warning"_s});
+        QCOMPARE(view_->questions, QStringList{u"close"_s});
         QCOMPARE(view_->closeRequests, 1);
         QCOMPARE(batch_->Run().State, TBatchState::StopNow);
         QCOMPARE(listed(), (QStringList{u"a.mp3"_s, u"b.mp3"_s}));
@@ -531,7 +517,7 @@ private slots:
         canClose = true;
         batch_->FormCloseQuery(canClose);
         QVERIFY(canClose);
-        QCOMPARE(view_->questions, QStringList{u"Warning"_s});
+        QCOMPARE(view_->questions, QStringList{u"close"_s});
     }
 
     // A failed entry that comes round again is passed over; the batch goes on with the others.
@@ -656,7 +642,7 @@ private slots:
         addSong(u"b.mp3"_s, u"progress 10\nawait "_s + gate(u"a"_s) + u"\nawait "_s + gate(u"c"_s) +
                                 u"\nwav 1000\nexit 0\n"_s);
         addSong(u"c.mp3"_s, u"progress 10\nwav 1000\ntouch "_s + gate(u"c"_s) + u"\nexit 0\n"_s);
-        view_->answers = {mrNo}; // do not view the log
+        view_->answers = {TViewLogAnswer::DontView}; // do not view the log
         batch_->ActionDecodeExecute();
         QCOMPARE(batch_->Run().State, TBatchState::Finished);
         QCOMPARE(batch_->Run().FilesDecoded, 2);
@@ -674,17 +660,18 @@ private slots:
     // "Stop now" ends every running decoder; their entries stay where they are, a partial output stays.
     // "When done" lets every running file finish and starts no more.
     void cancelWithTwoRunning_data() {
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<TStopAnswer>("answer");
         QTest::addColumn<QStringList>("left");
         QTest::addColumn<int>("decoded");
         QTest::addColumn<TBatchState>("state");
-        QTest::newRow("stop now") << int(mrYes) << QStringList{u"a.mp3"_s, u"b.mp3"_s, u"c.mp3"_s} << 0
-                                  << TBatchState::StopNow;
-        QTest::newRow("when done") << int(mrNo) << QStringList{u"c.mp3"_s} << 2 << TBatchState::Finished;
+        QTest::newRow("stop now") << TStopAnswer::StopNow << QStringList{u"a.mp3"_s, u"b.mp3"_s, u"c.mp3"_s}
+                                  << 0 << TBatchState::StopNow;
+        QTest::newRow("when done") << TStopAnswer::WhenDone << QStringList{u"c.mp3"_s} << 2
+                                   << TBatchState::Finished;
     }
 
     void cancelWithTwoRunning() {
-        QFETCH(int, answer);
+        QFETCH(TStopAnswer, answer);
         settings_.Decoders = 2;
         const auto running = [this](const QString &name) -> QString {
             return u"progress 10\nwav 100\ntouch "_s + gate(name) + u"\nawait "_s + gate(u"answered"_s) +
@@ -700,7 +687,7 @@ private slots:
                 QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(gate(u"a"_s)) && QFile::exists(gate(u"b"_s)), 30000);
                 batch_->ActionCancelExecute();
                 // Stopped decoders must not go on before they are ended; the others may finish.
-                if (answer == mrNo) {
+                if (answer == TStopAnswer::WhenDone) {
                     openGate(u"answered"_s);
                 }
             });
@@ -712,7 +699,7 @@ private slots:
         QVERIFY(!batch_->DecoderActive());
         QVERIFY(!QFile::exists(musicDir() + u"c.wav"_s));
         // Stopped runs leave their partial outputs as they were; finished ones wrote all of theirs.
-        const qint64 size = answer == mrYes ? 100 : 1000;
+        const qint64 size = answer == TStopAnswer::StopNow ? 100 : 1000;
         QCOMPARE(QFileInfo(musicDir() + u"a.wav"_s).size(), size);
         QCOMPARE(QFileInfo(musicDir() + u"b.wav"_s).size(), size);
     }
@@ -761,7 +748,7 @@ private slots:
             addSong(u"c.mp3"_s);
             openGate(u"added"_s);
         });
-        view_->answers = {mrNo}; // do not view the log
+        view_->answers = {TViewLogAnswer::DontView}; // do not view the log
         batch_->ActionDecodeExecute();
         QCOMPARE(batch_->Run().State, TBatchState::Finished);
         QCOMPARE(QFileInfo(out + u"a.wav"_s).size(), 1000);
@@ -802,29 +789,31 @@ private slots:
         addSong(u"a.mp3"_s);
         addSong(u"b.mp3"_s);
         batch_->ActionDecodeExecute();
-        QCOMPARE(view_->questions, QStringList{u"Information"_s});
+        QCOMPARE(view_->questions, QStringList{u"same output twice"_s});
         QCOMPARE(batch_->Run().State, TBatchState::Idle);
         QCOMPARE(QFileInfo(target.fileName()).size(), 4);
     }
 
     // A file queued during a batch whose output exists is asked about like the files queued at its start.
     void fileAddedDuringBatchAsksBeforeOverwrite_data() {
-        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QList<TOverwriteAnswer>>("answers");
         QTest::addColumn<int>("questions");
         QTest::addColumn<QStringList>("left");
         QTest::addColumn<QList<qint64>>("sizes"); // of b.wav and c.wav
-        QTest::newRow("no keeps both")
-            << QList<int>{mrNo, mrNo} << 2 << QStringList{u"b.mp3"_s, u"c.mp3"_s} << QList<qint64>{4, 4};
+        QTest::newRow("no keeps both") << QList<TOverwriteAnswer>{TOverwriteAnswer::No, TOverwriteAnswer::No}
+                                       << 2 << QStringList{u"b.mp3"_s, u"c.mp3"_s} << QList<qint64>{4, 4};
         QTest::newRow("closing the question keeps the file")
-            << QList<int>{mrCancel, mrYes} << 2 << QStringList{u"b.mp3"_s} << QList<qint64>{4, 1000};
+            << QList<TOverwriteAnswer>{TOverwriteAnswer::Cancel, TOverwriteAnswer::Yes} << 2
+            << QStringList{u"b.mp3"_s} << QList<qint64>{4, 1000};
         QTest::newRow("yes replaces that one")
-            << QList<int>{mrYes, mrNo} << 2 << QStringList{u"c.mp3"_s} << QList<qint64>{1000, 4};
-        QTest::newRow("yes to all asks once")
-            << QList<int>{mrYesToAll} << 1 << QStringList{} << QList<qint64>{1000, 1000};
+            << QList<TOverwriteAnswer>{TOverwriteAnswer::Yes, TOverwriteAnswer::No} << 2
+            << QStringList{u"c.mp3"_s} << QList<qint64>{1000, 4};
+        QTest::newRow("yes to all asks once") << QList<TOverwriteAnswer>{TOverwriteAnswer::YesToAll} << 1
+                                              << QStringList{} << QList<qint64>{1000, 1000};
     }
 
     void fileAddedDuringBatchAsksBeforeOverwrite() {
-        QFETCH(QList<int>, answers);
+        QFETCH(QList<TOverwriteAnswer>, answers);
         addSong(u"a.mp3"_s, u"progress 10\nawait "_s + gate(u"added"_s) + u"\nwav 1000\nexit 0\n"_s);
         for (const QString &name : {u"b.wav"_s, u"c.wav"_s}) {
             QFile existing(musicDir() + name);
@@ -839,7 +828,7 @@ private slots:
         view_->answers.assign(answers.begin(), answers.end());
         batch_->ActionDecodeExecute();
         QCOMPARE(batch_->Run().State, TBatchState::Finished);
-        QTEST(int(view_->questions.count(u"Overwrite file?"_s)), "questions");
+        QTEST(int(view_->questions.count(u"overwrite"_s)), "questions");
         QTEST(listed(), "left");
         QTEST((QList<qint64>{QFileInfo(musicDir() + u"b.wav"_s).size(),
                              QFileInfo(musicDir() + u"c.wav"_s).size()}),
@@ -857,13 +846,13 @@ private slots:
             addSong(u"b.mp3"_s);
             addSong(u"d.mp3"_s);
         });
-        view_->answers = {mrYes};
+        view_->answers = {TOverwriteAnswer::Yes};
         view_->whileAsking = [&] {
             QTRY_VERIFY_WITH_TIMEOUT(!listed().contains(u"d.mp3"_s), 10000);
             openGate(u"asked"_s);
         };
         batch_->ActionDecodeExecute();
-        QCOMPARE(view_->questions, QStringList{u"Overwrite file?"_s});
+        QCOMPARE(view_->questions, QStringList{u"overwrite"_s});
         QCOMPARE(batch_->Run().State, TBatchState::Finished);
         QCOMPARE(batch_->Run().FilesDecoded, 3);
         QCOMPARE(QFileInfo(musicDir() + u"b.wav"_s).size(), 1000);
@@ -875,7 +864,7 @@ private slots:
         addSong(u"2.mp3"_s);
         TBatchState stateAfterAnswer = TBatchState::Idle;
         whenStatusFirstStarts(u"Working on file 1"_s, [&] {
-            view_->answers = {mrCancel, mrNo};
+            view_->answers = {TStopAnswer::GoOn, TViewLogAnswer::DontView};
             // While the question is open the next file cannot start and the batch stops.
             view_->whileAsking = [this] {
                 QFile::remove(ProgramPaths().decoderFile());
@@ -916,7 +905,7 @@ private slots:
         addSong(u"1.mp3"_s, u"progress 10\nwav 1000\nexit 0\n"_s);
         const QString second = addSong(u"2.mp3"_s);
         whenStatusFirstStarts(u"Working on file 1"_s, [&] { QFile::remove(ProgramPaths().decoderFile()); });
-        view_->answers = {mrNo};
+        view_->answers = {TViewLogAnswer::DontView};
         batch_->ActionDecodeExecute();
         QCOMPARE(batch_->Run().State, TBatchState::StopNow);
         QCOMPARE(view_->errors, QStringList{u"Error creating process : 2"_s});
@@ -933,43 +922,45 @@ private slots:
             QFile::remove(ProgramPaths().listFile());
             QVERIFY(QDir().mkdir(ProgramPaths().listFile()));
         });
-        view_->answers = {mrNo};
+        view_->answers = {TViewLogAnswer::DontView};
         batch_->ActionDecodeExecute();
         QCOMPARE(batch_->Run().State, TBatchState::StopNow);
         QCOMPARE(view_->errors.size(), 1);
         QVERIFY(view_->errors.first().startsWith(u"Unable to write to "_s));
         QVERIFY(batch_->Run().LogLines.last().startsWith(u"The batch stopped: Unable to write to "_s));
-        QCOMPARE(view_->questions, QStringList{u"warning"_s});
+        QCOMPARE(view_->questions, QStringList{u"view log"_s});
     }
 
     void startChecksRefuse_data() {
         QTest::addColumn<QString>("outDir");
         QTest::addColumn<QStringList>("existing"); // below the test's folder
-        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QList<TOverwriteAnswer>>("answers");
         QTest::addColumn<QStringList>("questions");
         QTest::addColumn<bool>("starts");
         QTest::newRow("yes then yes to all")
             << QString() << QStringList{u"music/a.wav"_s, u"music/b.wav"_s, u"music/c.wav"_s}
-            << QList<int>{mrYes, mrYesToAll} << QStringList{u"Overwrite file?"_s, u"Overwrite file?"_s}
-            << true;
+            << QList<TOverwriteAnswer>{TOverwriteAnswer::Yes, TOverwriteAnswer::YesToAll}
+            << QStringList{u"overwrite"_s, u"overwrite"_s} << true;
         QTest::newRow("no at the second refuses all")
-            << QString() << QStringList{u"music/a.wav"_s, u"music/b.wav"_s} << QList<int>{mrYes, mrNo}
-            << QStringList{u"Overwrite file?"_s, u"Overwrite file?"_s} << false;
+            << QString() << QStringList{u"music/a.wav"_s, u"music/b.wav"_s}
+            << QList<TOverwriteAnswer>{TOverwriteAnswer::Yes, TOverwriteAnswer::No}
+            << QStringList{u"overwrite"_s, u"overwrite"_s} << false;
         QTest::newRow("closing the question refuses")
-            << QString() << QStringList{u"music/a.wav"_s} << QList<int>{mrCancel}
-            << QStringList{u"Overwrite file?"_s} << false;
+            << QString() << QStringList{u"music/a.wav"_s} << QList<TOverwriteAnswer>{TOverwriteAnswer::Cancel}
+            << QStringList{u"overwrite"_s} << false;
         // Only the files that the batch would replace are asked about.
         QTest::newRow("missing output folder: files beside the inputs stay untouched")
-            << u"out/"_s << QStringList{u"music/a.wav"_s} << QList<int>{} << QStringList{} << true;
+            << u"out/"_s << QStringList{u"music/a.wav"_s} << QList<TOverwriteAnswer>{} << QStringList{}
+            << true;
         QTest::newRow("existing output folder: its files are asked about")
-            << u"out/"_s << QStringList{u"music/a.wav"_s, u"out/b.wav"_s} << QList<int>{mrNo}
-            << QStringList{u"Overwrite file?"_s} << false;
+            << u"out/"_s << QStringList{u"music/a.wav"_s, u"out/b.wav"_s}
+            << QList<TOverwriteAnswer>{TOverwriteAnswer::No} << QStringList{u"overwrite"_s} << false;
     }
 
     void startChecksRefuse() {
         QFETCH(QString, outDir);
         QFETCH(QStringList, existing);
-        QFETCH(QList<int>, answers);
+        QFETCH(QList<TOverwriteAnswer>, answers);
         addSong(u"a.mp3"_s);
         addSong(u"b.mp3"_s);
         addSong(u"c.mp3"_s);
@@ -985,7 +976,7 @@ private slots:
         batch_->ActionDecodeExecute();
         QTEST(view_->questions, "questions");
         QFETCH(bool, starts);
-        QCOMPARE(batch_->Run().State, int(starts ? TBatchState::Finished : TBatchState::Idle));
+        QCOMPARE(batch_->Run().State, starts ? TBatchState::Finished : TBatchState::Idle);
         if (!outDir.isEmpty() && starts) {
             QVERIFY(QFile::exists(settings_.OutDir + u"a.wav"_s));
         }
@@ -1001,15 +992,14 @@ private slots:
         queue_->AddFile(dir_->path() + u"/other/a.mp3"_s);
         settings_.OutDir = dir_->path() + u"/out/"_s;
         batch_->ActionDecodeExecute();
-        QCOMPARE(view_->questions, QStringList{u"Information"_s});
+        QCOMPARE(view_->questions, QStringList{u"same output twice"_s});
         QVERIFY(view_->questionTexts.first().contains(settings_.OutDir + u"a.wav"_s));
         QCOMPARE(batch_->Run().State, TBatchState::Idle);
 
         QFile::remove(ProgramPaths().decoderFile());
         batch_->ActionDecodeExecute();
-        QCOMPARE(view_->questions.last(), u"Hint"_s);
-        QCOMPARE(view_->questionTexts.last(),
-                 u"The file \""_s + ProgramPaths().decoderFile() + u"\" couldn't be found."_s);
+        QCOMPARE(view_->questions.last(), u"decoder missing"_s);
+        QCOMPARE(view_->questionTexts.last(), ProgramPaths().decoderFile());
     }
 
     void namesReachTheDecoderUnchanged() {
@@ -1040,7 +1030,7 @@ private slots:
         addSong(u"Song.mp3"_s);
         addSong(u"song.mp3"_s);
         batch_->ActionDecodeExecute();
-        QCOMPARE(view_->questions, QStringList{u"Information"_s});
+        QCOMPARE(view_->questions, QStringList{u"same output twice"_s});
         QCOMPARE(batch_->Run().State, TBatchState::Idle);
     }
 
@@ -1059,7 +1049,7 @@ private slots:
             addSong(u"song.mp3"_s, u"progress 10\nwav 2000\nexit 0\n"_s);
             openGate(u"added"_s);
         });
-        view_->answers = {mrNo}; // do not view the log
+        view_->answers = {TViewLogAnswer::DontView}; // do not view the log
         batch_->ActionDecodeExecute();
         QCOMPARE(batch_->Run().State, TBatchState::Finished);
         QCOMPARE(batch_->Run().FilesDecoded, 1);
@@ -1107,6 +1097,97 @@ private slots:
         QFile::remove(ProgramPaths().soundFile());
         batch_->ActionDecodeExecute();
         QCOMPARE(view_->beeps, 1);
+    }
+
+    // Whatever became of a decoded source, the log says so (or nothing, when it was deleted as asked) and its
+    // entry leaves the queue, as its output is complete. The disposal runs off the main thread.
+    void sourceDisposalOutcomes_data() {
+        QTest::addColumn<TDisposal>("outcome");
+        QTest::addColumn<QString>("logLine"); // SOURCE and OUTPUT stand for the paths; empty for no line
+        QTest::newRow("moved to the trash") << TDisposal::MovedToTrash << u"Moved \"SOURCE\" to the trash."_s;
+        QTest::newRow("deleted") << TDisposal::Deleted << QString();
+        QTest::newRow("neither")
+            << TDisposal::Failed
+            << u"\"SOURCE\" could neither be moved to the trash nor deleted; it stays where it is."_s;
+        QTest::newRow("output not on the disk")
+            << TDisposal::OutputNotOnDisk
+            << u"\"SOURCE\" stays where it is: its WAV file \"OUTPUT\" could not be written to the disk."_s;
+    }
+
+    void sourceDisposalOutcomes() {
+        QFETCH(TDisposal, outcome);
+        QFETCH(QString, logLine);
+        const QString source = addSong(u"a.mp3"_s);
+        const QString output = musicDir() + u"a.wav"_s;
+        settings_.DeleteSource = true;
+        view_->exitWhenDone = true;
+        QStringList disposed;
+        bool offMainThread = false;
+        QThread *const mainThread = QThread::currentThread();
+        batch_->SetSourceDisposer([&](const QString &input, const QString &decoded) {
+            disposed = {input, decoded};
+            offMainThread = QThread::currentThread() != mainThread;
+            return outcome;
+        });
+        batch_->ActionDecodeExecute();
+        QCOMPARE(disposed, (QStringList{source, output}));
+        QVERIFY(offMainThread);
+        QStringList expected{u""_s, u"Decoded one file in T"_s};
+        if (!logLine.isEmpty()) {
+            expected.prepend(logLine.replace(u"SOURCE"_s, source).replace(u"OUTPUT"_s, output));
+        }
+        QCOMPARE(withoutDuration(logFileLines()), expected);
+        QCOMPARE(listed(), QStringList());
+        QCOMPARE(batch_->Run().FilesDecoded, 1);
+        QCOMPARE(view_->closeRequests, 1);
+    }
+
+    // While a source is being disposed of, the batch does not end (no end steps, no log file), also when it
+    // is stopped or the window is closed meanwhile; once the disposal reports, the entry leaves the queue.
+    void batchWaitsForTheDisposal_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<TBatchState>("state");
+        QTest::addColumn<int>("closeRequests");
+        QTest::newRow("nothing") << u"nothing"_s << TBatchState::Finished << 1;
+        QTest::newRow("stop now") << u"stop now"_s << TBatchState::StopNow << 0;
+        QTest::newRow("close") << u"close"_s << TBatchState::StopNow << 1;
+    }
+
+    void batchWaitsForTheDisposal() {
+        QFETCH(QString, meanwhile);
+        const QString source = addSong(u"a.mp3"_s);
+        settings_.DeleteSource = true;
+        view_->exitWhenDone = true;
+        TBatchState stateMeanwhile = TBatchState::Idle;
+        qsizetype notificationsMeanwhile = -1;
+        bool logWrittenMeanwhile = true;
+        bool canClose = true;
+        // What happens meanwhile runs on the main thread; the disposal ends after it.
+        const auto mainThread = std::make_shared<THandOver>();
+        batch_->SetSourceDisposer([&](const QString &, const QString &) {
+            mainThread->Run([&] {
+                stateMeanwhile = batch_->Run().State;
+                notificationsMeanwhile = view_->notifications.size();
+                logWrittenMeanwhile = QFile::exists(ProgramPaths().logFile());
+                if (meanwhile == u"stop now"_s) {
+                    view_->answers = {TStopAnswer::StopNow};
+                    batch_->ActionCancelExecute();
+                } else if (meanwhile == u"close"_s) {
+                    batch_->FormCloseQuery(canClose);
+                }
+            });
+            return TDisposal::MovedToTrash;
+        });
+        batch_->ActionDecodeExecute();
+        QCOMPARE(stateMeanwhile, TBatchState::Running);
+        QCOMPARE(notificationsMeanwhile, 0);
+        QVERIFY(!logWrittenMeanwhile);
+        QTEST(batch_->Run().State, "state");
+        QTEST(view_->closeRequests, "closeRequests");
+        QCOMPARE(canClose, meanwhile != u"close"_s);
+        QCOMPARE(listed(), QStringList());
+        QCOMPARE(batch_->Run().FilesDecoded, 1);
+        QCOMPARE(logFileLines().value(0), u"Moved \""_s + source + u"\" to the trash."_s);
     }
 };
 

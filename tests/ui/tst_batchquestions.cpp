@@ -1,0 +1,75 @@
+#include "ui/BatchQuestions.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// The batch's questions and notices as the user sees them: each in the form its caption calls for (icon,
+// buttons, button captions), and each button's answer in the batch's words.
+class TestBatchQuestions : public QObject {
+    Q_OBJECT
+private slots:
+    void forms_data() {
+        QTest::addColumn<TQuestionForm>("form");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("messageBox");
+        QTest::addColumn<uint>("flags");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("buttonCaptions");
+        QTest::addColumn<uint>("buttons");
+        QTest::newRow("overwrite") << OverwriteQuestion(u"/out/a.wav"_s) << u"Overwrite file?"_s << false
+                                   << 0u << int(mtConfirmation) << QStringList{}
+                                   << uint(mbYes | mbNo | mbCancel | mbYesToAll);
+        QTest::newRow("stop") << StopQuestion() << u"Question"_s << false << 0u << int(mtConfirmation)
+                              << QStringList{u"Stop now"_s, u"When done"_s} << uint(mbYes | mbNo | mbCancel);
+        QTest::newRow("close") << CloseDuringBatchQuestion() << u"Warning"_s << false << 0u << int(mtWarning)
+                               << QStringList{} << uint(mbOK | mbCancel);
+        QTest::newRow("view log") << ViewLogQuestion() << u"warning"_s << true
+                                  << uint(MB_YESNOCANCEL | MB_ICONEXCLAMATION) << int(mtCustom)
+                                  << QStringList{} << 0u;
+        QTest::newRow("decoder missing")
+            << DecoderMissingNotice(u"/p/utils"_s) << u"Hint"_s << true << uint(MB_OK | MB_ICONEXCLAMATION)
+            << int(mtCustom) << QStringList{} << 0u;
+        QTest::newRow("input is output") << InputOutputSameNotice() << u"Information"_s << false << 0u
+                                         << int(mtInformation) << QStringList{} << uint(mbOK);
+        QTest::newRow("same output twice")
+            << SameOutputTwiceNotice(u"/out/a.wav"_s) << u"Information"_s << false << 0u << int(mtInformation)
+            << QStringList{} << uint(mbOK);
+    }
+
+    void forms() {
+        QFETCH(TQuestionForm, form);
+        QTEST(form.caption, "caption");
+        QTEST(form.messageBox, "messageBox");
+        QTEST(uint(form.flags), "flags");
+        QTEST(int(form.type), "type");
+        QTEST(form.buttonCaptions, "buttonCaptions");
+        QTEST(uint(form.buttons), "buttons");
+    }
+
+    void textsNameTheirFiles() {
+        QCOMPARE(OverwriteQuestion(u"/out/a.wav"_s).text,
+                 u"File \"/out/a.wav\" already exists.\r\n\r\nAre you sure overwrite it?"_s);
+        QCOMPARE(DecoderMissingNotice(u"/p/utils"_s).text, u"The file \"/p/utils\" couldn't be found."_s);
+        QVERIFY(SameOutputTwiceNotice(u"/out/a.wav"_s).text.contains(u"\"/out/a.wav\""_s));
+    }
+
+    // Closing a question without a choice gives mrCancel: the answer that changes nothing.
+    void answers() {
+        QCOMPARE(OverwriteAnswerOf(mrYes), TOverwriteAnswer::Yes);
+        QCOMPARE(OverwriteAnswerOf(mrYesToAll), TOverwriteAnswer::YesToAll);
+        QCOMPARE(OverwriteAnswerOf(mrNo), TOverwriteAnswer::No);
+        QCOMPARE(OverwriteAnswerOf(mrCancel), TOverwriteAnswer::Cancel);
+        QCOMPARE(StopAnswerOf(mrYes), TStopAnswer::StopNow);
+        QCOMPARE(StopAnswerOf(mrNo), TStopAnswer::WhenDone);
+        QCOMPARE(StopAnswerOf(mrCancel), TStopAnswer::GoOn);
+        QCOMPARE(CloseAnswerOf(mrOk), TCloseAnswer::StopAndClose);
+        QCOMPARE(CloseAnswerOf(mrCancel), TCloseAnswer::KeepRunning);
+        QCOMPARE(ViewLogAnswerOf(mrYes), TViewLogAnswer::View);
+        QCOMPARE(ViewLogAnswerOf(mrNo), TViewLogAnswer::DontView);
+        QCOMPARE(ViewLogAnswerOf(mrCancel), TViewLogAnswer::DontView);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBatchQuestions)
+#include "tst_batchquestions.moc"

@@ -1,0 +1,88 @@
+#include "ui/BatchQuestions.h"
+
+#include "app/ResStr.h"
+#include "ui/MessageDialogs.h"
+
+namespace {
+
+TQuestionForm messageBox(const QString &text, const QString &caption, uint32_t flags) {
+    return {text, caption, true, flags, mtCustom, {}, 0};
+}
+
+TQuestionForm messageDialog(const QString &text, const QString &caption, TMsgDlgType type,
+                            const QStringList &buttonCaptions, TMsgDlgButtons buttons) {
+    return {text, caption, false, 0, type, buttonCaptions, buttons};
+}
+
+} // namespace
+
+TQuestionForm OverwriteQuestion(const QString &output) {
+    return messageDialog(ResStr::FileExists.arg(output), ResStr::OverwriteCaption, mtConfirmation, {},
+                         mbYes | mbNo | mbCancel | mbYesToAll);
+}
+
+TQuestionForm StopQuestion() {
+    return messageDialog(ResStr::StopQuestion, ResStr::QuestionCaption, mtConfirmation,
+                         {ResStr::StopNow, ResStr::WhenDone}, mbYes | mbNo | mbCancel);
+}
+
+TQuestionForm CloseDuringBatchQuestion() {
+    return messageDialog(ResStr::AbortAndExit, ResStr::WarningCaption, mtWarning, {}, mbOK | mbCancel);
+}
+
+TQuestionForm ViewLogQuestion() {
+    return messageBox(ResStr::ViewLogQuestion, ResStr::ViewLogCaption, MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+}
+
+TQuestionForm DecoderMissingNotice(const QString &decoderPath) {
+    return messageBox(ResStr::DecoderNotFound.arg(decoderPath), ResStr::HintCaption,
+                      MB_OK | MB_ICONEXCLAMATION);
+}
+
+TQuestionForm InputOutputSameNotice() {
+    return messageDialog(ResStr::InputOutputSame, ResStr::InformationCaption, mtInformation, {}, mbOK);
+}
+
+TQuestionForm SameOutputTwiceNotice(const QString &output) {
+    return messageDialog(ResStr::SameOutputTwice.arg(output), ResStr::InformationCaption, mtInformation, {},
+                         mbOK);
+}
+
+TOverwriteAnswer OverwriteAnswerOf(int result) {
+    switch (result) {
+    case mrYes:
+        return TOverwriteAnswer::Yes;
+    case mrYesToAll:
+        return TOverwriteAnswer::YesToAll;
+    case mrNo:
+        return TOverwriteAnswer::No;
+    default:
+        return TOverwriteAnswer::Cancel;
+    }
+}
+
+TStopAnswer StopAnswerOf(int result) {
+    switch (result) {
+    case mrYes:
+        return TStopAnswer::StopNow;
+    case mrNo:
+        return TStopAnswer::WhenDone;
+    default:
+        return TStopAnswer::GoOn;
+    }
+}
+
+TCloseAnswer CloseAnswerOf(int result) {
+    return result == mrOk ? TCloseAnswer::StopAndClose : TCloseAnswer::KeepRunning;
+}
+
+TViewLogAnswer ViewLogAnswerOf(int result) {
+    return result == mrYes ? TViewLogAnswer::View : TViewLogAnswer::DontView;
+}
+
+int Ask(const TQuestionForm &form) {
+    if (form.messageBox) {
+        return ShowMessageBox(form.text, form.caption, form.flags);
+    }
+    return ShowMessageDialog(form.text, form.caption, form.type, form.buttonCaptions, form.buttons);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/DialogCodes.h"
+#include "decode/IBatchView.h"
+
+#include <QString>
+#include <QStringList>
+
+// How the main window puts the batch's questions and notices to the user: each as the message box or
+// message dialog of its caption, and each answer in the batch's words.
+struct TQuestionForm {
+    QString text;
+    QString caption;
+    bool messageBox = false; // a message box of flags, else a message dialog of type and buttons
+    uint32_t flags = 0;
+    TMsgDlgType type = mtCustom;
+    QStringList buttonCaptions;
+    TMsgDlgButtons buttons = 0;
+
+    bool operator==(const TQuestionForm &) const = default;
+};
+
+TQuestionForm OverwriteQuestion(const QString &output);
+TQuestionForm StopQuestion();
+TQuestionForm CloseDuringBatchQuestion();
+TQuestionForm ViewLogQuestion();
+TQuestionForm DecoderMissingNotice(const QString &decoderPath);
+TQuestionForm InputOutputSameNotice();
+TQuestionForm SameOutputTwiceNotice(const QString &output);
+
+// The answers for the buttons' results (TModalResult); closing without a choice gives mrCancel.
+TOverwriteAnswer OverwriteAnswerOf(int result);
+TStopAnswer StopAnswerOf(int result);
+TCloseAnswer CloseAnswerOf(int result);
+TViewLogAnswer ViewLogAnswerOf(int result);
+
+// Shows the question modally and returns the result of the button chosen.
+int Ask(const TQuestionForm &form);
