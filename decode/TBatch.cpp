@@ -41,7 +41,7 @@ TBatch::TBatch(TFileQueue &queue, const TSettings &settings, IBatchView &view, Q
         }
         if (loopRunning_ && run_.State == TBatchState::Running &&
             std::cmp_less(runs_.size(), settings_.Decoders)) {
-            QMetaObject::invokeMethod(this, &TBatch::WMNextFile, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &TBatch::StartNextFiles, Qt::QueuedConnection);
         }
     });
 }
@@ -90,6 +90,7 @@ void TBatch::RunBatch() {
     run_.State = TBatchState::Running;
     StartFreeRuns(true);
     view_.UpdateActions();
+    emit runsStarted();
 
     loopRunning_ = true;
     while (run_.State != TBatchState::StopNow && run_.State != TBatchState::Finished) {
@@ -177,7 +178,7 @@ QStringList TBatch::FilesBeingDecoded() const {
     return paths;
 }
 
-void TBatch::WMNextFile() {
+void TBatch::StartNextFiles() {
     // "When done" starts no more files.
     if (run_.State == TBatchState::Running) {
         StartFreeRuns(false);

@@ -51,6 +51,11 @@ public:
     // The current or last batch: its state, counts, totals and log.
     const TBatchRun &Run() const { return run_; }
 
+signals:
+    // A batch has started its first files; it runs on in its own loop.
+    void runsStarted();
+
+public:
     // Start checks; each returns true to go on.
     bool CheckDecoder();
     bool CheckInputOutputDiffer(const QString &extension);
@@ -80,7 +85,9 @@ private:
     int NextRow(const QSet<QString> &passedOver) const;
     TListedEntries ListedEntries() const;
     bool EntryLeftToRun() const;
-    void WMNextFile();
+    // Starts the next files once a run has ended (posted, so that it runs after the run's end event), or
+    // ends the batch when nothing is left to wait for.
+    void StartNextFiles();
     // Ends the batch at once after an error that leaves no decoder running; the log says why.
     void StopAfterError(const QString &logLine, const QString &message);
     // Gives up every run: their children end, their ends are not reported.

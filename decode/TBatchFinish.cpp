@@ -49,7 +49,7 @@ void TBatch::FinishRun(TDecoderRun &run) {
         disposals_.Start(run.InputPath(), run.OutputPath());
         UpdateBytesProcessed();
         UpdateBatchDisplay(true);
-        QMetaObject::invokeMethod(this, &TBatch::WMNextFile, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &TBatch::StartNextFiles, Qt::QueuedConnection);
         return;
     }
     if (!failed) {
@@ -87,7 +87,7 @@ void TBatch::EndBatchOrGoOn() {
     UpdateBytesProcessed();
     UpdateBatchDisplay(true);
     run_.LogLines.append(QString());
-    QMetaObject::invokeMethod(this, &TBatch::WMNextFile, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &TBatch::StartNextFiles, Qt::QueuedConnection);
 }
 
 void TBatch::DisposalDone(const QString &input, const QString &output, TDisposal outcome) {

@@ -150,7 +150,7 @@ void TFileQueue::AddFolder(const QString &folder) {
     });
 }
 
-void TFileQueue::WMDropFiles(const QStringList &names) {
+void TFileQueue::AddDropped(const QStringList &names) {
     const WaitCursorScope waitCursor;
     startAdding();
     std::exception_ptr failure;

@@ -45,7 +45,7 @@ public:
     // Files, folders and playlists given by path, as dropped onto the window, in order: a folder is
     // scanned, a playlist opened as the add-files dialog opens it. Saves at the end, also when adding
     // failed.
-    void WMDropFiles(const QStringList &names);
+    void AddDropped(const QStringList &names);
 
     // Writes the list file (one full path per line, CR LF, replaced atomically) and erases section "Files"
     // of the settings file. Throws AppError when either file cannot be written.

@@ -79,13 +79,12 @@ int main(int argc, char *argv[]) {
 
     // The window shows itself once the message loop runs, then restores the list.
     TProgram program(arguments);
-    TFormMain &form = program.Window();
-    QObject::connect(&instance, &TSingleInstance::requestReceived, &form,
-                     [&form, &instance](const TStartupSwitches &request, quint64 id) {
+    QObject::connect(&instance, &TSingleInstance::requestReceived, &program.Window(),
+                     [&program, &instance](const TStartupSwitches &request, quint64 id) {
                          const auto answer = [&instance, id](THandOverOutcome outcome) {
                              instance.Answer(id, outcome);
                          };
-                         TApplication::Guarded([&] { form.AcceptHandOver(request, answer); });
+                         TApplication::Guarded([&] { program.AcceptHandOver(request, answer); });
                      });
     return TApplication::exec();
 }

@@ -3,13 +3,10 @@
 #include "app/AppPaths.h"
 #include "app/ResStr.h"
 #include "app/Settings.h"
-#include "app/StartupSwitches.h"
-#include "decode/TBatch.h"
 #include "filelist/FileQueue.h"
 #include "filelist/FileTypes.h"
 #include "filelist/FileUrls.h"
 #include "filelist/PathParts.h"
-#include "platform/WaitCursor.h"
 #include "ui/ActionRules.h"
 #include "ui/Artwork.h"
 #include "ui/BatchQuestions.h"
@@ -47,7 +44,6 @@ namespace {
 
 // Private window messages, posted by the window to itself so that they run after the current handler.
 const QEvent::Type WM_SAVEFILELIST = static_cast<QEvent::Type>(QEvent::User + 1);
-const QEvent::Type WM_STARTUP = static_cast<QEvent::Type>(QEvent::User + 4);
 
 constexpr QSize designClientSize(452, 261);
 constexpr QPoint designPosition(196, 109);
@@ -61,10 +57,6 @@ const QColor helpLabelNormal(0, 0, 0);
 
 QString text(const char *utf8) {
     return QString::fromUtf8(utf8);
-}
-
-QString clipboardTextIf(bool wanted) {
-    return wanted ? QGuiApplication::clipboard()->text() : QString();
 }
 
 // The local files and folders of a drop; anything that is not a local file is left out.
@@ -87,12 +79,11 @@ void setTextColour(QWidget &control, const QColor &colour) {
 
 } // namespace
 
-TFormMain::TFormMain(const QStringList &arguments, TFileQueue &queue, TSettings &settings, QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TFormMain>()), Arguments(arguments), FileQueue(&queue),
-      Settings(settings) {
+TFormMain::TFormMain(TFileQueue &queue, const TSettings &settings, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TFormMain>()), FileQueue(&queue), Settings(settings) {
     Q_INIT_RESOURCE(icons);
     ui->setupUi(this);
-    DecoderActive = [this] { return Batch != nullptr && Batch->DecoderActive(); };
+    DecoderActive = [] { return false; };
     ImgOrg = QPixmap(QStringLiteral(":/icons/tray-normal.png"));
     ImgMov = QPixmap(QStringLiteral(":/icons/tray-highlight.png"));
     ui->ImgTray->setPixmap(ImgOrg);
@@ -260,21 +251,27 @@ void TFormMain::FormCreate() {
             control->setToolTipDuration(hintHidePause);
         }
     }
-    // A settings file that cannot be created is reported; the window still opens and can be closed.
-    TApplication::Guarded([this] { LoadSettings(Settings); });
+    OpenDialogFilter = BuildOpenFilter(FileTypes());
+    PrepareWindow();
+}
 
+void TFormMain::ShowSettings() {
     ui->CheckBoxCloseApp->setChecked(Settings.ExitWhenDone);
     mnuStayontop->setChecked(Settings.StayOnTop);
     ApplyStayOnTop(Settings.StayOnTop);
-
-    OpenDialogFilter = BuildOpenFilter(FileTypes());
-
-    PrepareWindow();
-    QCoreApplication::postEvent(this, new QEvent(WM_STARTUP));
 }
 
-void TFormMain::Attach(TBatch &batch, TrayController &tray) {
-    Batch = &batch;
+void TFormMain::ShowAtStart() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void TFormMain::ExecuteDecode() {
+    ExecuteAction(ActionDecode, &TFormMain::ActionDecodeExecute);
+}
+
+void TFormMain::Attach(TrayController &tray) {
     Tray = &tray;
 }
 
@@ -286,7 +283,6 @@ void TFormMain::PrepareWindow() {
 
 void TFormMain::FormClose() {
     SavePlacement(QStringLiteral("Form"), *this, QString());
-    SaveSettings(Settings);
 }
 
 void TFormMain::FormDestroy() {
@@ -340,21 +336,19 @@ void TFormMain::ActionAddFilesExecute() {
     dialog.selectFile(OpenDialogFileName);
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     OpenDialogFilterChoice = dialog.selectedNameFilter();
+    const QStringList files = chosen ? dialog.selectedFiles() : QStringList();
     if (chosen) {
-        const QStringList files = dialog.selectedFiles();
-        const WaitCursorScope waitCursor;
-        FileQueue->AddFiles(files);
-        Settings.LastOpenDir = ExtractFilePath(files.first());
         // After several files the next opening starts with an empty name box.
         OpenDialogFileName = files.size() > 1 ? QString() : ExtractFileName(files.first());
-        WriteIniString(QStringLiteral("System"), QStringLiteral("LastOpenDir"), Settings.LastOpenDir);
     }
-    FileQueue->ListChanged = true;
+    emit filesChosen(files);
 }
 
 void TFormMain::ActionRemoveExecute() {
-    const TRemoveOutcome outcome =
-        FileQueue->RemoveSelected(ui->ListViewFiles->selectedRows(), Batch->FilesBeingDecoded());
+    emit removeRequested(ui->ListViewFiles->selectedRows());
+}
+
+void TFormMain::ShowRemoveOutcome(const TRemoveOutcome &outcome) {
     ui->ListViewFiles->selectOnly(outcome.selectRow);
     if (!outcome.message.isEmpty()) {
         ShowMessageBox(outcome.message, ResStr::AppTitle, MB_OK);
@@ -362,7 +356,7 @@ void TFormMain::ActionRemoveExecute() {
 }
 
 void TFormMain::ActionClearListExecute() {
-    FileQueue->ClearList();
+    emit clearRequested();
 }
 
 void TFormMain::ActionOptionsExecute() {
@@ -372,17 +366,16 @@ void TFormMain::ActionOptionsExecute() {
     if (dialog.exec() == QDialog::Accepted) {
         TSettings edited = Settings;
         dialog.StoreOptions(edited);
-        Settings = edited;
-        SaveSettings(Settings);
+        emit optionsAccepted(edited);
     }
 }
 
 void TFormMain::ActionDecodeExecute() {
-    Batch->ActionDecodeExecute();
+    emit decodeRequested();
 }
 
 void TFormMain::ActionCancelExecute() {
-    Batch->ActionCancelExecute();
+    emit cancelRequested();
 }
 
 std::function<void()> TFormMain::ClickOf(QAction *action, Handler work) {
@@ -396,8 +389,8 @@ std::function<void()> TFormMain::ClickOf(QAction *action, Handler work) {
 
 void TFormMain::mnuStayontopClick() {
     // The check item has inverted its mark already.
-    Settings.StayOnTop = mnuStayontop->isChecked();
-    ApplyStayOnTop(Settings.StayOnTop);
+    emit stayOnTopToggled(mnuStayontop->isChecked());
+    ApplyStayOnTop(mnuStayontop->isChecked());
 }
 
 void TFormMain::ApplyStayOnTop(bool on) {
@@ -413,7 +406,7 @@ void TFormMain::ApplyStayOnTop(bool on) {
 }
 
 void TFormMain::CheckBoxCloseAppClick() {
-    Settings.ExitWhenDone = ui->CheckBoxCloseApp->isChecked();
+    emit exitWhenDoneToggled(ui->CheckBoxCloseApp->isChecked());
 }
 
 bool TFormMain::eventFilter(QObject *watched, QEvent *event) {
@@ -457,8 +450,6 @@ void TFormMain::Image4MouseMove() {
 void TFormMain::customEvent(QEvent *event) {
     if (event->type() == WM_SAVEFILELIST) {
         TApplication::Guarded([this] { WMSaveFileList(); });
-    } else if (event->type() == WM_STARTUP) {
-        TApplication::Guarded([this] { WMStartup(); });
     }
 }
 
@@ -475,63 +466,6 @@ void TFormMain::WMSaveFileList() {
     FileQueue->SaveFileList();
 }
 
-void TFormMain::WMStartup() {
-    show();
-    raise();
-    activateWindow();
-    const TStartupSwitches switches = ParseStartupSwitches(Arguments, QDir::currentPath());
-    FileQueue->LoadFileList(switches.ListFromClipboard, clipboardTextIf(switches.ListFromClipboard));
-    // Files named on the command line join the restored list as if they were dropped on the window.
-    if (!switches.Paths.isEmpty()) {
-        FileQueue->WMDropFiles(switches.Paths);
-    }
-    FileQueue->model().hideSortArrow();
-    if (switches.DecodeAtOnce) {
-        ExecuteAction(ActionDecode, &TFormMain::ActionDecodeExecute);
-    }
-    ActionListUpdate();
-}
-
-void TFormMain::AcceptHandOver(const TStartupSwitches &request,
-                               const std::function<void(THandOverOutcome)> &answer) {
-    // Also when adding failed or no batch started: what was queued stays queued. Later answers do not count.
-    const auto answerQueued = qScopeGuard([&] {
-        HandOverAnswer = nullptr;
-        answer(THandOverOutcome::Queued);
-    });
-    BringToFront();
-    // Work of another start is added to the queue; the list shown stays.
-    if (request.ListFromClipboard) {
-        FileQueue->LoadFileList(true, request.ClipboardFiles.join(u'\n'));
-    }
-    if (!request.Paths.isEmpty()) {
-        FileQueue->WMDropFiles(request.Paths);
-    } else if (request.ListFromClipboard) {
-        FileQueue->SaveFileList();
-    }
-    switch (NextHandOverStep(request.DecodeAtOnce, Batch->Running(),
-                             Batch->Run().State == TBatchState::Running,
-                             QApplication::activeModalWidget() != nullptr)) {
-    case THandOverStep::AnswerStarted:
-        answer(THandOverOutcome::Started);
-        break;
-    case THandOverStep::StartBatch:
-        // The batch runs inside this call: UpdateActions answers once it has started. The other start is
-        // not kept waiting for the user: events handled before that come from a start check's question.
-        HandOverAnswer = answer;
-        QTimer::singleShot(0, this, [this] {
-            if (HandOverAnswer) {
-                std::exchange(HandOverAnswer, nullptr)(THandOverOutcome::Queued);
-            }
-        });
-        ExecuteAction(ActionDecode, &TFormMain::ActionDecodeExecute);
-        break;
-    case THandOverStep::AnswerQueued:
-        break;
-    }
-    ActionListUpdate();
-}
-
 void TFormMain::BringToFront() {
     if (!isVisible()) {
         Tray->TrayIconDblClick();
@@ -542,13 +476,16 @@ void TFormMain::BringToFront() {
 
 void TFormMain::closeEvent(QCloseEvent *event) {
     bool canClose = true;
-    TApplication::Guarded([&] { Batch->FormCloseQuery(canClose); });
+    TApplication::Guarded([&] { emit closeRequested(&canClose); });
     if (!canClose) {
         event->ignore();
         return;
     }
     // A settings file that cannot be written is reported and the window closes all the same.
-    TApplication::Guarded([this] { FormClose(); });
+    TApplication::Guarded([this] {
+        FormClose();
+        emit closing();
+    });
     event->accept();
     // Closing a hidden window (in the tray) does not end Qt's event loop by itself.
     QCoreApplication::quit();
@@ -583,7 +520,7 @@ void TFormMain::dropEvent(QDropEvent *event) {
     const QStringList names = droppedLocalFiles(*event->mimeData());
     event->acceptProposedAction();
     TApplication::Guarded([&] {
-        FileQueue->WMDropFiles(names);
+        emit filesDropped(names);
         ActionListUpdate();
     });
 }
@@ -667,8 +604,4 @@ void TFormMain::CloseMainWindow() {
 
 void TFormMain::UpdateActions() {
     ActionListUpdate();
-    // The batch calls this once its first files started.
-    if (HandOverAnswer && Batch->Run().State == TBatchState::Running) {
-        std::exchange(HandOverAnswer, nullptr)(THandOverOutcome::Started);
-    }
 }

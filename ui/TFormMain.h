@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/HandOverOutcome.h"
 #include "decode/IBatchView.h"
 #include "ui/FormGeometry.h"
 
@@ -15,27 +14,35 @@
 class QAction;
 class QMenu;
 class QTimer;
-class TBatch;
 class TFileQueue;
 class TrayController;
+struct TRemoveOutcome;
 struct TSettings;
-struct TStartupSwitches;
 
 namespace Ui {
 class TFormMain;
 }
 
-// The main window: the queue, the command buttons, the batch's status line and gauge. It wires the controls
-// to the queue, the batch and the settings, and shows the batch's progress as its view.
+// The main window: the queue, the command buttons, the batch's status line and gauge. It shows the queue,
+// the settings and the batch's progress (as the batch's view), and sends the user's intents as signals that
+// the program acts on.
 class TFormMain : public QWidget, public IBatchView {
     Q_OBJECT
 public:
-    // arguments: the command line without the program name ("-C", "-c", files, folders, playlists). The
-    // window shows the queue and forwards the user's actions to it; it loads the program's settings into
-    // settings, shows and edits them, and saves them.
-    TFormMain(const QStringList &arguments, TFileQueue &queue, TSettings &settings,
-              QWidget *parent = nullptr);
+    // The window shows the queue's model and the settings as they are whenever it shows them.
+    TFormMain(TFileQueue &queue, const TSettings &settings, QWidget *parent = nullptr);
     ~TFormMain() override;
+
+    // Shows the settings the window reflects: the exit-when-done box and stay-on-top.
+    void ShowSettings();
+    // Shows the window at the program's start, in front and active.
+    void ShowAtStart();
+    // Runs the Decode action as its shortcut does: only while it is enabled.
+    void ExecuteDecode();
+    // Selects the row a removal left and shows its message, if any.
+    void ShowRemoveOutcome(const TRemoveOutcome &outcome);
+    // Shows the window (from the tray too), restored and active.
+    void BringToFront();
 
     // The enabling rules: enables the actions and their buttons from the queue and the decoder, and while
     // no decoder runs shows the idle status line.
@@ -43,17 +50,10 @@ public:
 
     TFileQueue &Queue() { return *FileQueue; }
 
-    // The batch and the tray the window forwards the user's actions to, made after the window because both
-    // need it. Set once, before the message loop runs.
-    void Attach(TBatch &batch, TrayController &tray);
+    // The tray, made after the window because it needs it. Set once, before the message loop runs.
+    void Attach(TrayController &tray);
 
-    // The work another start of the program handed over: the window comes to the front, the files join the
-    // queue (its clipboard's files as they stand, its paths as a drop's), and with "-C" a batch starts
-    // unless one runs. answer learns what became of the work once the files are queued, or for a batch
-    // this starts once it runs or asks a question first; at the latest when this returns.
-    void AcceptHandOver(const TStartupSwitches &request, const std::function<void(THandOverOutcome)> &answer);
-
-    // Whether a decoder process runs: the batch's answer unless replaced (tests fake a running decoder).
+    // Whether a decoder process runs, for the enabling rules; the program asks the batch.
     std::function<bool()> DecoderActive;
 
     // The tray icon's tooltip as the batch last set it.
@@ -78,6 +78,22 @@ public:
     bool ExitWhenDoneChecked() const override;
     void CloseMainWindow() override;
     void UpdateActions() override;
+
+signals:
+    // The user's intents.
+    void decodeRequested();
+    void cancelRequested();
+    // A close of the window: whoever keeps it open sets canClose to false.
+    void closeRequested(bool *canClose);
+    // The window closes; its placement is saved.
+    void closing();
+    void filesChosen(const QStringList &files);
+    void filesDropped(const QStringList &names);
+    void removeRequested(const QList<int> &rows);
+    void clearRequested();
+    void optionsAccepted(const TSettings &settings);
+    void stayOnTopToggled(bool on);
+    void exitWhenDoneToggled(bool on);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -126,15 +142,10 @@ private:
 
     void PostSaveFileList();
     void WMSaveFileList();
-    void WMStartup();
-    // Shows the window (from the tray too), restored and active.
-    void BringToFront();
 
     std::unique_ptr<Ui::TFormMain> ui;
-    QStringList Arguments;
     TFileQueue *FileQueue;
-    TSettings &Settings;
-    TBatch *Batch = nullptr;
+    const TSettings &Settings;
     TrayController *Tray = nullptr;
 
     QAction *ActionAddFiles = nullptr;
@@ -157,9 +168,6 @@ private:
     QPixmap ImgMov;
     bool ImgTrayHighlighted = false;
     bool SaveFileListPosted = false;
-    // The answer to a hand-over whose batch is being started: Started once the batch runs, Queued when
-    // the start asks a question first.
-    std::function<void(THandOverOutcome)> HandOverAnswer;
 
     struct TControlPlace {
         QWidget *control;

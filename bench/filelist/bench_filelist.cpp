@@ -184,7 +184,7 @@ int main(int argc, char **argv) {
                    floor);
         std::printf("  entries listed: %d, saved: %lld\n", queue.model().count(), qlonglong(savedLines()));
     };
-    listing("drop the folder (incl. save)", [&] { queue.WMDropFiles({corpus}); });
+    listing("drop the folder (incl. save)", [&] { queue.AddDropped({corpus}); });
     std::printf("  resident memory: %ld MB (%ld MB before the drop)\n", statusKilobytes("VmRSS:") / 1024,
                 baseRss / 1024);
 
@@ -210,7 +210,7 @@ int main(int argc, char **argv) {
         settle();
     });
     std::printf("  entries left: %d, saved: %lld\n", queue.model().count(), qlonglong(savedLines()));
-    queue.WMDropFiles({corpus});
+    queue.AddDropped({corpus});
     settle();
 
     const char *columns[] = {"sort by MP3 File", "sort by Path", "sort by Size", "sort by Date"};
@@ -237,13 +237,13 @@ int main(int argc, char **argv) {
 
     queue.ClearList();
     settle();
-    queue.WMDropFiles({corpus});
+    queue.AddDropped({corpus});
     settle();
     selectRows(view, 0, count - 1, 2);
     timed("remove every other entry (incl. save)", removeSelection);
     std::printf("  entries left: %d, saved: %lld\n", queue.model().count(), qlonglong(savedLines()));
 
-    queue.WMDropFiles({corpus});
+    queue.AddDropped({corpus});
     settle();
     std::printf("  entries before clearing: %d\n", queue.model().count());
     timed("clear (incl. save)", [&] {

@@ -329,7 +329,7 @@ void TestFileQueue::dropAddsFoldersAndFiles() {
     makeFile(u"drop/sub/skip.txt"_s);
     const QString single = makeFile(u"single.mp3"_s);
     TFileQueue queue;
-    queue.WMDropFiles({file(u"drop"_s), single, file(u"missing.mp3"_s)});
+    queue.AddDropped({file(u"drop"_s), single, file(u"missing.mp3"_s)});
     QStringList got = listed(queue);
     got.sort();
     QCOMPARE(got, QStringList({file(u"drop/one.mp3"_s), file(u"drop/sub/two.mp3"_s), single}));
@@ -372,7 +372,7 @@ void TestFileQueue::dropOpensPlaylistsAndScansSkipThem() {
         expected.append(file(entry));
     }
     TFileQueue queue;
-    queue.WMDropFiles(names);
+    queue.AddDropped(names);
     QCOMPARE(listed(queue), expected);
     QCOMPARE(readFile(ProgramPaths().listFile()), asListFile(expected));
 }
@@ -386,7 +386,7 @@ void TestFileQueue::namesWithLineBreaksAreRefusedOncePerAdd() {
     TFileQueue queue;
     QSignalSpy refusals(&queue, &TFileQueue::namesRefused);
 
-    queue.WMDropFiles({file(u"drop"_s)});
+    queue.AddDropped({file(u"drop"_s)});
     QCOMPARE(listed(queue), QStringList({plain}));
     QCOMPARE(refusals.count(), 1);
     QCOMPARE(refusals.at(0).at(0).toString(),

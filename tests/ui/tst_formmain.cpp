@@ -520,7 +520,7 @@ private slots:
         TFormMain &form = fixture.start(handedOver ? QStringList() : arguments);
         QList<THandOverOutcome> answers;
         if (handedOver) {
-            form.AcceptHandOver(request, [&](THandOverOutcome outcome) { answers << outcome; });
+            fixture.program->AcceptHandOver(request, [&](THandOverOutcome outcome) { answers << outcome; });
             QCOMPARE(answers, QList<THandOverOutcome>{THandOverOutcome::Queued});
         }
 
@@ -554,7 +554,7 @@ private slots:
         MessageBoxCloser closer;
         QList<THandOverOutcome> answers;
         bool dialogOpenAtAnswer = false;
-        form.AcceptHandOver(request, [&](THandOverOutcome outcome) {
+        fixture.program->AcceptHandOver(request, [&](THandOverOutcome outcome) {
             dialogOpenAtAnswer |= answers.isEmpty() && QApplication::activeModalWidget() != nullptr;
             answers << outcome;
         });
