@@ -9,34 +9,25 @@
 #include "filelist/PathParts.h"
 #include "ui/ActionRules.h"
 #include "ui/Artwork.h"
-#include "ui/BatchQuestions.h"
 #include "ui/GuardedSlot.h"
 #include "ui/HelpMenu.h"
 #include "ui/MessageDialogs.h"
 #include "ui/Placement.h"
 #include "ui/TApplication.h"
-#include "ui/TFormLog.h"
 #include "ui/TFormOptions.h"
 #include "ui/TfrmAbout.h"
 #include "ui/TrayController.h"
 #include "ui_TFormMain.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMimeData>
-#include <QMouseEvent>
-#include <QPropertyAnimation>
-#include <QScopeGuard>
 #include <QTimer>
 
-#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -45,15 +36,10 @@ namespace {
 // Private window messages, posted by the window to itself so that they run after the current handler.
 const QEvent::Type WM_SAVEFILELIST = static_cast<QEvent::Type>(QEvent::User + 1);
 
-constexpr QSize designClientSize(452, 261);
 constexpr QPoint designPosition(196, 109);
 // Small enough to shrink the list, large enough that the two bands' controls never overlap.
 constexpr QSize minimumClientSize(380, 170);
 constexpr int hintHidePause = 10000;
-constexpr int fadeInDuration = 300;
-
-const QColor helpLabelHover(0, 0, 255);
-const QColor helpLabelNormal(0, 0, 0);
 
 QString text(const char *utf8) {
     return QString::fromUtf8(utf8);
@@ -69,12 +55,6 @@ QStringList droppedLocalFiles(const QMimeData &data) {
         }
     }
     return names;
-}
-
-void setTextColour(QWidget &control, const QColor &colour) {
-    QPalette colours = control.palette();
-    colours.setColor(QPalette::WindowText, colour);
-    control.setPalette(colours);
 }
 
 } // namespace
@@ -103,37 +83,6 @@ TFormMain::TFormMain(TFileQueue &queue, const TSettings &settings, QWidget *pare
 
 TFormMain::~TFormMain() {
     FormDestroy();
-}
-
-void TFormMain::RememberDesignLayout() {
-    const std::pair<QWidget *, TAnchors> anchors[] = {
-        {ui->Image1, akLeft | akTop | akRight},
-        {ui->Image4, akLeft | akRight | akBottom},
-        {ui->btnAdd, akLeft | akTop},
-        {ui->btnRemove, akLeft | akTop},
-        {ui->btnClear, akLeft | akTop},
-        {ui->btnOptions, akLeft | akTop},
-        {ui->SeSkinButton1, akLeft | akTop},
-        {ui->Label1, akTop | akRight},
-        {ui->ListViewFiles, akLeft | akTop | akRight | akBottom},
-        {ui->LabelWorking, akLeft | akRight | akBottom},
-        {ui->LabelRemainingLabel, akLeft | akBottom},
-        {ui->LabelBatchRemaining, akLeft | akBottom},
-        {ui->ProgressBarBatch, akLeft | akRight | akBottom},
-        {ui->btnDecode, akRight | akBottom},
-        {ui->btnCancel, akRight | akBottom},
-        {ui->CheckBoxCloseApp, akLeft | akBottom},
-        {ui->ImgTray, akRight | akBottom},
-    };
-    for (const auto &[control, sides] : anchors) {
-        ControlPlaces.push_back({control, sides, control->geometry()});
-    }
-    // The desktop's font may be wider than the design's; the check box has free room to its right.
-    TControlPlace &checkBox =
-        *std::find_if(ControlPlaces.begin(), ControlPlaces.end(),
-                      [this](const TControlPlace &place) { return place.control == ui->CheckBoxCloseApp; });
-    checkBox.design.setWidth(std::max(checkBox.design.width(), ui->CheckBoxCloseApp->sizeHint().width()));
-    ui->CheckBoxCloseApp->setGeometry(checkBox.design);
 }
 
 QAction *TFormMain::CreateAction(const char *name, const char *category, const char *caption,
@@ -409,44 +358,6 @@ void TFormMain::CheckBoxCloseAppClick() {
     emit exitWhenDoneToggled(ui->CheckBoxCloseApp->isChecked());
 }
 
-bool TFormMain::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::MouseMove) {
-        if (watched == ui->Label1) {
-            setTextColour(*ui->Label1, helpLabelHover);
-        } else if (watched == ui->Image1) {
-            setTextColour(*ui->Label1, helpLabelNormal);
-        } else if (watched == ui->ImgTray) {
-            ImgTrayMouseMove();
-        } else if (watched == ui->Image4) {
-            Image4MouseMove();
-        }
-    } else if (event->type() == QEvent::MouseButtonRelease && watched == ui->ImgTray &&
-               static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        TApplication::Guarded([this] { Tray->ImgTrayClick(); });
-        return true;
-    } else if (event->type() == QEvent::MouseButtonPress && watched == ui->Label1) {
-        Label1MouseDown(static_cast<QMouseEvent *>(event)->position().toPoint());
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void TFormMain::Label1MouseDown(const QPoint &position) {
-    PopupMenu2->popup(ui->Label1->mapToGlobal(position));
-}
-
-void TFormMain::ImgTrayMouseMove() {
-    ui->ImgTray->setPixmap(ImgMov);
-    ImgTrayHighlighted = true;
-}
-
-void TFormMain::Image4MouseMove() {
-    if (ImgTrayHighlighted) {
-        ui->ImgTray->setPixmap(ImgOrg);
-        ImgTrayHighlighted = false;
-    }
-}
-
 void TFormMain::customEvent(QEvent *event) {
     if (event->type() == WM_SAVEFILELIST) {
         TApplication::Guarded([this] { WMSaveFileList(); });
@@ -491,25 +402,6 @@ void TFormMain::closeEvent(QCloseEvent *event) {
     QCoreApplication::quit();
 }
 
-void TFormMain::resizeEvent(QResizeEvent *event) {
-    for (const TControlPlace &place : ControlPlaces) {
-        place.control->setGeometry(AnchoredRect(place.design, place.anchors, designClientSize, size()));
-    }
-    QWidget::resizeEvent(event);
-}
-
-void TFormMain::showEvent(QShowEvent *event) {
-    QWidget::showEvent(event);
-    if (event->spontaneous()) {
-        return;
-    }
-    auto *fadeIn = new QPropertyAnimation(this, "windowOpacity", this);
-    fadeIn->setDuration(fadeInDuration);
-    fadeIn->setStartValue(0.0);
-    fadeIn->setEndValue(1.0);
-    fadeIn->start(QAbstractAnimation::DeleteWhenStopped);
-}
-
 void TFormMain::dragEnterEvent(QDragEnterEvent *event) {
     if (!droppedLocalFiles(*event->mimeData()).isEmpty()) {
         event->acceptProposedAction();
@@ -523,85 +415,4 @@ void TFormMain::dropEvent(QDropEvent *event) {
         emit filesDropped(names);
         ActionListUpdate();
     });
-}
-
-void TFormMain::SetStatusText(const QString &statusText) {
-    ui->LabelWorking->setText(statusText);
-}
-
-void TFormMain::SetRemainingText(const QString &remainingText) {
-    ui->LabelBatchRemaining->setText(remainingText);
-}
-
-void TFormMain::SetGaugePosition(int position) {
-    ui->ProgressBarBatch->setValue(position);
-}
-
-void TFormMain::SetTrayTooltip(const QString &tooltip) {
-    Tray->SetTooltip(tooltip);
-}
-
-void TFormMain::NotifyBatchEnd(const QString &outcome) {
-    // Hidden in the tray, minimised or behind other windows: the user is elsewhere.
-    if (!isVisible() || isMinimized() || !isActiveWindow()) {
-        Tray->ShowMessage(outcome);
-    }
-}
-
-const QString &TFormMain::TrayTooltip() const {
-    return Tray->Tooltip();
-}
-
-TOverwriteAnswer TFormMain::AskOverwrite(const QString &output) {
-    return OverwriteAnswerOf(Ask(OverwriteQuestion(output)));
-}
-
-TStopAnswer TFormMain::AskHowToStop() {
-    return StopAnswerOf(Ask(StopQuestion()));
-}
-
-TCloseAnswer TFormMain::AskCloseDuringBatch() {
-    return CloseAnswerOf(Ask(CloseDuringBatchQuestion()));
-}
-
-TViewLogAnswer TFormMain::AskViewLog() {
-    return ViewLogAnswerOf(Ask(ViewLogQuestion()));
-}
-
-void TFormMain::NoticeDecoderMissing(const QString &decoderPath) {
-    Ask(DecoderMissingNotice(decoderPath));
-}
-
-void TFormMain::NoticeInputOutputSame() {
-    Ask(InputOutputSameNotice());
-}
-
-void TFormMain::NoticeSameOutputTwice(const QString &output) {
-    Ask(SameOutputTwiceNotice(output));
-}
-
-void TFormMain::Beep() {
-    QApplication::beep();
-}
-
-void TFormMain::ReportError(const QString &message) {
-    AppException(message);
-}
-
-void TFormMain::ShowLog(const QStringList &lines) {
-    TFormLog log(this);
-    log.SetLines(lines);
-    log.ShowCentredOver(*this);
-}
-
-bool TFormMain::ExitWhenDoneChecked() const {
-    return ui->CheckBoxCloseApp->isChecked();
-}
-
-void TFormMain::CloseMainWindow() {
-    close();
-}
-
-void TFormMain::UpdateActions() {
-    ActionListUpdate();
 }
