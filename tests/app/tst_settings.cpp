@@ -2,14 +2,14 @@
 #include "app/DecoderCount.h"
 #include "app/Settings.h"
 #include "platform/AppError.h"
+#include "tests/TestProgramFolder.h"
 #include "tests/platform/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -90,16 +90,10 @@ Q_DECLARE_METATYPE(TWindowPlacement)
 class TestSettings : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    TSettings settings_;
+    // A fresh program folder and the start-up values of the settings fields.
+    std::optional<TestProgramFolder> folder_;
 
     QString settingsFile() const { return ProgramPaths().settingsFile(); }
-
-    void writeSettingsFile(const QByteArray &bytes) const {
-        QFile file(settingsFile());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
 
     QByteArray readFile(const QString &path) const {
         QFile file(path);
@@ -107,12 +101,9 @@ class TestSettings : public QObject {
     }
 
 private slots:
-    // A fresh program folder and the start-up values of the settings fields.
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dir_->isValid());
-        SetProgramPaths(dir_->filePath(QStringLiteral("tonewright")));
-        settings_ = TSettings();
+        folder_.emplace();
+        QVERIFY(folder_->isValid());
     }
 
     void loadSettings_data() {
@@ -161,27 +152,28 @@ private slots:
     void loadSettings() {
         QFETCH(QByteArray, file);
         QFETCH(SettingsFields, expected);
-        writeSettingsFile(file);
-        LoadSettings(settings_);
-        QCOMPARE(SettingsFields::of(settings_), expected);
+        QVERIFY(folder_->writeSettings(file));
+        LoadSettings(folder_->settings);
+        QCOMPARE(SettingsFields::of(folder_->settings), expected);
         QCOMPARE(readFile(settingsFile()), file);
     }
 
     void firstStartCreatesFile() {
-        LoadSettings(settings_);
+        LoadSettings(folder_->settings);
         QCOMPARE(readFile(settingsFile()), FirstStartContent);
-        QCOMPARE(SettingsFields::of(settings_), SettingsFields::startup());
+        QCOMPARE(SettingsFields::of(folder_->settings), SettingsFields::startup());
     }
 
     void firstStartInMissingFolder() {
-        SetProgramPaths(dir_->filePath(QStringLiteral("gone/tonewright")));
+        SetProgramPaths(folder_->filePath(QStringLiteral("gone/tonewright")));
         QString message;
         try {
-            LoadSettings(settings_);
+            LoadSettings(folder_->settings);
         } catch (const AppError &error) {
             message = error.message();
         }
-        QCOMPARE(message, u"Unable to write to "_s + dir_->filePath(QStringLiteral("gone/tonewright.ini")));
+        QCOMPARE(message,
+                 u"Unable to write to "_s + folder_->filePath(QStringLiteral("gone/tonewright.ini")));
     }
 
     void saveSettings_data() {
@@ -238,7 +230,7 @@ private slots:
         QFETCH(SettingsFields, fields);
         QFETCH(QByteArray, after);
         if (!before.isNull()) {
-            writeSettingsFile(before);
+            QVERIFY(folder_->writeSettings(before));
         }
         SaveSettings(fields.settings());
         QCOMPARE(readFile(settingsFile()), after);
@@ -246,18 +238,18 @@ private slots:
 
     // A settings file that cannot be written raises the error and keeps its old content whole.
     void failedSaveKeepsFile() {
-        writeSettingsFile(FirstStartContent);
-        settings_.OutDir = QStringLiteral("/somewhere/else/");
+        QVERIFY(folder_->writeSettings(FirstStartContent));
+        folder_->settings.OutDir = QStringLiteral("/somewhere/else/");
         QString message;
         try {
             const FileSizeLimit limit(16);
-            SaveSettings(settings_);
+            SaveSettings(folder_->settings);
         } catch (const AppError &error) {
             message = error.message();
         }
         QCOMPARE(message, u"Unable to write to "_s + settingsFile());
         QCOMPARE(readFile(settingsFile()), FirstStartContent);
-        QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("tonewright.ini")});
     }
 
@@ -297,7 +289,7 @@ private slots:
     void readPlacement() {
         QFETCH(QByteArray, form);
         QFETCH(TWindowPlacement, expected);
-        writeSettingsFile("[Form]\r\n" + form);
+        QVERIFY(folder_->writeSettings("[Form]\r\n" + form));
         const TWindowPlacement current{196, 109, 460, 300, false};
         QCOMPARE(ReadPlacement(QStringLiteral("Form"), current, QSize(1024, 768), QString()), expected);
     }
@@ -322,7 +314,7 @@ private slots:
         QFETCH(TWindowPlacement, placement);
         QFETCH(QByteArray, after);
         if (!before.isNull()) {
-            writeSettingsFile(before);
+            QVERIFY(folder_->writeSettings(before));
         }
         WritePlacement(QStringLiteral("Form"), placement, QString());
         QCOMPARE(readFile(settingsFile()), after);
@@ -347,7 +339,7 @@ private slots:
     void placementFile() {
         QFETCH(QString, iniPath);
         QFETCH(bool, settingsFileUsed);
-        const QString path = iniPath.trimmed().isEmpty() ? iniPath : dir_->filePath(iniPath);
+        const QString path = iniPath.trimmed().isEmpty() ? iniPath : folder_->filePath(iniPath);
         const QString written = settingsFileUsed ? settingsFile() : path;
         WritePlacement(QStringLiteral("Main"), {1, 2, 3, 4, false}, path);
         QCOMPARE(readFile(written),

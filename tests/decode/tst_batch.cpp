@@ -5,6 +5,7 @@
 #include "decode/TBatch.h"
 #include "filelist/FileQueue.h"
 #include "process/HandOver.h"
+#include "tests/TestProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -127,7 +128,7 @@ const QString defaultScript = QStringLiteral("progress 10\nwav 1000\nexit 0\n");
 class TestBatch : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<TestProgramFolder> dir_;
     std::unique_ptr<TFileQueue> queue_;
     std::unique_ptr<RecordingView> view_;
     TSettings settings_;
@@ -193,15 +194,15 @@ class TestBatch : public QObject {
 
 private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
+        dir_ = std::make_unique<TestProgramFolder>();
+        QVERIFY(dir_->isValid());
         // Never the trash of whoever runs the tests, and none unless a test makes a home folder: this one
         // lies below a file.
         QVERIFY(QFile(dir_->path() + u"/file"_s).open(QIODevice::WriteOnly));
         qputenv("HOME", (dir_->path() + u"/file/home"_s).toLocal8Bit());
         qunsetenv("XDG_DATA_HOME");
         QVERIFY(QDir().mkpath(musicDir()));
-        SetProgramPaths(dir_->path() + u"/tonewright"_s);
-        QVERIFY(QFile::copy(QStringLiteral(TW_BIN_DIR "/tw_fake_decoder"), ProgramPaths().decoderFile()));
+        QVERIFY(dir_->putDecoder(QStringLiteral(TW_BIN_DIR "/tw_fake_decoder")));
         queue_ = std::make_unique<TFileQueue>();
         view_ = std::make_unique<RecordingView>();
         settings_ = TSettings();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/AppPaths.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,9 +17,4 @@ inline void writeFile(const QString &path, const QByteArray &bytes = "x") {
 inline QByteArray readFile(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-// A program folder of the test's own, and the program-wide state as at start-up.
-inline void startProgramIn(const QString &folder) {
-    SetProgramPaths(folder + QStringLiteral("/tonewright"));
 }

@@ -1,12 +1,15 @@
 #include "TestFiles.h"
+#include "app/AppPaths.h"
 #include "filelist/FileQueue.h"
 #include "platform/AppError.h"
 #include "platform/ProfileFile.h"
+#include "tests/TestProgramFolder.h"
 #include "tests/platform/FileSizeLimit.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -86,13 +89,12 @@ private:
         return paths;
     }
 
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::optional<TestProgramFolder> dir_;
 };
 
 void TestFileQueue::init() {
-    dir_ = std::make_unique<QTemporaryDir>();
+    dir_.emplace();
     QVERIFY(dir_->isValid());
-    startProgramIn(dir_->path());
 }
 
 void TestFileQueue::addFileRules() {

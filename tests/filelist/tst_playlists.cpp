@@ -1,9 +1,11 @@
 #include "TestFiles.h"
 #include "filelist/Playlists.h"
 #include "platform/AppError.h"
+#include "tests/TestProgramFolder.h"
 
-#include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -33,13 +35,12 @@ private:
         return result;
     }
 
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::optional<TestProgramFolder> dir_;
 };
 
 void TestPlaylists::init() {
-    dir_ = std::make_unique<QTemporaryDir>();
+    dir_.emplace();
     QVERIFY(dir_->isValid());
-    startProgramIn(dir_->path());
     for (const QString &name :
          {u"lists/a.mp3"_s, u"lists/b.mp3"_s, u"lists/sub/b.mp3"_s, u"c.mp3"_s, u"lists/music/a.mp3"_s}) {
         writeFile(dir_->filePath(name));

@@ -1,13 +1,12 @@
 // Arbitrary text loaded into the queue at start-up, by each of its ways in: the list file, section "Files"
-// of the settings file, and the clipboard. The program folder is the scratch folder, which is also the
-// current folder, so relative names in the seeds find the files made there.
-#include "ScratchFolder.h"
+// of the settings file, and the clipboard. The program folder is also the current folder, so relative names
+// in the seeds find the files made there.
 #include "app/AppPaths.h"
 #include "filelist/FileQueue.h"
+#include "tests/TestProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHashSeed>
 
 #include <cstdlib>
@@ -23,19 +22,30 @@ void removeIfThere(const QString &path) {
     }
 }
 
+// Aborts when a file cannot be written, so that a target never runs on stale data.
+void check(bool written) {
+    if (!written) {
+        std::abort();
+    }
+}
+
+// The process's program folder, made once and removed at exit.
+const TestProgramFolder &programFolder() {
+    static const TestProgramFolder folder;
+    return folder;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     // The settings index hashes names with Qt's seed: a fixed seed makes every run repeatable.
     QHashSeed::setDeterministicGlobalSeed();
-    const char empty = 0;
     for (const char *name : {"a.mp3", "B.MP3", "sub/c.mp3", "sub/d.wav"}) {
-        Scratch().write(name, reinterpret_cast<const uint8_t *>(&empty), 0);
+        check(programFolder().writeFile(QString::fromLatin1(name), QByteArray()));
     }
-    if (!QDir::setCurrent(QString::fromStdString(Scratch().path("")))) {
+    if (!programFolder().isValid() || !QDir::setCurrent(programFolder().path())) {
         std::abort();
     }
-    SetProgramPaths(QString::fromStdString(Scratch().path("Tonewright")));
     return 0;
 }
 
@@ -55,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             QString::fromUtf8(reinterpret_cast<const char *>(data + 1), static_cast<qsizetype>(size - 1));
         queue.LoadFileList(true, text);
     } else {
-        const QString file = source == ListFile ? listFile : settingsFile;
-        Scratch().write(QFileInfo(file).fileName().toStdString(), data + 1, size - 1);
+        const QByteArray text(reinterpret_cast<const char *>(data + 1), static_cast<qsizetype>(size - 1));
+        check(source == ListFile ? programFolder().writeList(text) : programFolder().writeSettings(text));
         queue.LoadFileList(false, QString());
     }
     return 0;

@@ -1,5 +1,5 @@
-#include "app/AppPaths.h"
 #include "platform/AppError.h"
+#include "tests/TestProgramFolder.h"
 #include "ui/HTMLHelp_Decl.h"
 #include "ui/HelpMenu.h"
 #include "ui/HelpTopics.h"
@@ -71,6 +71,8 @@ class TestHelpBinding : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY2(QFileInfo::exists(helpFile), "the help file is built with the target help_file");
+        QVERIFY(folder_.isValid());
+        QVERIFY(folder_.putHelpFile(helpFile));
         for (const char *scheme : {"http", "https", "mailto", "file"}) {
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "open");
         }
@@ -112,7 +114,6 @@ private slots:
 
     void helpMenuDiscardsBindingFailures() {
         SetHelpLibraryName(QStringLiteral("libtonewright-no-such-library.so.1"));
-        SetProgramPaths(QStringLiteral(TW_BIN_DIR "/tonewright"));
         QWidget owner;
         int aboutCalls = 0;
         QMenu *menu = BuildHelpMenu(&owner, [&aboutCalls] { ++aboutCalls; });
@@ -127,7 +128,7 @@ private slots:
                               u"Technical Support"_s, u"example.org on the web"_s, u"About..."_s}));
 
         menu->actions().at(0)->trigger();
-        QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(helpFile)});
+        QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(folder_.filePath(u"tonewright.chm"_s))});
         catcher.urls.clear();
         menu->actions().at(2)->trigger();
         menu->actions().at(2)->trigger();
@@ -236,7 +237,6 @@ private slots:
     }
 
     void showHelpTopicOpensTheProgramsHelpFile() {
-        SetProgramPaths(QStringLiteral(TW_BIN_DIR "/tonewright"));
         ShowHelpTopic(QStringLiteral("Options.htm"));
         const QList<QTextBrowser *> windows = helpWindows();
         QCOMPARE(windows.size(), 1);
@@ -250,6 +250,8 @@ private slots:
 
 private:
     UrlCatcher catcher;
+    // The program folder, holding a copy of the help file.
+    TestProgramFolder folder_;
 };
 
 QTEST_MAIN(TestHelpBinding)

@@ -1,4 +1,4 @@
-#include "app/AppPaths.h"
+#include "tests/TestProgramFolder.h"
 #include "ui/HTMLHelp_Decl.h"
 #include "ui/TApplication.h"
 #include "ui/TFormOptions.h"
@@ -19,6 +19,9 @@ private:
         QString caption;
         QString text;
     };
+
+    // The program folder, holding a copy of the help file.
+    TestProgramFolder folder_;
 
     // The dialog as its caller shows it: modal.
     static void showModal(TFormOptions &dialog) {
@@ -43,7 +46,10 @@ private:
     }
 
 private slots:
-    void initTestCase() { SetProgramPaths(QStringLiteral(TW_BIN_DIR "/tonewright")); }
+    void initTestCase() {
+        QVERIFY(folder_.isValid());
+        QVERIFY(folder_.putHelpFile(QStringLiteral(TW_BIN_DIR "/tonewright.chm")));
+    }
 
     void bindingFailureReachesTheErrorReport() {
         SetHelpLibraryName(QStringLiteral("libtonewright-no-such-library.so.1"));

@@ -3,6 +3,7 @@
 #include "decode/TBatch.h"
 #include "filelist/FileQueue.h"
 #include "program/Program.h"
+#include "tests/TestProgramFolder.h"
 #include "ui/FileListView.h"
 #include "ui/FormGeometry.h"
 #include "ui/TApplication.h"
@@ -12,7 +13,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -37,7 +36,6 @@ namespace {
 // A program folder of its own, the window started in it, and the errors the window reported.
 class Fixture {
 public:
-    Fixture() { SetProgramPaths(dir.filePath(QStringLiteral("tonewright"))); }
     ~Fixture() {
         program.reset();
         TApplication::instance()->OnException = nullptr;
@@ -55,12 +53,10 @@ public:
     }
 
     QString makeFile(const QString &name) {
-        const QString path = dir.filePath(name);
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write("ID3");
-        return path;
+        if (!dir.writeFile(name, "ID3")) {
+            qFatal("cannot write %s", qPrintable(name));
+        }
+        return dir.filePath(name);
     }
 
     void addFiles(int count) {
@@ -71,8 +67,7 @@ public:
 
     // A list file naming the one path, as an earlier run saved it.
     bool writeListFile(const QString &path) {
-        QFile list(ProgramPaths().listFile());
-        return list.open(QIODevice::WriteOnly) && list.write((path + QStringLiteral("\r\n")).toUtf8()) > 0;
+        return dir.writeList((path + QStringLiteral("\r\n")).toUtf8());
     }
 
     QByteArray settingsText() const { return readAll(ProgramPaths().settingsFile()); }
@@ -88,7 +83,7 @@ public:
 
     TFileListView &list() const { return *control<TFileListView>("ListViewFiles"); }
 
-    QTemporaryDir dir;
+    TestProgramFolder dir;
     std::unique_ptr<TProgram> program;
     TFormMain *form = nullptr;
     QStringList errors;

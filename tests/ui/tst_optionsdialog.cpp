@@ -1,6 +1,6 @@
-#include "app/AppPaths.h"
 #include "app/DecoderCount.h"
 #include "app/Settings.h"
+#include "tests/TestProgramFolder.h"
 #include "ui/OptionsRules.h"
 #include "ui/TFormOptions.h"
 
@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -220,16 +219,14 @@ private slots:
 
     // OK stores the number in the settings file the way the main window does, and the next start reads it.
     void decodersSurviveRestart() {
-        QTemporaryDir folder;
+        TestProgramFolder folder;
         QVERIFY(folder.isValid());
-        SetProgramPaths(folder.filePath(QStringLiteral("tonewright")));
         {
-            TSettings settings;
             TFormOptions dialog(nullptr);
-            dialog.LoadOptions(settings);
+            dialog.LoadOptions(folder.settings);
             control<QSpinBox>(dialog, "SpinEditDecoders")->setValue(2);
-            dialog.StoreOptions(settings);
-            SaveSettings(settings);
+            dialog.StoreOptions(folder.settings);
+            SaveSettings(folder.settings);
         }
         TSettings settings;
         LoadSettings(settings);
