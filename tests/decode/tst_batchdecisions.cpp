@@ -83,8 +83,10 @@ private slots:
         QTest::addColumn<TBatchState>("state");
         QTest::addColumn<TStopAnswer>("answer");
         QTest::addColumn<TBatchState>("after");
-        QTest::newRow("running, stop now") << TBatchState::Running << TStopAnswer::StopNow << TBatchState::StopNow;
-        QTest::newRow("running, when done") << TBatchState::Running << TStopAnswer::WhenDone << TBatchState::StopWhenDone;
+        QTest::newRow("running, stop now")
+            << TBatchState::Running << TStopAnswer::StopNow << TBatchState::StopNow;
+        QTest::newRow("running, when done")
+            << TBatchState::Running << TStopAnswer::WhenDone << TBatchState::StopWhenDone;
         QTest::newRow("running, cancel") << TBatchState::Running << TStopAnswer::GoOn << TBatchState::Running;
         QTest::newRow("when done, cancel withdraws")
             << TBatchState::StopWhenDone << TStopAnswer::GoOn << TBatchState::Running;
