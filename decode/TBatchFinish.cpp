@@ -55,16 +55,20 @@ void TBatch::FinishRun(TDecoderRun &run) {
     if (!failed) {
         FinishDecodedEntry(run.InputPath());
     } else {
-        run_.ErrorsOccurred = true;
-        ++run_.FilesFailed;
-        queue_.MoveEntryToEnd(run.InputPath());
         // An output that holds no audio is removed; a partial one stays for the user to judge.
         if (facts.outputSize >= 0 && facts.outputSize <= WavHeaderSize) {
             QFile::remove(run.OutputPath());
         }
-        run_.LogLines.append(ResStr::DecodeError.arg(run.InputPath()));
+        CountFailedEntry(run.InputPath(), ResStr::DecodeError.arg(run.InputPath()));
     }
     EndBatchOrGoOn();
+}
+
+void TBatch::CountFailedEntry(const QString &input, const QString &logLine) {
+    run_.ErrorsOccurred = true;
+    ++run_.FilesFailed;
+    queue_.MoveEntryToEnd(input);
+    run_.LogLines.append(logLine);
 }
 
 void TBatch::FinishDecodedEntry(const QString &input) {

@@ -182,12 +182,9 @@ void TBatch::FailWithoutRun(int row, const QString &logLine) {
     const TFileItem &item = queue_.model().item(row);
     const QString input = item.FullPath();
     ranThisBatch_.insert(input);
-    run_.ErrorsOccurred = true;
-    ++run_.FilesFailed;
     run_.BytesCompleted += item.FileSize;
-    run_.LogLines.append(logLine);
+    CountFailedEntry(input, logLine);
     run_.LogLines.append(QString());
-    queue_.MoveEntryToEnd(input);
 }
 
 void TBatch::StartRun(int row) {
