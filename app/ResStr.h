@@ -76,8 +76,9 @@ inline const QString OverwriteCaption = u"Overwrite file?"_s;
 inline const QString StopQuestion =
     u"Do you want to stop decoding now or stop Decoding when the currently processed file is done?"_s;
 inline const QString QuestionCaption = u"Question"_s;
-inline const QString StopNow = u"Stop now"_s;
-inline const QString WhenDone = u"When done"_s;
+inline const QString StopNow = u"&Stop now"_s;
+inline const QString WhenDone = u"&When done"_s;
+inline const QString StopCancel = u"&Cancel"_s;
 inline const QString AbortAndExit = u"Would you want to abort decoding and exit?"_s;
 inline const QString WarningCaption = u"Warning"_s;
 inline const QString ViewLogQuestion = u"At least one error occurred. Do you want to view the log?"_s;
@@ -103,6 +104,24 @@ inline const QString OneFailed =
     u"One file couldn't be decoded,probably wrong format or using with other application."_s;
 inline const QString ManyFailed =
     u"%1 files couldn't be decoded,probably wrong format or using with other application."_s;
+inline const QString StoppedAfter = u"Stopped after %1 of %2 files in %3"_s;
+// The status line after a batch: its summary line and the counts the log gives on further lines.
+inline const QString SummaryFailed = u"%1 (%2 failed)"_s;
+inline const QString SummaryStopped = u"%1 (%2 decoded, %3 failed)"_s;
+// Output folders that cannot take the WAV files: what is wrong, then what to do.
+inline const QString OutputFolderNotWritable =
+    u"The WAV files cannot be written into the folder \"%1\": you may not write there, or its drive is "
+    u"read-only."_s;
+inline const QString OutputFolderNotCreated = u"The folder \"%1\" for the WAV files cannot be created: %2"_s;
+inline const QString FolderAboveIsFile = u"\"%1\" is a file."_s;
+inline const QString FolderAboveReadOnly = u"you may not write into \"%1\", or its drive is read-only."_s;
+inline const QString OutputFolderIsFile =
+    u"The WAV files should go into the folder \"%1\", but a file of that name is there."_s;
+inline const QString OutputFolderFix =
+    u"Make the folder writable, or choose another folder for the WAV files in Options; then press Decode "
+    u"again. The files not decoded yet stay in the list."_s;
+inline const QString BatchProblemCaption = u"Decoding stopped"_s;
+inline const QString BatchNotStartedCaption = u"Decoding not started"_s;
 
 // Options dialog.
 inline const QString NoOutputFolder =

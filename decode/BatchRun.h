@@ -26,5 +26,10 @@ struct TBatchRun {
     int64_t BytesProcessed = 0; // the finished files' bytes and each running file's share
     int64_t BytesCompleted = 0; // the bytes of the files whose run has ended
     double StartTime = 0;       // days since 1899-12-30, fraction is the time of day
+    // Ended before its queue: "Stop now", a close, or an error that stops the batch. "When done" is not a
+    // stop: the user chose to end the batch there.
+    bool Stopped = false;
     QStringList LogLines;
+    int FirstErrorLine = -1; // in LogLines, -1 while no file failed and nothing stopped the batch
+    int SummaryLine = -1;    // in LogLines, -1 until the batch has ended
 };

@@ -26,6 +26,8 @@ public:
     TRedirector Runner;
     TRunFacts Facts;
     int32_t filePercent = 0;
+    // The batch ended the child before the decoder finished ("Stop now", a close): its output is removed.
+    bool EndedByBatch = false;
 
 private:
     QString inputPath_;

@@ -36,14 +36,24 @@ public:
     virtual void NoticeDecoderMissing(const QString &decoderPath) = 0;
     virtual void NoticeInputOutputSame() = 0;
     virtual void NoticeSameOutputTwice(const QString &output) = 0;
+    // An output folder that cannot take the WAV files, and what to do: before the batch (it does not start)
+    // or during it (it stops; no file counts as failed for it).
+    virtual void NoticeOutputFolderProblem(const QString &problem, bool batchStarted) = 0;
 
     // The default system sound, for an end sound that cannot be played.
     virtual void Beep() = 0;
     // Shows an error in the "Error Report" box.
     virtual void ReportError(const QString &message) = 0;
 
-    // Shows the log lines modally in the log window.
-    virtual void ShowLog(const QStringList &lines) = 0;
+    // Shows the log lines modally in the log window, from the line of focusLine (the first error or the
+    // summary; -1 for the top).
+    virtual void ShowLog(const QStringList &lines, int focusLine) = 0;
+
+    // The batch has stopped or finished: a question about stopping it that is still open is moot and closes
+    // as if answered "go on".
+    virtual void BatchEnded() = 0;
+    // How the batch ended, for the status line until the queue changes or another batch starts.
+    virtual void ShowBatchSummary(const QString &text) = 0;
 
     virtual bool ExitWhenDoneChecked() const = 0; // CheckBoxCloseApp
     virtual void CloseMainWindow() = 0;

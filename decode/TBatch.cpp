@@ -14,8 +14,12 @@
 #include "platform/TextFile.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QTimer>
 
+#include <chrono>
 #include <utility>
 
 TBatch::TBatch(TFileQueue &queue, const TSettings &settings, IBatchView &view, QObject *parent)
@@ -58,7 +62,7 @@ void TBatch::ActionDecodeExecute() {
     addedSinceStart_.clear();
     overwriteAll_ = false;
     if (!CheckDecoder() || !CheckInputOutputDiffer(WavExtension) || !CheckDistinctOutputs(WavExtension) ||
-        !ConfirmOverwrite(WavExtension)) {
+        !CheckOutputFolders() || !ConfirmOverwrite(WavExtension)) {
         return;
     }
     RunBatch();
@@ -67,7 +71,10 @@ void TBatch::ActionDecodeExecute() {
 void TBatch::ResetForBatch() {
     run_.ErrorsOccurred = false;
     run_.StopWhenDone = false;
+    run_.Stopped = false;
     run_.LogLines.clear();
+    run_.FirstErrorLine = -1;
+    run_.SummaryLine = -1;
     run_.FilesDecoded = 0;
     run_.FilesFailed = 0;
     finishedTakenOff_ = 0;
@@ -102,6 +109,10 @@ void TBatch::RunBatch() {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     loopRunning_ = false;
+    if (run_.State == TBatchState::StopNow) {
+        run_.Stopped = true;
+        AppendSummary();
+    }
     EndSteps();
 }
 
@@ -136,14 +147,37 @@ void TBatch::RecountTotals() {
     }
 }
 
+void TBatch::EndRunsNow() {
+    for (const auto &run : runs_) {
+        if (run->Runner.Active()) {
+            run->EndedByBatch = true;
+            run->Runner.Terminate(0);
+        }
+    }
+}
+
 void TBatch::AbandonRuns() {
+    EndRunsNow();
+    // A killed child may still hold its output open: it is removed once the end has been reported. A child
+    // that does not end (a hung drive) keeps its file rather than the window waiting for it.
+    QDeadlineTimer deadline(std::chrono::seconds(10));
+    QTimer wake;
+    wake.start(std::chrono::milliseconds(50));
+    while (DecoderActive() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    for (const auto &run : runs_) {
+        if (run->EndedByBatch && !run->Runner.Active()) {
+            QFile::remove(run->OutputPath());
+        }
+    }
     runs_.clear();
 }
 
 void TBatch::EndSteps() {
     // The log file always describes the batch that ran last; the question only decides whether it is shown.
     if (run_.ErrorsOccurred && view_.AskViewLog() == TViewLogAnswer::View) {
-        view_.ShowLog(run_.LogLines);
+        view_.ShowLog(run_.LogLines, run_.FirstErrorLine >= 0 ? run_.FirstErrorLine : run_.SummaryLine);
     }
     const bool written = WriteLogFile();
     const bool exitWhenDone =
@@ -192,10 +226,33 @@ void TBatch::StartNextFiles() {
 }
 
 void TBatch::StopAfterError(const QString &logLine, const QString &message) {
-    run_.LogLines.append(logLine);
+    AppendErrorLine(logLine);
     run_.ErrorsOccurred = true;
     run_.State = TBatchState::StopNow;
+    view_.BatchEnded();
     view_.ReportError(message);
+}
+
+void TBatch::StopForOutputFolder(const QString &problem) {
+    AppendErrorLine(ResStr::BatchStopped.arg(problem));
+    run_.ErrorsOccurred = true;
+    run_.Stopped = true;
+    if (BatchStillRuns(run_.State)) {
+        run_.State = TBatchState::StopWhenDone;
+        run_.StopWhenDone = true;
+    }
+    // The running files end meanwhile, and with the last of them the batch.
+    view_.NoticeOutputFolderProblem(problem, true);
+    if (BatchStillRuns(run_.State) && runs_.empty() && disposals_.Pending() == 0) {
+        EndBatch();
+    }
+}
+
+void TBatch::AppendErrorLine(const QString &logLine) {
+    if (run_.FirstErrorLine < 0) {
+        run_.FirstErrorLine = static_cast<int>(run_.LogLines.size());
+    }
+    run_.LogLines.append(logLine);
 }
 
 void TBatch::ActionCancelExecute() {
@@ -203,6 +260,10 @@ void TBatch::ActionCancelExecute() {
         return;
     }
     const TStopAnswer answer = view_.AskHowToStop();
+    // A batch stopped by an error meanwhile lets its running files finish unless the user stops it now.
+    if (run_.Stopped && answer != TStopAnswer::StopNow) {
+        return;
+    }
     // The batch may have stopped or ended while the question was open.
     run_.State = StateAfterCancelAnswer(run_.State, answer);
     run_.StopWhenDone = answer == TStopAnswer::WhenDone;
@@ -219,11 +280,8 @@ void TBatch::FormCloseQuery(bool &canClose) {
             return;
         }
         run_.State = TBatchState::StopNow;
-        for (const auto &run : runs_) {
-            if (run->Runner.Active()) {
-                run->Runner.Terminate(0);
-            }
-        }
+        EndRunsNow();
+        view_.BatchEnded();
     } else if (BatchStillRuns(run_.State)) {
         // Between two files no decoder runs and nothing would end the batch's loop: stop it here.
         run_.State = TBatchState::StopNow;

@@ -58,6 +58,8 @@ signals:
 public:
     // Start checks; each returns true to go on.
     bool CheckDecoder();
+    // Every output folder the queue's entries would write into can take the WAV files.
+    bool CheckOutputFolders();
     bool CheckInputOutputDiffer(const QString &extension);
     bool CheckDistinctOutputs(const QString &extension);
     bool ConfirmOverwrite(const QString &extension);
@@ -72,8 +74,8 @@ private:
     // Starts runs on the next entries until the settings' Decoders run or no entry can start. A start that
     // fails ends the batch (StopAfterError), unless throwFirst asks the first start's error to be thrown.
     void StartFreeRuns(bool throwFirst);
-    // Starts the decoder on the entry of the row. Throws AppError when the output folder cannot be created,
-    // the output belongs to another input or the decoder cannot be started.
+    // Starts the decoder on the entry of the row. Throws TOutputFolderError when its output folder cannot
+    // take the WAV file or cannot be created, AppError when the decoder cannot be started.
     void StartRun(int row);
     // Fails the entry of the row without running it: it goes to the end of the queue and the log says why.
     void FailWithoutRun(int row, const QString &logLine);
@@ -90,9 +92,20 @@ private:
     void StartNextFiles();
     // Ends the batch at once after an error that leaves no decoder running; the log says why.
     void StopAfterError(const QString &logLine, const QString &message);
-    // Gives up every run: their children end, their ends are not reported.
+    // Stops the batch for an output folder that cannot take the WAV files: the entry stays queued and is not
+    // counted as failed, the running files finish, no more start, and the user is told what to do.
+    void StopForOutputFolder(const QString &problem);
+    // Appends a log line that tells of a failure; the log window shows the first of them first.
+    void AppendErrorLine(const QString &logLine);
+    // Ends the children of the runs still going; their outputs are removed once the children have ended.
+    void EndRunsNow();
+    // Gives up every run: their children end, their ends are not reported, and the outputs of the runs ended
+    // before their decoders finished are removed (their entries stay queued and run again).
     void AbandonRuns();
     void EndBatch();
+    // Appends the summary to the log and shows it in the status line; returns the lines that tell the
+    // outcome, for the notification.
+    QString AppendSummary();
     // Offers the log after failures, writes the log file and closes the window when that is due.
     void EndSteps();
     // Writes the log file; a failure is reported and gives false.

@@ -68,7 +68,7 @@ void TBatch::CountFailedEntry(const QString &input, const QString &logLine) {
     run_.ErrorsOccurred = true;
     ++run_.FilesFailed;
     queue_.MoveEntryToEnd(input);
-    run_.LogLines.append(logLine);
+    AppendErrorLine(logLine);
 }
 
 void TBatch::FinishDecodedEntry(const QString &input) {
@@ -130,11 +130,28 @@ void TBatch::EndBatch() {
     if (settings_.AutoOpen && !IsBlankText(settings_.OutDir)) {
         OpenInShell(settings_.OutDir);
     }
+    // A Cancel question still open is about a batch that has ended.
+    view_.BatchEnded();
+    const QString outcome = AppendSummary();
+    view_.SetTrayTooltip(ResStr::FinishedDecode);
+    view_.NotifyBatchEnd(outcome);
+}
+
+QString TBatch::AppendSummary() {
     run_.LogLines.append(QString());
     const QString duration = FormatHms(NowAsDays() - run_.StartTime);
-    run_.LogLines.append(run_.FilesDecoded == 1 ? ResStr::DecodedOne.arg(duration)
-                                                : ResStr::DecodedMany.arg(run_.FilesDecoded).arg(duration));
-    QString outcome = run_.LogLines.last();
+    QString summary;
+    if (run_.Stopped) {
+        summary =
+            ResStr::StoppedAfter.arg(run_.FilesDecoded + run_.FilesFailed).arg(run_.TotalFiles).arg(duration);
+    } else if (run_.FilesDecoded == 1) {
+        summary = ResStr::DecodedOne.arg(duration);
+    } else {
+        summary = ResStr::DecodedMany.arg(run_.FilesDecoded).arg(duration);
+    }
+    run_.SummaryLine = static_cast<int>(run_.LogLines.size());
+    run_.LogLines.append(summary);
+    QString outcome = summary;
     if (run_.FilesFailed == 1) {
         run_.LogLines.append(ResStr::OneFailed);
     } else if (run_.FilesFailed > 1) {
@@ -143,6 +160,13 @@ void TBatch::EndBatch() {
     if (run_.FilesFailed > 0) {
         outcome += u'\n' + run_.LogLines.last();
     }
-    view_.SetTrayTooltip(ResStr::FinishedDecode);
-    view_.NotifyBatchEnd(outcome);
+    if (run_.Stopped) {
+        view_.ShowBatchSummary(
+            ResStr::SummaryStopped.arg(summary).arg(run_.FilesDecoded).arg(run_.FilesFailed));
+    } else if (run_.FilesFailed > 0) {
+        view_.ShowBatchSummary(ResStr::SummaryFailed.arg(summary).arg(run_.FilesFailed));
+    } else {
+        view_.ShowBatchSummary(summary);
+    }
+    return outcome;
 }

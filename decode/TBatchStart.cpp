@@ -5,6 +5,7 @@
 #include "decode/BatchDecisions.h"
 #include "decode/DecoderRun.h"
 #include "decode/IBatchView.h"
+#include "decode/OutputFolderCheck.h"
 #include "decode/OutputKeys.h"
 #include "decode/OutputPaths.h"
 #include "decode/TBatch.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -39,6 +41,23 @@ bool TBatch::CheckDecoder() {
     }
     view_.NoticeDecoderMissing(ProgramPaths().decoderFile());
     return false;
+}
+
+bool TBatch::CheckOutputFolders() {
+    const TFileListModel &model = queue_.model();
+    QSet<QString> checked;
+    for (int row = 0; row < model.count(); ++row) {
+        const QString folder = plannedFolder(settings_.OutDir, model.item(row));
+        if (checked.contains(folder)) {
+            continue;
+        }
+        checked.insert(folder);
+        if (const std::optional<QString> problem = OutputFolderProblem(folder)) {
+            view_.NoticeOutputFolderProblem(*problem, false);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool TBatch::CheckInputOutputDiffer(const QString &extension) {
@@ -137,13 +156,16 @@ void TBatch::StartFreeRuns(bool throwFirst) {
         if (!MayWriteOutput(item, passedOver)) {
             continue;
         }
-        if (throwFirst && runs_.empty()) {
-            StartRun(row);
-            continue;
-        }
         try {
             StartRun(row);
+        } catch (const TOutputFolderError &error) {
+            // This entry stays listed and has not failed; the runs that go finish.
+            StopForOutputFolder(error.message());
+            return;
         } catch (const AppError &error) {
+            if (throwFirst && runs_.empty()) {
+                throw;
+            }
             // This entry stays listed; the runs that go are ended with the batch.
             StopAfterError(ResStr::CannotStart.arg(input, error.message()), error.message());
         }
@@ -189,8 +211,16 @@ void TBatch::FailWithoutRun(int row, const QString &logLine) {
 
 void TBatch::StartRun(int row) {
     const TFileItem item = queue_.model().item(row);
-    const QString output =
-        StartRuleFolder(settings_.OutDir, item.FilePath) + OutputName(item.FileName, WavExtension);
+    if (const std::optional<QString> problem = OutputFolderProblem(plannedFolder(settings_.OutDir, item))) {
+        throw TOutputFolderError(*problem);
+    }
+    QString folder;
+    try {
+        folder = StartRuleFolder(settings_.OutDir, item.FilePath);
+    } catch (const AppError &error) {
+        throw TOutputFolderError(error.message());
+    }
+    const QString output = folder + OutputName(item.FileName, WavExtension);
     auto run = std::make_unique<TDecoderRun>(item, output);
     TDecoderRun *started = run.get();
     run->Runner.SetCommandLine(QuoteArgument(ProgramPaths().decoderFile()) + QStringLiteral(" --decode ") +

@@ -3,6 +3,10 @@
 #include "app/ResStr.h"
 #include "ui/MessageDialogs.h"
 
+#include <QDialog>
+
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TQuestionForm messageBox(const QString &text, const QString &caption, uint32_t flags) {
@@ -23,7 +27,7 @@ TQuestionForm OverwriteQuestion(const QString &output) {
 
 TQuestionForm StopQuestion() {
     return messageDialog(ResStr::StopQuestion, ResStr::QuestionCaption, mtConfirmation,
-                         {ResStr::StopNow, ResStr::WhenDone}, mbYes | mbNo | mbCancel);
+                         {ResStr::StopNow, ResStr::WhenDone, ResStr::StopCancel}, mbYes | mbNo | mbCancel);
 }
 
 TQuestionForm CloseDuringBatchQuestion() {
@@ -46,6 +50,12 @@ TQuestionForm InputOutputSameNotice() {
 TQuestionForm SameOutputTwiceNotice(const QString &output) {
     return messageDialog(ResStr::SameOutputTwice.arg(output), ResStr::InformationCaption, mtInformation, {},
                          mbOK);
+}
+
+TQuestionForm OutputFolderNotice(const QString &problem, bool batchStarted) {
+    return messageDialog(problem + u"\r\n\r\n"_s + ResStr::OutputFolderFix,
+                         batchStarted ? ResStr::BatchProblemCaption : ResStr::BatchNotStartedCaption,
+                         mtWarning, {}, mbOK);
 }
 
 TOverwriteAnswer OverwriteAnswerOf(int result) {
@@ -85,4 +95,17 @@ int Ask(const TQuestionForm &form) {
         return ShowMessageBox(form.text, form.caption, form.flags);
     }
     return ShowMessageDialog(form.text, form.caption, form.type, form.buttonCaptions, form.buttons);
+}
+
+int TRevocableQuestion::Ask(const TQuestionForm &form) {
+    const int result = ShowMessageDialog(form.text, form.caption, form.type, form.buttonCaptions,
+                                         form.buttons, [this](QDialog &dialog) { open_ = &dialog; });
+    open_ = nullptr;
+    return result;
+}
+
+void TRevocableQuestion::Revoke() {
+    if (open_) {
+        open_->reject();
+    }
 }

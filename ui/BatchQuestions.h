@@ -3,8 +3,11 @@
 #include "app/DialogCodes.h"
 #include "decode/IBatchView.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+
+class QDialog;
 
 // How the main window puts the batch's questions and notices to the user: each as the message box or
 // message dialog of its caption, and each answer in the batch's words.
@@ -27,6 +30,7 @@ TQuestionForm ViewLogQuestion();
 TQuestionForm DecoderMissingNotice(const QString &decoderPath);
 TQuestionForm InputOutputSameNotice();
 TQuestionForm SameOutputTwiceNotice(const QString &output);
+TQuestionForm OutputFolderNotice(const QString &problem, bool batchStarted);
 
 // The answers for the buttons' results (TModalResult); closing without a choice gives mrCancel.
 TOverwriteAnswer OverwriteAnswerOf(int result);
@@ -36,3 +40,15 @@ TViewLogAnswer ViewLogAnswerOf(int result);
 
 // Shows the question modally and returns the result of the button chosen.
 int Ask(const TQuestionForm &form);
+
+// A message dialog question that the program can take back while it is open, when what it asks about has
+// gone: it then closes as if closed without a choice (mrCancel).
+class TRevocableQuestion {
+public:
+    int Ask(const TQuestionForm &form);
+    // Closes the question if it is open.
+    void Revoke();
+
+private:
+    QPointer<QDialog> open_;
+};

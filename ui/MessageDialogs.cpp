@@ -79,7 +79,8 @@ int runBox(QMessageBox &box, const std::vector<std::pair<QPushButton *, TModalRe
 } // namespace
 
 int ShowMessageDialog(const QString &text, const QString &caption, TMsgDlgType type,
-                      const QStringList &buttonCaptions, TMsgDlgButtons buttons) {
+                      const QStringList &buttonCaptions, TMsgDlgButtons buttons,
+                      const std::function<void(QDialog &)> &opened) {
     QMessageBox box(iconOf(type), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
     std::vector<std::pair<QPushButton *, TModalResult>> added;
     for (const ButtonInfo &info : dialogButtons) {
@@ -96,6 +97,9 @@ int ShowMessageDialog(const QString &text, const QString &caption, TMsgDlgType t
         }
     }
     QApplication::beep();
+    if (opened) {
+        opened(box);
+    }
     return runBox(box, added);
 }
 

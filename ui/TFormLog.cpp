@@ -1,11 +1,14 @@
 #include "ui/TFormLog.h"
 
+#include "decode/LogDisplay.h"
 #include "ui/Placement.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace {
@@ -53,8 +56,23 @@ TFormLog::TFormLog(QWidget *owner)
     resize(designSize);
 }
 
-void TFormLog::SetLines(const QStringList &lines) {
-    MemoLog->setPlainText(lines.join(u'\n'));
+void TFormLog::SetLines(const QStringList &lines, int focusLine) {
+    const TLogDisplay display = LogForDisplay(lines, focusLine);
+    MemoLog->setPlainText(display.lines.join(u'\n'));
+    FocusLine = display.focusLine;
+}
+
+void TFormLog::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (FocusLine < 0) {
+        return;
+    }
+    // Scrolled from the end up to the line, which then stands at the top where the text goes on below it.
+    MemoLog->moveCursor(QTextCursor::End);
+    MemoLog->ensureCursorVisible();
+    QTextCursor cursor(MemoLog->document()->findBlockByNumber(FocusLine));
+    MemoLog->setTextCursor(cursor);
+    MemoLog->ensureCursorVisible();
 }
 
 int TFormLog::ShowCentredOver(const QWidget &owner) {

@@ -13,13 +13,15 @@ class TFormLog : public QDialog {
 public:
     explicit TFormLog(QWidget *owner);
 
-    // Fills MemoLog with the lines.
-    void SetLines(const QStringList &lines);
+    // Fills MemoLog with the lines, without the blank lines that bury what matters, and scrolls to the line
+    // of focusLine (an index into lines; -1 for the top).
+    void SetLines(const QStringList &lines, int focusLine = -1);
 
     // Places the window centred over the owner (not kept on screen) and shows it modally.
     int ShowCentredOver(const QWidget &owner);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -29,4 +31,6 @@ private:
     QPlainTextEdit *MemoLog;
     QWidget *PanelBottom;
     QPushButton *ButtonOK;
+    // The shown line to scroll to once the window has its size, or -1.
+    int FocusLine = -1;
 };

@@ -172,6 +172,14 @@ void TFormMain::ConnectControls() {
     connect(ui->ListViewFiles, &TFileListView::listClicked, this,
             GuardedSlot(this, &TFormMain::ActionListUpdate));
     connect(FileQueue, &TFileQueue::saveRequested, this, &TFormMain::PostSaveFileList);
+    // The last batch's summary stays in the status line until the queue changes.
+    const QAbstractItemModel *model = &FileQueue->model();
+    const auto clearSummary = [this] { BatchSummary.clear(); };
+    connect(model, &QAbstractItemModel::rowsInserted, this, clearSummary);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, clearSummary);
+    connect(model, &QAbstractItemModel::rowsMoved, this, clearSummary);
+    connect(model, &QAbstractItemModel::modelReset, this, clearSummary);
+    connect(model, &QAbstractItemModel::layoutChanged, this, clearSummary);
     // Shown after the adding operation has returned: a drop must not wait on a message box.
     connect(
         FileQueue, &TFileQueue::namesRefused, this,
@@ -261,7 +269,7 @@ void TFormMain::ActionListUpdate() {
     if (!states.ShowIdleStatus) {
         return;
     }
-    ui->LabelWorking->setText(IdleStatusText(count));
+    ui->LabelWorking->setText(BatchSummary.isEmpty() ? IdleStatusText(count) : BatchSummary);
     ui->LabelBatchRemaining->clear();
     ui->ProgressBarBatch->setValue(0);
 }
@@ -320,6 +328,7 @@ void TFormMain::ActionOptionsExecute() {
 }
 
 void TFormMain::ActionDecodeExecute() {
+    BatchSummary.clear();
     emit decodeRequested();
 }
 

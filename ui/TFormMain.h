@@ -1,6 +1,7 @@
 #pragma once
 
 #include "decode/IBatchView.h"
+#include "ui/BatchQuestions.h"
 #include "ui/FormGeometry.h"
 
 #include <QPixmap>
@@ -72,9 +73,12 @@ public:
     void NoticeDecoderMissing(const QString &decoderPath) override;
     void NoticeInputOutputSame() override;
     void NoticeSameOutputTwice(const QString &output) override;
+    void NoticeOutputFolderProblem(const QString &problem, bool batchStarted) override;
     void Beep() override;
     void ReportError(const QString &message) override;
-    void ShowLog(const QStringList &lines) override;
+    void ShowLog(const QStringList &lines, int focusLine) override;
+    void BatchEnded() override;
+    void ShowBatchSummary(const QString &text) override;
     bool ExitWhenDoneChecked() const override;
     void CloseMainWindow() override;
     void UpdateActions() override;
@@ -167,6 +171,10 @@ private:
     QPixmap ImgOrg;
     QPixmap ImgMov;
     bool ImgTrayHighlighted = false;
+    // The Cancel question while it is open: it closes when the batch ends.
+    TRevocableQuestion StopQuestionOpen;
+    // How the last batch ended: the idle status line until the queue changes or another batch starts.
+    QString BatchSummary;
     bool SaveFileListPosted = false;
 
     struct TControlPlace {

@@ -39,7 +39,7 @@ TOverwriteAnswer TFormMain::AskOverwrite(const QString &output) {
 }
 
 TStopAnswer TFormMain::AskHowToStop() {
-    return StopAnswerOf(Ask(StopQuestion()));
+    return StopAnswerOf(StopQuestionOpen.Ask(StopQuestion()));
 }
 
 TCloseAnswer TFormMain::AskCloseDuringBatch() {
@@ -62,6 +62,10 @@ void TFormMain::NoticeSameOutputTwice(const QString &output) {
     Ask(SameOutputTwiceNotice(output));
 }
 
+void TFormMain::NoticeOutputFolderProblem(const QString &problem, bool batchStarted) {
+    Ask(OutputFolderNotice(problem, batchStarted));
+}
+
 void TFormMain::Beep() {
     QApplication::beep();
 }
@@ -70,10 +74,19 @@ void TFormMain::ReportError(const QString &message) {
     AppException(message);
 }
 
-void TFormMain::ShowLog(const QStringList &lines) {
+void TFormMain::ShowLog(const QStringList &lines, int focusLine) {
     TFormLog log(this);
-    log.SetLines(lines);
+    log.SetLines(lines, focusLine);
     log.ShowCentredOver(*this);
+}
+
+void TFormMain::BatchEnded() {
+    StopQuestionOpen.Revoke();
+}
+
+void TFormMain::ShowBatchSummary(const QString &text) {
+    BatchSummary = text;
+    ui->LabelWorking->setText(text);
 }
 
 bool TFormMain::ExitWhenDoneChecked() const {

@@ -47,6 +47,11 @@ public:
     QStringList questionTexts; // the path each one named, or empty
     QStringList errors;
     QStringList shownLog;
+    int shownFocus = -2;
+    QStringList summaries; // the status line's summaries
+    // BatchEnded calls, and those that came while a question was open, by the question's name.
+    int batchEnds = 0;
+    QStringList endedWhileAsking;
     // Answers to the questions, in order; when none is left, a question is closed without a choice.
     std::deque<TAnswer> answers;
     // Runs while a question is open (a modal dialog keeps serving events); may give the answer late.
@@ -80,6 +85,9 @@ public:
     }
     void NoticeInputOutputSame() override { notice(u"input is output"_s, {}); }
     void NoticeSameOutputTwice(const QString &output) override { notice(u"same output twice"_s, output); }
+    void NoticeOutputFolderProblem(const QString &problem, bool batchStarted) override {
+        notice(batchStarted ? u"output folder, stopped"_s : u"output folder"_s, problem);
+    }
     void NotifyBatchEnd(const QString &text) override { notifications << text; }
     void Beep() override {
         ++beeps;
@@ -88,7 +96,17 @@ public:
         }
     }
     void ReportError(const QString &message) override { errors << message; }
-    void ShowLog(const QStringList &lines) override { shownLog = lines; }
+    void ShowLog(const QStringList &lines, int focusLine) override {
+        shownLog = lines;
+        shownFocus = focusLine;
+    }
+    void BatchEnded() override {
+        ++batchEnds;
+        if (!asking_.isEmpty()) {
+            endedWhileAsking << asking_;
+        }
+    }
+    void ShowBatchSummary(const QString &text) override { summaries << text; }
     bool ExitWhenDoneChecked() const override { return exitWhenDone; }
     void CloseMainWindow() override { ++closeRequests; }
     void UpdateActions() override { ++updates; }
@@ -97,6 +115,8 @@ public:
     QStringList wrongAnswers;
 
 private:
+    QString asking_;
+
     void notice(const QString &name, const QString &text) {
         questions << name;
         questionTexts << text;
@@ -106,7 +126,9 @@ private:
         notice(name, text);
         if (whileAsking) {
             auto work = std::exchange(whileAsking, nullptr);
+            asking_ = name;
             work();
+            asking_.clear();
         }
         if (answers.empty()) {
             return closed;
@@ -184,10 +206,10 @@ class TestBatch : public QObject {
         file.write("an earlier batch\r\n");
     }
 
-    // The log after a batch, with the duration of the summary line replaced by "T".
+    // The log or the status lines after a batch, with the duration of the summary replaced by "T".
     static QStringList withoutDuration(QStringList lines) {
         for (QString &line : lines) {
-            line.replace(QRegularExpression(u" in \\d+:\\d\\d:\\d\\d$"_s), u" in T"_s);
+            line.replace(QRegularExpression(u" in \\d+:\\d\\d:\\d\\d( \\(|$)"_s), u" in T\\1"_s);
         }
         return lines;
     }
@@ -240,6 +262,7 @@ private slots:
         QCOMPARE(view_->tooltips.first(), u"Starting..."_s);
         QCOMPARE(view_->tooltips.last(), u"Finished decode"_s);
         QCOMPARE(withoutDuration(view_->notifications), QStringList{u"Decoded 3 files in T"_s});
+        QCOMPARE(withoutDuration(view_->summaries), QStringList{u"Decoded 3 files in T"_s});
         QVERIFY(view_->tooltips.contains(u"Current file:b.mp3, Percent: 66%"_s));
         QCOMPARE(view_->remainingTexts.last(), u"Decoding finished"_s);
         QCOMPARE(view_->gauge.last(), 0);
@@ -359,7 +382,9 @@ private slots:
         QCOMPARE(withoutDuration(batch_->Run().LogLines), expected);
         QCOMPARE(view_->questions, QStringList{u"view log"_s});
         QCOMPARE(view_->shownLog, batch_->Run().LogLines);
+        QCOMPARE(view_->shownFocus, 0);
         QCOMPARE(withoutDuration(logFileLines()), expected);
+        QCOMPARE(withoutDuration(view_->summaries), QStringList{u"Decoded one file in T (1 failed)"_s});
         QCOMPARE(view_->closeRequests, 0);
         QCOMPARE(view_->notifications.size(), 1);
         QCOMPARE(withoutDuration(view_->notifications.first().split(u'\n')), expected.mid(3));
@@ -424,6 +449,7 @@ private slots:
         QVERIFY(!batch_->Run().StopWhenDone);
     }
 
+    // A stopped batch says in its log and the status line how far it came.
     void stopNowDuringFirst() {
         addSong(u"1.mp3"_s, u"progress 10\nhang\n"_s);
         addSong(u"2.mp3"_s);
@@ -435,8 +461,14 @@ private slots:
         batch_->ActionDecodeExecute();
         QCOMPARE(batch_->Run().State, TBatchState::StopNow);
         QCOMPARE(listed(), (QStringList{u"1.mp3"_s, u"2.mp3"_s}));
-        QCOMPARE(batch_->Run().LogLines, QStringList());
-        QVERIFY(QFile::exists(ProgramPaths().logFile()));
+        const QStringList expected{u""_s, u"Stopped after 0 of 2 files in T"_s};
+        QCOMPARE(withoutDuration(batch_->Run().LogLines), expected);
+        QCOMPARE(withoutDuration(logFileLines()), expected);
+        QCOMPARE(view_->summaries.size(), 1);
+        QVERIFY(QRegularExpression(
+                    u"^Stopped after 0 of 2 files in \\d+:\\d\\d:\\d\\d \\(0 decoded, 0 failed\\)$"_s)
+                    .match(view_->summaries.first())
+                    .hasMatch());
         QCOMPARE(view_->closeRequests, 0);
         QTRY_VERIFY(!batch_->DecoderActive());
     }
@@ -454,6 +486,8 @@ private slots:
         batch_->ActionDecodeExecute();
         QCOMPARE(batch_->Run().State, TBatchState::Finished);
         QCOMPARE(batch_->Run().FilesDecoded, 1);
+        // The window closes the open question when told that the batch has ended.
+        QCOMPARE(view_->endedWhileAsking, QStringList{u"stop"_s});
     }
 
     void closeDuringDecode_data() {
@@ -515,6 +549,8 @@ private slots:
         QCOMPARE(batch_->Run().State, TBatchState::StopNow);
         QCOMPARE(listed(), (QStringList{u"a.mp3"_s, u"b.mp3"_s}));
         QVERIFY(!batch_->DecoderActive());
+        QVERIFY(!QFile::exists(musicDir() + u"a.wav"_s));
+        QVERIFY(!QFile::exists(musicDir() + u"b.wav"_s));
         canClose = true;
         batch_->FormCloseQuery(canClose);
         QVERIFY(canClose);
@@ -699,10 +735,14 @@ private slots:
         QTEST(batch_->Run().FilesDecoded, "decoded");
         QVERIFY(!batch_->DecoderActive());
         QVERIFY(!QFile::exists(musicDir() + u"c.wav"_s));
-        // Stopped runs leave their partial outputs as they were; finished ones wrote all of theirs.
-        const qint64 size = answer == TStopAnswer::StopNow ? 100 : 1000;
-        QCOMPARE(QFileInfo(musicDir() + u"a.wav"_s).size(), size);
-        QCOMPARE(QFileInfo(musicDir() + u"b.wav"_s).size(), size);
+        // Stopped runs leave no partial outputs; finished ones wrote all of theirs.
+        if (answer == TStopAnswer::StopNow) {
+            QVERIFY(!QFile::exists(musicDir() + u"a.wav"_s));
+            QVERIFY(!QFile::exists(musicDir() + u"b.wav"_s));
+        } else {
+            QCOMPARE(QFileInfo(musicDir() + u"a.wav"_s).size(), 1000);
+            QCOMPARE(QFileInfo(musicDir() + u"b.wav"_s).size(), 1000);
+        }
     }
 
     // Remove, sort and add while two run: the running entries stay, the others follow the user's edits.
@@ -911,8 +951,10 @@ private slots:
         QCOMPARE(batch_->Run().State, TBatchState::StopNow);
         QCOMPARE(view_->errors, QStringList{u"Error creating process : 2"_s});
         QCOMPARE(listed(), QStringList{u"2.mp3"_s});
-        QCOMPARE(batch_->Run().LogLines.last(),
-                 u"The decoder could not be started for \""_s + second + u"\": Error creating process : 2"_s);
+        QCOMPARE(withoutDuration(batch_->Run().LogLines.mid(batch_->Run().LogLines.size() - 3)),
+                 (QStringList{u"The decoder could not be started for \""_s + second +
+                                  u"\": Error creating process : 2"_s,
+                              u""_s, u"Stopped after 1 of 2 files in T"_s}));
         QVERIFY(!batch_->DecoderActive());
     }
 
@@ -928,8 +970,129 @@ private slots:
         QCOMPARE(batch_->Run().State, TBatchState::StopNow);
         QCOMPARE(view_->errors.size(), 1);
         QVERIFY(view_->errors.first().startsWith(u"Unable to write to "_s));
-        QVERIFY(batch_->Run().LogLines.last().startsWith(u"The batch stopped: Unable to write to "_s));
+        QVERIFY(batch_->Run()
+                    .LogLines.at(batch_->Run().FirstErrorLine)
+                    .startsWith(u"The batch stopped: Unable to write to "_s));
+        QVERIFY(batch_->Run().LogLines.last().startsWith(u"Stopped after "_s));
         QCOMPARE(view_->questions, QStringList{u"view log"_s});
+    }
+
+    // An output folder that cannot take the WAV files keeps the batch from starting, with a notice that
+    // names the folder; no file fails for it.
+    void outputFolderRefusedBeforeStart_data() {
+        QTest::addColumn<QString>("outDir"); // below the test's folder; empty: beside the inputs
+        QTest::addColumn<QString>("readOnly");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("a file in its place") << u"file/"_s << QString() << u"/file\""_s;
+        QTest::newRow("below a file") << u"file/out/"_s << QString() << u"/file/out\" for "_s;
+        QTest::newRow("read-only folder") << u"locked/"_s << u"locked"_s << u"/locked\""_s;
+        QTest::newRow("read-only folder to be made in") << u"locked/out/"_s << u"locked"_s << u"/locked\""_s;
+        QTest::newRow("read-only input folder") << QString() << u"music"_s << u"/music\""_s;
+    }
+
+    void outputFolderRefusedBeforeStart() {
+        QFETCH(QString, outDir);
+        QFETCH(QString, readOnly);
+        QFETCH(QString, named);
+        if (!readOnly.isEmpty() && geteuid() == 0) {
+            QSKIP("permissions do not bind root; e2e_output_faults runs this as an ordinary user");
+        }
+        addSong(u"a.mp3"_s);
+        addSong(u"b.mp3"_s);
+        if (!readOnly.isEmpty()) {
+            QVERIFY(QDir().mkpath(dir_->path() + u"/"_s + readOnly));
+            QVERIFY(QFile::setPermissions(dir_->path() + u"/"_s + readOnly,
+                                          QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
+        if (!outDir.isEmpty()) {
+            settings_.OutDir = dir_->path() + u"/"_s + outDir;
+        }
+        batch_->ActionDecodeExecute();
+        if (!readOnly.isEmpty()) {
+            QFile::setPermissions(dir_->path() + u"/"_s + readOnly,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        QCOMPARE(view_->questions, QStringList{u"output folder"_s});
+        QVERIFY2(view_->questionTexts.first().contains(named), qPrintable(view_->questionTexts.first()));
+        QCOMPARE(batch_->Run().State, TBatchState::Idle);
+        QCOMPARE(batch_->Run().FilesFailed, 0);
+        QCOMPARE(listed(), (QStringList{u"a.mp3"_s, u"b.mp3"_s}));
+        QVERIFY(view_->errors.isEmpty());
+    }
+
+    // An output folder that turns out unusable during the batch stops it with a notice, not an error report:
+    // the entry stays queued without failing, and the log tells why and how far the batch came.
+    void outputFolderFailsDuringBatch_data() {
+        QTest::addColumn<QString>("outDir"); // below the test's folder, chosen while the first file runs
+        QTest::addColumn<QString>("stopLine");
+        QTest::newRow("a file in its place")
+            << u"file/"_s
+            << u"The batch stopped: The WAV files should go into the folder \"%1/file\", but a file "
+               u"of that name is there."_s;
+        QTest::newRow("below a file")
+            << u"file/out/"_s
+            << u"The batch stopped: The folder \"%1/file/out\" for the WAV files cannot "
+               u"be created: \"%1/file\" is a file."_s;
+        QTest::newRow("two levels missing")
+            << u"new/out/"_s
+            << u"The batch stopped: Unable to create the folder \"%1/new/out/\": No such file "
+               u"or directory"_s;
+    }
+
+    void outputFolderFailsDuringBatch() {
+        QFETCH(QString, outDir);
+        QFETCH(QString, stopLine);
+        addSong(u"a.mp3"_s, u"progress 10\nwav 1000\nsleep 100\nexit 0\n"_s);
+        addSong(u"b.mp3"_s);
+        whenStatusFirstStarts(u"Working on file 1"_s,
+                              [&] { settings_.OutDir = dir_->path() + u"/"_s + outDir; });
+        view_->answers = {TViewLogAnswer::View};
+        batch_->ActionDecodeExecute();
+        QVERIFY(view_->errors.isEmpty());
+        QCOMPARE(view_->questions, (QStringList{u"output folder, stopped"_s, u"view log"_s}));
+        QCOMPARE(view_->questionTexts.first(), stopLine.arg(dir_->path()).mid(19));
+        QCOMPARE(batch_->Run().FilesDecoded, 1);
+        QCOMPARE(batch_->Run().FilesFailed, 0);
+        QCOMPARE(listed(), QStringList{u"b.mp3"_s});
+        const QStringList expected{u""_s, stopLine.arg(dir_->path()), u""_s,
+                                   u"Stopped after 1 of 2 files in T"_s};
+        QCOMPARE(withoutDuration(batch_->Run().LogLines), expected);
+        QCOMPARE(withoutDuration(logFileLines()), expected);
+        QCOMPARE(view_->shownFocus, 1);
+        QCOMPARE(withoutDuration(view_->summaries),
+                 QStringList{u"Stopped after 1 of 2 files in T (1 decoded, 0 failed)"_s});
+    }
+
+    // A run the batch ends before its decoder has finished leaves no output; its entry stays queued.
+    void stoppedRunLeavesNoOutput_data() {
+        QTest::addColumn<bool>("close"); // else "Stop now"
+        QTest::newRow("stop now") << false;
+        QTest::newRow("close") << true;
+    }
+
+    void stoppedRunLeavesNoOutput() {
+        QFETCH(bool, close);
+        addSong(u"a.mp3"_s);
+        // The partial output is there before the status line names the file.
+        addSong(u"b.mp3"_s, u"wav 100000\nprogress 5\nhang\n"_s);
+        bool canClose = true;
+        whenStatusFirstStarts(u"Working on file 2"_s, [&] {
+            QCOMPARE(QFileInfo(musicDir() + u"b.wav"_s).size(), 100000);
+            if (close) {
+                view_->answers = {TCloseAnswer::StopAndClose};
+                QTimer::singleShot(0, batch_.get(), [&] { batch_->FormCloseQuery(canClose); });
+            } else {
+                view_->answers = {TStopAnswer::StopNow};
+                QTimer::singleShot(0, batch_.get(), [this] { batch_->ActionCancelExecute(); });
+            }
+        });
+        batch_->ActionDecodeExecute();
+        QCOMPARE(batch_->Run().State, TBatchState::StopNow);
+        QVERIFY(!batch_->DecoderActive());
+        QVERIFY(QFile::exists(musicDir() + u"a.wav"_s));
+        QVERIFY(!QFile::exists(musicDir() + u"b.wav"_s));
+        QCOMPARE(listed(), QStringList{u"b.mp3"_s});
+        QCOMPARE(withoutDuration(batch_->Run().LogLines).last(), u"Stopped after 1 of 2 files in T"_s);
     }
 
     void startChecksRefuse_data() {

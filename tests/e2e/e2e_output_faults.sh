@@ -1,6 +1,6 @@
-# Outputs that cannot be written: a read-only output folder, and a full disk. The files that cannot be
-# written fail cleanly (no output without audio left, sources kept, still queued in order, logged); the others
-# are decoded.
+# Outputs that cannot be written: a read-only output folder or drive, which keeps the batch from starting,
+# and a full disk, where the files that cannot be written fail cleanly (no output without audio left, sources
+# kept, still queued in order, logged) and the others are decoded.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/desktop.sh"
 
@@ -27,14 +27,36 @@ failed_cleanly() {
     [ -z "$(find "$out" -name '*.wav' -size -45c)" ] || fail "an output without audio was left in $out"
 }
 
-# A read-only folder: every file fails and the queue keeps its order.
+# A folder the user may not write into, and one on a read-only drive (where one can be mounted): the batch
+# does not start, a notice names the folder, and no file fails for it.
+refused_folder() {
+    local out=$1
+    printf 'an earlier batch\r\n' >"$PROG/Tonewright.log"
+    write_settings "$out/" 1
+    set_clipboard "${files[@]}"
+    start_program -C
+    answer '^Decoding not started$' Return
+    close_program
+    list_is "${files[@]}"
+    [ "$(cat "$PROG/Tonewright.log")" = $'an earlier batch\r' ] || fail "a log was written: $(cat "$PROG/Tonewright.log")"
+    [ -z "$(ls -A "$out")" ] || fail "files appeared in the folder that cannot be written: $(ls -A "$out")"
+    local file
+    for file in "${files[@]}"; do
+        [ -f "$file" ] || fail "the source $file was deleted"
+    done
+}
 out=$WORK/read-only
 mkdir "$out"
 chmod 555 "$out"
-decode_into "$out"
-list_is "${files[@]}"
-failed_cleanly "${files[@]}"
-[ -z "$(ls -A "$out")" ] || fail "files appeared in the read-only folder: $(ls -A "$out")"
+refused_folder "$out"
+out=$WORK/read-only-drive
+mkdir "$out"
+if mount -t tmpfs -o ro,size=100k tmpfs "$out" 2>/dev/null; then
+    refused_folder "$out"
+    umount "$out"
+else
+    echo "mounting refused: no read-only drive"
+fi
 
 # A full disk: a 100 KiB file system where it can be mounted, else a 64 KiB file-size limit on the decoder.
 # The small first file fits; the two larger ones do not.

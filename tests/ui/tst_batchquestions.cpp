@@ -1,5 +1,6 @@
 #include "ui/BatchQuestions.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -21,7 +22,8 @@ private slots:
                                    << 0u << int(mtConfirmation) << QStringList{}
                                    << uint(mbYes | mbNo | mbCancel | mbYesToAll);
         QTest::newRow("stop") << StopQuestion() << u"Question"_s << false << 0u << int(mtConfirmation)
-                              << QStringList{u"Stop now"_s, u"When done"_s} << uint(mbYes | mbNo | mbCancel);
+                              << QStringList{u"&Stop now"_s, u"&When done"_s, u"&Cancel"_s}
+                              << uint(mbYes | mbNo | mbCancel);
         QTest::newRow("close") << CloseDuringBatchQuestion() << u"Warning"_s << false << 0u << int(mtWarning)
                                << QStringList{} << uint(mbOK | mbCancel);
         QTest::newRow("view log") << ViewLogQuestion() << u"warning"_s << true
@@ -35,6 +37,25 @@ private slots:
         QTest::newRow("same output twice")
             << SameOutputTwiceNotice(u"/out/a.wav"_s) << u"Information"_s << false << 0u << int(mtInformation)
             << QStringList{} << uint(mbOK);
+        QTest::newRow("output folder, before the batch")
+            << OutputFolderNotice(u"problem"_s, false) << u"Decoding not started"_s << false << 0u
+            << int(mtWarning) << QStringList{} << uint(mbOK);
+        QTest::newRow("output folder, during the batch")
+            << OutputFolderNotice(u"problem"_s, true) << u"Decoding stopped"_s << false << 0u
+            << int(mtWarning) << QStringList{} << uint(mbOK);
+    }
+
+    // Every button of the Cancel question can be pressed from the keyboard, each by a letter of its own.
+    void stopQuestionAccelerators() {
+        const TQuestionForm form = StopQuestion();
+        QCOMPARE(form.buttonCaptions.size(), 3); // one caption for each button
+        QSet<QChar> letters;
+        for (const QString &caption : form.buttonCaptions) {
+            const qsizetype amp = caption.indexOf(u'&');
+            QVERIFY2(amp >= 0 && amp + 1 < caption.size(), qPrintable(caption));
+            letters.insert(caption.at(amp + 1).toLower());
+        }
+        QCOMPARE(letters.size(), 3);
     }
 
     void forms() {
@@ -52,6 +73,10 @@ private slots:
                  u"File \"/out/a.wav\" already exists.\r\n\r\nAre you sure overwrite it?"_s);
         QCOMPARE(DecoderMissingNotice(u"/p/utils"_s).text, u"The file \"/p/utils\" couldn't be found."_s);
         QVERIFY(SameOutputTwiceNotice(u"/out/a.wav"_s).text.contains(u"\"/out/a.wav\""_s));
+        // What is wrong, then what to do.
+        const QString folderText = OutputFolderNotice(u"The folder \"/out\" is read-only."_s, true).text;
+        QVERIFY(folderText.startsWith(u"The folder \"/out\" is read-only.\r\n\r\n"_s));
+        QVERIFY(folderText.contains(u"Options"_s));
     }
 
     // Closing a question without a choice gives mrCancel: the answer that changes nothing.

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 
 class TestFormLog : public QObject {
@@ -55,6 +56,55 @@ private slots:
         QCOMPARE(shownText, QStringLiteral("first\n\nDecoded one file in 0:00:42"));
         QVERIFY(memo->isReadOnly());
         QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    }
+
+    // The log window opens on what matters: no run of blank lines before it, and the line given (the first
+    // error) in sight, at the top where what follows it does not fit.
+    void opensOnTheLineThatMatters_data() {
+        QTest::addColumn<bool>("errorFirst"); // else after the lines of the decoded files
+        QTest::newRow("error after many decoded files") << false;
+        QTest::newRow("error before many lines") << true;
+    }
+
+    void opensOnTheLineThatMatters() {
+        QFETCH(bool, errorFirst);
+        QWidget owner;
+        owner.setGeometry(300, 200, 200, 120);
+        owner.show();
+        TFormLog log(&owner);
+        QStringList lines{QString(), QString()};
+        if (errorFirst) {
+            lines << QStringLiteral("An error occurred");
+        }
+        for (int i = 0; i < 40; ++i) {
+            lines << QStringLiteral("Moved \"%1.mp3\" to the trash.").arg(i) << QString();
+        }
+        if (!errorFirst) {
+            lines << QStringLiteral("An error occurred");
+        }
+        lines << QString() << QString() << QStringLiteral("Decoded 40 files in 0:00:42");
+        log.SetLines(lines, static_cast<int>(lines.indexOf(QStringLiteral("An error occurred"))));
+        auto *memo = log.findChild<QPlainTextEdit *>(QStringLiteral("MemoLog"));
+        QVERIFY(memo != nullptr);
+        QString topLine;
+        QRect errorRect;
+        QString shownText;
+        QTimer::singleShot(0, &log, [&] {
+            topLine = memo->cursorForPosition(QPoint(4, 4)).block().text();
+            const QTextBlock error = memo->document()->find(QStringLiteral("An error occurred")).block();
+            errorRect = memo->cursorRect(QTextCursor(error));
+            shownText = memo->toPlainText();
+            log.accept();
+        });
+        log.ShowCentredOver(owner);
+        QVERIFY(!shownText.startsWith(u'\n'));
+        QVERIFY(!shownText.contains(QStringLiteral("\n\n\n")));
+        QVERIFY2(
+            errorRect.top() >= 0 && errorRect.bottom() <= memo->viewport()->height(),
+            qPrintable(QStringLiteral("error line at %1..%2").arg(errorRect.top()).arg(errorRect.bottom())));
+        if (errorFirst) {
+            QCOMPARE(topLine, QStringLiteral("An error occurred"));
+        }
     }
 
     void okStaysCentredOnResize_data() {

@@ -644,6 +644,38 @@ private slots:
         QVERIFY(fixture.errors.isEmpty());
     }
 
+    // The Cancel question closes by itself when its batch ends while it is open, as if answered "go on".
+    void stopQuestionClosesWhenTheBatchEnds() {
+        Fixture fixture;
+        TFormMain &form = fixture.start();
+        QStringList buttons;
+        whenModalOpens<QMessageBox>([&](QMessageBox &box) {
+            for (QAbstractButton *button : box.buttons()) {
+                buttons << button->text();
+            }
+            form.BatchEnded();
+        });
+        QCOMPARE(form.AskHowToStop(), TStopAnswer::GoOn);
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{u"&Cancel"_s, u"&Stop now"_s, u"&When done"_s}));
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        // With no question open, the end of a batch changes nothing.
+        form.BatchEnded();
+    }
+
+    // After a batch the status line tells how it ended until the queue changes.
+    void statusLineKeepsTheSummary() {
+        Fixture fixture;
+        TFormMain &form = fixture.start();
+        auto *status = fixture.control<QLabel>("LabelWorking");
+        form.ShowBatchSummary(u"Decoded 3 files in 0:00:03 (1 failed)"_s);
+        form.ActionListUpdate(); // as the timer does every second
+        QCOMPARE(status->text(), u"Decoded 3 files in 0:00:03 (1 failed)"_s);
+        fixture.addFiles(1);
+        form.ActionListUpdate();
+        QCOMPARE(status->text(), u"One file to decode..."_s);
+    }
+
     void logWindowCentredOverTheMainWindow() {
         Fixture fixture;
         TFormMain &form = fixture.start();
@@ -658,7 +690,8 @@ private slots:
             QTest::keyClick(&log, Qt::Key_Escape);
         });
         form.ShowLog(
-            {QStringLiteral("An error occurred"), QString(), QStringLiteral("Decoded 0 files in 0:00:01")});
+            {QStringLiteral("An error occurred"), QString(), QStringLiteral("Decoded 0 files in 0:00:01")},
+            0);
         QCOMPARE(shownAt, CentredOver(form.frameGeometry(), shownSize));
         QVERIFY(shownAt.x() < form.x());
         QCOMPARE(shownText, QStringLiteral("An error occurred\n\nDecoded 0 files in 0:00:01"));

@@ -1,0 +1,31 @@
+# The Cancel question about a batch that ends while it is open: it closes by itself as if answered "go on",
+# and the batch's end steps follow (log file, exit when done).
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/desktop.sh"
+
+start_desktop
+copy_fixtures stereo-44k-cbr128
+good=${files[0]}
+
+# A decoder that waits for the test's word before it decodes, so that the question is open while it works.
+mv "$PROG/utils" "$PROG/utils.real"
+printf '#!/bin/sh\nwhile [ ! -e "%s" ]; do sleep 0.1; done\nexec "$(dirname "$0")/utils.real" "$@"\n' \
+    "$WORK/go" >"$PROG/utils"
+chmod +x "$PROG/utils"
+write_settings "" 0
+set_clipboard "$good"
+start_program -C
+
+wait_list_is 120 "$good"
+press_in '^Tonewright 2\.7$' alt+c
+wait_window '^Question$'
+touch "$WORK/go"
+# Nobody answers: the batch ends, the question closes, and with "Exit when done" the program ends.
+wait_until window_closed 120 "the question to close by itself"
+wait_program 120
+[ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$WORK/stderr.txt")"
+[ -s "${good%.mp3}.wav" ] || fail "the file was not decoded"
+grep -q $'^Decoded one file in [0-9]*:[0-9][0-9]:[0-9][0-9]\r$' "$PROG/Tonewright.log" ||
+    fail "no summary in the log: $(cat "$PROG/Tonewright.log")"
+list_is
+echo "ok"
