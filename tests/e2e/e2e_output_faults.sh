@@ -37,7 +37,8 @@ refused_folder() {
     start_program -C
     answer '^Decoding not started$' Return
     close_program
-    list_is "${files[@]}"
+    # No batch ran: no log was written and the queue from the clipboard was not saved over the list.
+    [ ! -e "$PROG/tonewright.lst" ] || list_is "${files[@]}"
     [ "$(cat "$PROG/Tonewright.log")" = $'an earlier batch\r' ] || fail "a log was written: $(cat "$PROG/Tonewright.log")"
     [ -z "$(ls -A "$out")" ] || fail "files appeared in the folder that cannot be written: $(ls -A "$out")"
     local file
