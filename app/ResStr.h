@@ -108,6 +108,8 @@ inline const QString StoppedAfter = u"Stopped after %1 of %2 files in %3"_s;
 // The status line after a batch: its summary line and the counts the log gives on further lines.
 inline const QString SummaryFailed = u"%1 (%2 failed)"_s;
 inline const QString SummaryStopped = u"%1 (%2 decoded, %3 failed)"_s;
+// The summary of the last batch, then what is left to decode.
+inline const QString SummaryAndLeft = u"%1. %2"_s;
 // Output folders that cannot take the WAV files: what is wrong, then what to do.
 inline const QString OutputFolderNotWritable =
     u"The WAV files cannot be written into the folder \"%1\": you may not write there, or its drive is "

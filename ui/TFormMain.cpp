@@ -269,7 +269,9 @@ void TFormMain::ActionListUpdate() {
     if (!states.ShowIdleStatus) {
         return;
     }
-    ui->LabelWorking->setText(BatchSummary.isEmpty() ? IdleStatusText(count) : BatchSummary);
+    ui->LabelWorking->setText(BatchSummary.isEmpty()
+                                  ? IdleStatusText(count)
+                                  : ResStr::SummaryAndLeft.arg(BatchSummary, IdleStatusText(count)));
     ui->LabelBatchRemaining->clear();
     ui->ProgressBarBatch->setValue(0);
 }

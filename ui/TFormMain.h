@@ -173,7 +173,8 @@ private:
     bool ImgTrayHighlighted = false;
     // The Cancel question while it is open: it closes when the batch ends.
     TRevocableQuestion StopQuestionOpen;
-    // How the last batch ended: the idle status line until the queue changes or another batch starts.
+    // How the last batch ended: shown before what is left in the idle status line, until the queue changes or
+    // another batch starts.
     QString BatchSummary;
     bool SaveFileListPosted = false;
 

@@ -86,7 +86,7 @@ void TFormMain::BatchEnded() {
 
 void TFormMain::ShowBatchSummary(const QString &text) {
     BatchSummary = text;
-    ui->LabelWorking->setText(text);
+    ActionListUpdate();
 }
 
 bool TFormMain::ExitWhenDoneChecked() const {

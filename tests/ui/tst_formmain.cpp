@@ -668,12 +668,14 @@ private slots:
         Fixture fixture;
         TFormMain &form = fixture.start();
         auto *status = fixture.control<QLabel>("LabelWorking");
+        fixture.addFiles(1); // the file that failed
         form.ShowBatchSummary(u"Decoded 3 files in 0:00:03 (1 failed)"_s);
+        QCOMPARE(status->text(), u"Decoded 3 files in 0:00:03 (1 failed). One file to decode..."_s);
         form.ActionListUpdate(); // as the timer does every second
-        QCOMPARE(status->text(), u"Decoded 3 files in 0:00:03 (1 failed)"_s);
-        fixture.addFiles(1);
+        QCOMPARE(status->text(), u"Decoded 3 files in 0:00:03 (1 failed). One file to decode..."_s);
+        form.Queue().AddFile(fixture.makeFile(u"more.mp3"_s));
         form.ActionListUpdate();
-        QCOMPARE(status->text(), u"One file to decode..."_s);
+        QCOMPARE(status->text(), u"2 files to decode..."_s);
     }
 
     void logWindowCentredOverTheMainWindow() {
