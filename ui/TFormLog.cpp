@@ -67,7 +67,7 @@ void TFormLog::showEvent(QShowEvent *event) {
     if (FocusLine < 0) {
         return;
     }
-    // Scrolled from the end up to the line, which then stands at the top where the text goes on below it.
+    // Scrolled to the end, then up to the line: it stands at the top, or the end is in sight below it.
     MemoLog->moveCursor(QTextCursor::End);
     MemoLog->ensureCursorVisible();
     QTextCursor cursor(MemoLog->document()->findBlockByNumber(FocusLine));
