@@ -59,6 +59,36 @@ else
     echo "mounting refused: no read-only drive"
 fi
 
+# A folder that becomes read-only during the batch, beside the MP3 files: the files being decoded finish, the
+# batch stops with a notice before the file of that folder, which stays queued without failing, and the log
+# says why and how far the batch came.
+second=$MUSIC/second
+mkdir "$second"
+cp "${files[1]}" "$second/later.mp3"
+mv "$PROG/utils" "$PROG/utils.real"
+printf '#!/bin/sh\nwhile [ ! -e "%s" ]; do sleep 0.1; done\nexec "$(dirname "$0")/utils.real" "$@"\n' \
+    "$WORK/go" >"$PROG/utils"
+chmod +x "$PROG/utils"
+write_settings "" 0
+set_clipboard "${files[0]}" "$second/later.mp3"
+rm -f "$PROG/tonewright.lst"
+start_program -C
+wait_until test 120 "the batch to start" -e "$PROG/tonewright.lst"
+chmod 555 "$second"
+touch "$WORK/go"
+answer '^Decoding stopped$' Return
+answer '^warning$' alt+n
+close_program
+[ -s "${files[0]%.mp3}.wav" ] || fail "the file being decoded did not finish"
+list_is "$second/later.mp3"
+grep -qF "The batch stopped: The WAV files cannot be written into the folder \"$second\"" "$PROG/Tonewright.log" ||
+    fail "the log does not name the folder: $(cat "$PROG/Tonewright.log")"
+grep -q $'^Stopped after 1 of 2 files in [0-9]*:[0-9][0-9]:[0-9][0-9]\r$' "$PROG/Tonewright.log" ||
+    fail "the log does not say how far the batch came: $(cat "$PROG/Tonewright.log")"
+! grep -q "An error occurred" "$PROG/Tonewright.log" || fail "a file was counted as failed"
+mv "$PROG/utils.real" "$PROG/utils"
+rm "${files[0]%.mp3}.wav"
+
 # A full disk: a 100 KiB file system where it can be mounted, else a 64 KiB file-size limit on the decoder.
 # The small first file fits; the two larger ones do not.
 out=$WORK/full
