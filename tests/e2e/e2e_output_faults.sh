@@ -1,5 +1,5 @@
-# Outputs that cannot be written: a read-only output folder or drive, which keeps the batch from starting,
-# and a full disk, where the files that cannot be written fail cleanly (no output without audio left, sources
+# Outputs that cannot be written: a read-only output folder or drive, which keeps the batch from starting, a
+# folder that becomes read-only during the batch, which stops it, and a full disk, where the files that cannot be written fail cleanly (no output without audio left, sources
 # kept, still queued in order, logged) and the others are decoded.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/desktop.sh"
