@@ -6,7 +6,7 @@
     <message>
         <location filename="../platform/AtomicFile.cpp" line="+25"/>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans %1</translation>
     </message>
 </context>
 <context>
@@ -41,7 +41,37 @@ Installed as a package, it keeps the settings in $XDG_CONFIG_HOME/tonewright/
 (~/.config/tonewright/) and the list and log in $XDG_STATE_HOME/tonewright/
 (~/.local/state/tonewright/).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Convertit des fichiers MP3 en fichiers WAV par lots.
+
+Usage: tonewright [-C | -c] [--] [FILE | FOLDER | PLAYLIST]...
+       tonewright --help | --version
+
+  -C         prendre la liste dans le presse-papiers (un chemin complet par ligne) et la
+             décoder aussitôt
+  -c         prendre la liste dans le presse-papiers, sans lancer le décodage
+  --         tous les arguments suivants sont des fichiers, même ceux nommés -C ou -c
+  --help     afficher cette aide et quitter
+  --version  afficher la version et quitter
+
+Sans option, la liste enregistrée lors de la dernière exécution est rétablie. Les fichiers,
+dossiers et listes de lecture indiqués sont ajoutés à la liste comme s&apos;ils avaient été
+déposés sur la fenêtre. Si Tonewright est déjà en cours d&apos;exécution avec la même
+configuration, il reprend les fichiers de ce lancement (et -C ou -c, avec le presse-papiers
+de ce lancement), puis ce lancement se termine.
+
+Code de sortie d&apos;un lancement qui transmet ses fichiers :
+  0  les fichiers ont été mis en file d&apos;attente (avec -C : et un traitement les décode)
+  1  le Tonewright en cours d&apos;exécution n&apos;a pas accepté les fichiers, ou une autre erreur
+  3  avec -C : les fichiers ont été mis en file d&apos;attente, mais aucun traitement n&apos;a
+     démarré (un traitement se termine, une boîte de dialogue est ouverte, ou le démarrage
+     pose d&apos;abord une question)
+
+Fichiers : lancé depuis son propre dossier (paquet portable, version compilée),
+Tonewright garde sa configuration, sa liste et son journal (tonewright.ini, tonewright.lst,
+Tonewright.log) à côté du programme. Installé en tant que paquet, il garde la configuration
+dans $XDG_CONFIG_HOME/tonewright/ (~/.config/tonewright/), et la liste et le journal dans
+$XDG_STATE_HOME/tonewright/ (~/.local/state/tonewright/).
+</translation>
     </message>
 </context>
 <context>
@@ -49,7 +79,7 @@ Installed as a package, it keeps the settings in $XDG_CONFIG_HOME/tonewright/
     <message>
         <location filename="../platform/FileFacts.cpp" line="+62"/>
         <source>Unable to create the folder &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier « %1 » : %2</translation>
     </message>
 </context>
 <context>
@@ -57,17 +87,17 @@ Installed as a package, it keeps the settings in $XDG_CONFIG_HOME/tonewright/
     <message>
         <location filename="../filelist/FileTypes.cpp" line="+31"/>
         <source>MP3 Files (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers MP3 (*.mp3)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Playlists (*.m3u;*.pls)</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes de lecture (*.m3u;*.pls)</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -75,52 +105,52 @@ Installed as a package, it keeps the settings in $XDG_CONFIG_HOME/tonewright/
     <message>
         <location filename="../ui/MessageDialogs.cpp" line="+21"/>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oui</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abandonner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réessayer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignorer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>To&amp;ut</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Non &amp;pour tout</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui pour &amp;tout</translation>
     </message>
 </context>
 <context>
@@ -128,381 +158,385 @@ Installed as a package, it keeps the settings in $XDG_CONFIG_HOME/tonewright/
     <message>
         <location filename="../app/ResStr.h" line="+22"/>
         <source>Error Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport d&apos;erreur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>We are sorry that a problem has encounted:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous sommes désolés, un problème est survenu :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please tell me the Error to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez signaler l&apos;erreur à %1 :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thank you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Merci.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Tonewright is running already with the same settings folder but did not take the files of this start. Nothing was queued; try again, or close the running Tonewright first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonewright est déjà en cours d&apos;exécution avec le même dossier de configuration, mais n&apos;a pas pris en charge les fichiers de ce lancement. Rien n&apos;a été ajouté à la file d&apos;attente ; veuillez réessayer, ou fermer d&apos;abord le Tonewright en cours d&apos;exécution.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Another Tonewright is starting with the same settings folder. Nothing was queued; try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre instance de Tonewright est en train de démarrer avec le même dossier de configuration. Rien n&apos;a été ajouté à la file d&apos;attente ; veuillez réessayer.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The user&apos;s runtime folder cannot be used, so a second Tonewright on the same settings folder cannot be noticed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier d&apos;exécution de l&apos;utilisateur est inutilisable : une seconde instance de Tonewright utilisant le même dossier de configuration ne pourra pas être détectée.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Tonewright is running already: it added the files of this start to its queue and is decoding them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonewright est déjà en cours d&apos;exécution : il a ajouté les fichiers de ce lancement à sa file d&apos;attente et est en train de les décoder.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Tonewright is running already: it added the files of this start to its queue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonewright est déjà en cours d&apos;exécution : il a ajouté les fichiers de ce lancement à sa file d&apos;attente.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tonewright is running already: it added the files of this start to its queue, but no batch started (one is ending, a dialog is open, or starting asks a question first).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonewright est déjà en cours d&apos;exécution : il a ajouté les fichiers de ce lancement à sa file d&apos;attente, mais aucun traitement n&apos;a démarré (un traitement se termine, une boîte de dialogue est ouverte, ou le démarrage pose d&apos;abord une question).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The files of this start (on the command line and the clipboard) are too many to hand to the running Tonewright. Nothing was queued.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers de ce lancement (sur la ligne de commande et dans le presse-papiers) sont trop nombreux pour être transmis au Tonewright en cours d&apos;exécution. Rien n&apos;a été ajouté à la file d&apos;attente.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A second Tonewright on the same settings folder cannot be noticed: the socket &quot;%1&quot; cannot be made (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Une seconde instance de Tonewright utilisant le même dossier de configuration ne pourra pas être détectée : impossible de créer le socket « %1 » (%2).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Waiting for begin:</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente du démarrage :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No files to decode...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier à décoder…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One file to decode...</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier à décoder…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 files to decode...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers à décoder…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is decoding now!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est en cours de décodage !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot read the file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier « %1 » : %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file &quot;%1&quot; was not added: its name holds a line break, which the saved list cannot keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » n&apos;a pas été ajouté : son nom contient un saut de ligne, que la liste enregistrée ne peut pas conserver.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 files were not added, the first of them &quot;%2&quot;: their names hold line breaks, which the saved list cannot keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers n&apos;ont pas été ajoutés, dont le premier est « %2 » : leurs noms contiennent des sauts de ligne, que la liste enregistrée ne peut pas conserver.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file &quot;%1&quot; couldn&apos;t be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » est introuvable.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Input file and output file must be different!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;entrée et le fichier de sortie doivent être différents !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Two files of the list would be decoded to the same file &quot;%1&quot;, and the second would replace the first.<byte value="xd"/>
 <byte value="xd"/>
 Remove one of them from the list, or let each WAV file go beside its MP3 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux fichiers de la liste seraient décodés vers le même fichier « %1 », et le second remplacerait le premier.<byte value="xd"/>
+<byte value="xd"/>
+Retirez l&apos;un d&apos;eux de la liste, ou choisissez d&apos;enregistrer chaque fichier WAV dans le dossier de son fichier MP3.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The output file &quot;%1&quot; was already written by this batch for another file; it is not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de sortie « %1 » a déjà été écrit par ce traitement pour un autre fichier ; il n&apos;est pas remplacé.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>File &quot;%1&quot; already exists.<byte value="xd"/>
 <byte value="xd"/>
 Are you sure overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier « %1 » existe déjà.<byte value="xd"/>
+<byte value="xd"/>
+Voulez-vous vraiment l&apos;écraser ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Overwrite file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Écraser le fichier ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to stop decoding now or stop Decoding when the currently processed file is done?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous arrêter le décodage maintenant, ou à la fin du fichier en cours de traitement ?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop now</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter maintenant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When done</source>
-        <translation type="unfinished"></translation>
+        <translation>À la fin du fichier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Would you want to abort decoding and exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous interrompre le décodage et quitter ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>At least one error occurred. Do you want to view the log?</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins une erreur s&apos;est produite. Voulez-vous afficher le journal ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Working on file %1 of %2: &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement du fichier %1 sur %2 : « %3 »</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Working on files %1 to %2 of %3: &quot;%4&quot; and %5 more</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement des fichiers %1 à %2 sur %3 : « %4 » et %5 autres</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Current file:%1, Percent: %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier en cours : %1, progression : %2 %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Files at once:%1, Percent: %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers simultanés : %1, progression : %2 %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Decoding finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodage terminé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Finished decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodage terminé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Moved &quot;%1&quot; to the trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » a été mis à la corbeille.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&quot;%1&quot; could neither be moved to the trash nor deleted; it stays where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;a pu être ni mis à la corbeille ni supprimé ; il reste à sa place.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;%1&quot; stays where it is: its WAV file &quot;%2&quot; could not be written to the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » reste à sa place : son fichier WAV « %2 » n&apos;a pas pu être écrit sur le disque.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>An error occurred while trying to decode &quot;%1&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors du décodage de « %1 » !</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The decoder could not be started for &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer le décodeur pour « %1 » : %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The batch stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le traitement s&apos;est arrêté : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Decoded one file in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier décodé en %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Decoded %1 files in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers décodés en %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One file couldn&apos;t be decoded,probably wrong format or using with other application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier n&apos;a pas pu être décodé : son format est probablement incorrect, ou il est utilisé par une autre application.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 files couldn&apos;t be decoded,probably wrong format or using with other application.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers n&apos;ont pas pu être décodés : leur format est probablement incorrect, ou ils sont utilisés par une autre application.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please type or browse the folder for the WAV files, or choose &quot;Same as input file folder&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir ou sélectionner le dossier des fichiers WAV, ou choisir « Même dossier que le fichier d&apos;entrée ».</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>(this computer has 1 core)</source>
-        <translation type="unfinished"></translation>
+        <translation>(cet ordinateur possède 1 cœur)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>(this computer has %1 cores)</source>
-        <translation type="unfinished"></translation>
+        <translation>(cet ordinateur possède %1 cœurs)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Contents...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frequently Asked Questions (FAQ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Foire aux questions (FAQ)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Technical Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistance technique</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 on the web</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur le Web</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;ShowWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher la fenêtre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Tonewright Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal de Tonewright</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MP3 File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier MP3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose folder where decoded waves should be saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le dossier où enregistrer les fichiers WAV décodés :</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>HHCtrl.OCX not installed!<byte value="xd"/> HTMLHELP cannot displayed!</source>
-        <translation type="unfinished"></translation>
+        <translation>HHCtrl.OCX n&apos;est pas installé !<byte value="xd"/> Impossible d&apos;afficher l&apos;aide HTMLHELP !</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Function HTMLHELP cannot loaded!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la fonction HTMLHELP !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tonewright Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Tonewright</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The help file &quot;%1&quot; cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide « %1 ».</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The help file has no page &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;aide ne contient pas de page « %1 ».</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copyright (c) The Tonewright developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (c) Les développeurs de Tonewright</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Free of charge. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratuit. Tous droits réservés.</translation>
     </message>
 </context>
 <context>
@@ -510,7 +544,7 @@ Are you sure overwrite it?</source>
     <message>
         <location filename="../ui/TFormLog.cpp" line="+44"/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -518,107 +552,107 @@ Are you sure overwrite it?</source>
     <message>
         <location filename="../ui/TFormMain.ui" line="+7"/>
         <source>Tonewright 2.7</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonewright 2.7</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Add files to the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des fichiers à la liste</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../ui/TFormMain.cpp" line="+103"/>
         <location line="+34"/>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Remove selected files from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer de la liste les fichiers sélectionnés</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../ui/TFormMain.cpp" line="-32"/>
         <location line="+29"/>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Remove all entries from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer toutes les entrées de la liste</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../ui/TFormMain.cpp" line="-26"/>
         <location line="+31"/>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vider</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Show options dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la boîte de dialogue des options</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../ui/TFormMain.cpp" line="-28"/>
         <location line="+31"/>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Remaining time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant :</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Starts decoding the listed files to WAV</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le décodage en WAV des fichiers de la liste</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../ui/TFormMain.cpp" line="-30"/>
         <source>&amp;Decode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Décoder</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../ui/TFormMain.cpp" line="+3"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nnuler</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Exit when done decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter a&amp;près le décodage</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Send to tray</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire dans la zone de notification</translation>
     </message>
     <message>
         <location filename="../ui/TFormMain.cpp" line="+30"/>
         <source>Stay on &amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toujours au premier plan</translation>
     </message>
 </context>
 <context>
@@ -626,57 +660,57 @@ Are you sure overwrite it?</source>
     <message>
         <location filename="../ui/TFormOptions.ui" line="+9"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Select out directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de sortie</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Same as input file folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Même dossier que le fichier d&apos;entrée</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Choose directory</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choisir un dossier</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>&amp;Open out directory when done decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir le dossier de sortie à la fin du décodage</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Delete source file after processing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer le fichier source après le traitement</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Play a sound when done decodeing</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jouer un son à la fin du décodage</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Files decoded at once:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichiers décodés simultanément :</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
 </context>
 </TS>
