@@ -597,8 +597,8 @@ Möchten Sie sie wirklich überschreiben?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-28"/>
-        <location line="+31"/>
+        <location filename="../ui/TFormMain.cpp" line="-29"/>
+        <location line="+32"/>
         <source>&amp;Options</source>
         <translation>&amp;Optionen</translation>
     </message>
@@ -618,12 +618,32 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
+        <source>Files to decode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Remaining time:</source>
         <translation>Restzeit:</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+5"/>
+        <source>Remaining time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Batch progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Starts decoding the listed files to WAV</source>
         <translation>Dekodiert die Dateien der Liste in WAV-Dateien</translation>
     </message>
@@ -635,7 +655,7 @@ Möchten Sie sie wirklich überschreiben?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../ui/TFormMain.cpp" line="+3"/>
+        <location filename="../ui/TFormMain.cpp" line="+2"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
@@ -646,11 +666,12 @@ Möchten Sie sie wirklich überschreiben?</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+1"/>
         <source>Send to tray</source>
         <translation>In den Systemabschnitt minimieren</translation>
     </message>
     <message>
-        <location filename="../ui/TFormMain.cpp" line="+30"/>
+        <location filename="../ui/TFormMain.cpp" line="+31"/>
         <source>Stay on &amp;top</source>
         <translation>Immer im &amp;Vordergrund</translation>
     </message>

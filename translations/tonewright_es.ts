@@ -594,8 +594,8 @@ Are you sure overwrite it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-28"/>
-        <location line="+31"/>
+        <location filename="../ui/TFormMain.cpp" line="-29"/>
+        <location line="+32"/>
         <source>&amp;Options</source>
         <translation>&amp;Opciones</translation>
     </message>
@@ -615,12 +615,32 @@ Are you sure overwrite it?</source>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+4"/>
+        <source>Files to decode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Remaining time:</source>
         <translation>Tiempo restante:</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+5"/>
+        <source>Remaining time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Batch progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Starts decoding the listed files to WAV</source>
         <translation>Empieza a decodificar a WAV los archivos de la lista</translation>
     </message>
@@ -632,7 +652,7 @@ Are you sure overwrite it?</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../ui/TFormMain.cpp" line="+3"/>
+        <location filename="../ui/TFormMain.cpp" line="+2"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
     </message>
@@ -643,11 +663,12 @@ Are you sure overwrite it?</source>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+1"/>
         <source>Send to tray</source>
         <translation>Enviar a la bandeja del sistema</translation>
     </message>
     <message>
-        <location filename="../ui/TFormMain.cpp" line="+30"/>
+        <location filename="../ui/TFormMain.cpp" line="+31"/>
         <source>Stay on &amp;top</source>
         <translation>Siempre &amp;encima</translation>
     </message>

@@ -59,14 +59,14 @@ déposés sur la fenêtre. Si Tonewright est déjà en cours d&apos;exécution a
 configuration, il reprend les fichiers de ce lancement (et -C ou -c, avec le presse-papiers
 de ce lancement), puis ce lancement se termine.
 
-Code de sortie d&apos;un lancement qui transmet ses fichiers :
-  0  les fichiers ont été mis en file d&apos;attente (avec -C : et un traitement les décode)
+Code de sortie d&apos;un lancement qui transmet ses fichiers&#xa0;:
+  0  les fichiers ont été mis en file d&apos;attente (avec -C&#xa0;: et un traitement les décode)
   1  le Tonewright en cours d&apos;exécution n&apos;a pas accepté les fichiers, ou une autre erreur
-  3  avec -C : les fichiers ont été mis en file d&apos;attente, mais aucun traitement n&apos;a
+  3  avec -C&#xa0;: les fichiers ont été mis en file d&apos;attente, mais aucun traitement n&apos;a
      démarré (un traitement se termine, une boîte de dialogue est ouverte, ou le démarrage
      pose d&apos;abord une question)
 
-Fichiers : lancé depuis son propre dossier (paquet portable, version compilée),
+Fichiers&#xa0;: lancé depuis son propre dossier (paquet portable, version compilée),
 Tonewright garde sa configuration, sa liste et son journal (tonewright.ini, tonewright.lst,
 Tonewright.log) à côté du programme. Installé en tant que paquet, il garde la configuration
 dans $XDG_CONFIG_HOME/tonewright/ (~/.config/tonewright/), et la liste et le journal dans
@@ -79,7 +79,7 @@ $XDG_STATE_HOME/tonewright/ (~/.local/state/tonewright/).
     <message>
         <location filename="../platform/FileFacts.cpp" line="+62"/>
         <source>Unable to create the folder &quot;%1&quot;: %2</source>
-        <translation>Impossible de créer le dossier « %1 » : %2</translation>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -163,12 +163,12 @@ $XDG_STATE_HOME/tonewright/ (~/.local/state/tonewright/).
     <message>
         <location line="+2"/>
         <source>We are sorry that a problem has encounted:</source>
-        <translation>Nous sommes désolés, un problème est survenu :</translation>
+        <translation>Nous sommes désolés, un problème est survenu&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please tell me the Error to %1:</source>
-        <translation>Veuillez signaler l&apos;erreur à %1 :</translation>
+        <translation>Veuillez signaler l&apos;erreur à %1&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -178,32 +178,32 @@ $XDG_STATE_HOME/tonewright/ (~/.local/state/tonewright/).
     <message>
         <location line="+3"/>
         <source>Tonewright is running already with the same settings folder but did not take the files of this start. Nothing was queued; try again, or close the running Tonewright first.</source>
-        <translation>Tonewright est déjà en cours d&apos;exécution avec le même dossier de configuration, mais n&apos;a pas pris en charge les fichiers de ce lancement. Rien n&apos;a été ajouté à la file d&apos;attente ; veuillez réessayer, ou fermer d&apos;abord le Tonewright en cours d&apos;exécution.</translation>
+        <translation>Tonewright est déjà en cours d&apos;exécution avec le même dossier de configuration, mais n&apos;a pas pris en charge les fichiers de ce lancement. Rien n&apos;a été ajouté à la file d&apos;attente&#x202f;; veuillez réessayer, ou fermer d&apos;abord le Tonewright en cours d&apos;exécution.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Another Tonewright is starting with the same settings folder. Nothing was queued; try again.</source>
-        <translation>Une autre instance de Tonewright est en train de démarrer avec le même dossier de configuration. Rien n&apos;a été ajouté à la file d&apos;attente ; veuillez réessayer.</translation>
+        <translation>Une autre instance de Tonewright est en train de démarrer avec le même dossier de configuration. Rien n&apos;a été ajouté à la file d&apos;attente&#x202f;; veuillez réessayer.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The user&apos;s runtime folder cannot be used, so a second Tonewright on the same settings folder cannot be noticed.</source>
-        <translation>Le dossier d&apos;exécution de l&apos;utilisateur est inutilisable : une seconde instance de Tonewright utilisant le même dossier de configuration ne pourra pas être détectée.</translation>
+        <translation>Le dossier d&apos;exécution de l&apos;utilisateur est inutilisable&#xa0;: une seconde instance de Tonewright utilisant le même dossier de configuration ne pourra pas être détectée.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Tonewright is running already: it added the files of this start to its queue and is decoding them.</source>
-        <translation>Tonewright est déjà en cours d&apos;exécution : il a ajouté les fichiers de ce lancement à sa file d&apos;attente et est en train de les décoder.</translation>
+        <translation>Tonewright est déjà en cours d&apos;exécution&#xa0;: il a ajouté les fichiers de ce lancement à sa file d&apos;attente et est en train de les décoder.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Tonewright is running already: it added the files of this start to its queue.</source>
-        <translation>Tonewright est déjà en cours d&apos;exécution : il a ajouté les fichiers de ce lancement à sa file d&apos;attente.</translation>
+        <translation>Tonewright est déjà en cours d&apos;exécution&#xa0;: il a ajouté les fichiers de ce lancement à sa file d&apos;attente.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tonewright is running already: it added the files of this start to its queue, but no batch started (one is ending, a dialog is open, or starting asks a question first).</source>
-        <translation>Tonewright est déjà en cours d&apos;exécution : il a ajouté les fichiers de ce lancement à sa file d&apos;attente, mais aucun traitement n&apos;a démarré (un traitement se termine, une boîte de dialogue est ouverte, ou le démarrage pose d&apos;abord une question).</translation>
+        <translation>Tonewright est déjà en cours d&apos;exécution&#xa0;: il a ajouté les fichiers de ce lancement à sa file d&apos;attente, mais aucun traitement n&apos;a démarré (un traitement se termine, une boîte de dialogue est ouverte, ou le démarrage pose d&apos;abord une question).</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -213,12 +213,12 @@ $XDG_STATE_HOME/tonewright/ (~/.local/state/tonewright/).
     <message>
         <location line="+4"/>
         <source>A second Tonewright on the same settings folder cannot be noticed: the socket &quot;%1&quot; cannot be made (%2).</source>
-        <translation>Une seconde instance de Tonewright utilisant le même dossier de configuration ne pourra pas être détectée : impossible de créer le socket « %1 » (%2).</translation>
+        <translation>Une seconde instance de Tonewright utilisant le même dossier de configuration ne pourra pas être détectée&#xa0;: impossible de créer le socket «&#xa0;%1&#xa0;» (%2).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Waiting for begin:</source>
-        <translation>En attente du démarrage :</translation>
+        <translation>En attente du démarrage&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -238,12 +238,12 @@ $XDG_STATE_HOME/tonewright/ (~/.local/state/tonewright/).
     <message>
         <location line="+3"/>
         <source>%1 is decoding now!</source>
-        <translation>%1 est en cours de décodage !</translation>
+        <translation>%1 est en cours de décodage&#x202f;!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot read the file &quot;%1&quot;: %2</source>
-        <translation>Impossible de lire le fichier « %1 » : %2</translation>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -253,17 +253,17 @@ $XDG_STATE_HOME/tonewright/ (~/.local/state/tonewright/).
     <message>
         <location line="+1"/>
         <source>The file &quot;%1&quot; was not added: its name holds a line break, which the saved list cannot keep.</source>
-        <translation>Le fichier « %1 » n&apos;a pas été ajouté : son nom contient un saut de ligne, que la liste enregistrée ne peut pas conserver.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;a pas été ajouté&#xa0;: son nom contient un saut de ligne, que la liste enregistrée ne peut pas conserver.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 files were not added, the first of them &quot;%2&quot;: their names hold line breaks, which the saved list cannot keep.</source>
-        <translation>%1 fichiers n&apos;ont pas été ajoutés, dont le premier est « %2 » : leurs noms contiennent des sauts de ligne, que la liste enregistrée ne peut pas conserver.</translation>
+        <translation>%1 fichiers n&apos;ont pas été ajoutés, dont le premier est «&#xa0;%2&#xa0;»&#xa0;: leurs noms contiennent des sauts de ligne, que la liste enregistrée ne peut pas conserver.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file &quot;%1&quot; couldn&apos;t be found.</source>
-        <translation>Le fichier « %1 » est introuvable.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» est introuvable.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -273,7 +273,7 @@ $XDG_STATE_HOME/tonewright/ (~/.local/state/tonewright/).
     <message>
         <location line="+2"/>
         <source>Input file and output file must be different!</source>
-        <translation>Le fichier d&apos;entrée et le fichier de sortie doivent être différents !</translation>
+        <translation>Le fichier d&apos;entrée et le fichier de sortie doivent être différents&#x202f;!</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -285,33 +285,33 @@ $XDG_STATE_HOME/tonewright/ (~/.local/state/tonewright/).
         <source>Two files of the list would be decoded to the same file &quot;%1&quot;, and the second would replace the first.<byte value="xd"/>
 <byte value="xd"/>
 Remove one of them from the list, or let each WAV file go beside its MP3 file.</source>
-        <translation>Deux fichiers de la liste seraient décodés vers le même fichier « %1 », et le second remplacerait le premier.<byte value="xd"/>
+        <translation>Deux fichiers de la liste seraient décodés vers le même fichier «&#xa0;%1&#xa0;», et le second remplacerait le premier.<byte value="xd"/>
 <byte value="xd"/>
 Retirez l&apos;un d&apos;eux de la liste, ou choisissez d&apos;enregistrer chaque fichier WAV dans le dossier de son fichier MP3.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The output file &quot;%1&quot; was already written by this batch for another file; it is not replaced.</source>
-        <translation>Le fichier de sortie « %1 » a déjà été écrit par ce traitement pour un autre fichier ; il n&apos;est pas remplacé.</translation>
+        <translation>Le fichier de sortie «&#xa0;%1&#xa0;» a déjà été écrit par ce traitement pour un autre fichier&#x202f;; il n&apos;est pas remplacé.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>File &quot;%1&quot; already exists.<byte value="xd"/>
 <byte value="xd"/>
 Are you sure overwrite it?</source>
-        <translation>Le fichier « %1 » existe déjà.<byte value="xd"/>
+        <translation>Le fichier «&#xa0;%1&#xa0;» existe déjà.<byte value="xd"/>
 <byte value="xd"/>
-Voulez-vous vraiment l&apos;écraser ?</translation>
+Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Overwrite file?</source>
-        <translation>Écraser le fichier ?</translation>
+        <translation>Écraser le fichier&#x202f;?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to stop decoding now or stop Decoding when the currently processed file is done?</source>
-        <translation>Voulez-vous arrêter le décodage maintenant, ou à la fin du fichier en cours de traitement ?</translation>
+        <translation>Voulez-vous arrêter le décodage maintenant, ou à la fin du fichier en cours de traitement&#x202f;?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -331,7 +331,7 @@ Voulez-vous vraiment l&apos;écraser ?</translation>
     <message>
         <location line="+2"/>
         <source>Would you want to abort decoding and exit?</source>
-        <translation>Voulez-vous interrompre le décodage et quitter ?</translation>
+        <translation>Voulez-vous interrompre le décodage et quitter&#x202f;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -341,7 +341,7 @@ Voulez-vous vraiment l&apos;écraser ?</translation>
     <message>
         <location line="+2"/>
         <source>At least one error occurred. Do you want to view the log?</source>
-        <translation>Au moins une erreur s&apos;est produite. Voulez-vous afficher le journal ?</translation>
+        <translation>Au moins une erreur s&apos;est produite. Voulez-vous afficher le journal&#x202f;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -356,22 +356,22 @@ Voulez-vous vraiment l&apos;écraser ?</translation>
     <message>
         <location line="+1"/>
         <source>Working on file %1 of %2: &quot;%3&quot;</source>
-        <translation>Traitement du fichier %1 sur %2 : « %3 »</translation>
+        <translation>Traitement du fichier %1 sur %2&#xa0;: «&#xa0;%3&#xa0;»</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Working on files %1 to %2 of %3: &quot;%4&quot; and %5 more</source>
-        <translation>Traitement des fichiers %1 à %2 sur %3 : « %4 » et %5 autres</translation>
+        <translation>Traitement des fichiers %1 à %2 sur %3&#xa0;: «&#xa0;%4&#xa0;» et %5 autres</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Current file:%1, Percent: %2%</source>
-        <translation>Fichier en cours : %1, progression : %2 %</translation>
+        <translation>Fichier en cours&#xa0;: %1, progression&#xa0;: %2&#x202f;%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Files at once:%1, Percent: %2%</source>
-        <translation>Fichiers simultanés : %1, progression : %2 %</translation>
+        <translation>Fichiers simultanés&#xa0;: %1, progression&#xa0;: %2&#x202f;%</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -386,32 +386,32 @@ Voulez-vous vraiment l&apos;écraser ?</translation>
     <message>
         <location line="+1"/>
         <source>Moved &quot;%1&quot; to the trash.</source>
-        <translation>« %1 » a été mis à la corbeille.</translation>
+        <translation>«&#xa0;%1&#xa0;» a été mis à la corbeille.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&quot;%1&quot; could neither be moved to the trash nor deleted; it stays where it is.</source>
-        <translation>« %1 » n&apos;a pu être ni mis à la corbeille ni supprimé ; il reste à sa place.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pu être ni mis à la corbeille ni supprimé&#x202f;; il reste à sa place.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;%1&quot; stays where it is: its WAV file &quot;%2&quot; could not be written to the disk.</source>
-        <translation>« %1 » reste à sa place : son fichier WAV « %2 » n&apos;a pas pu être écrit sur le disque.</translation>
+        <translation>«&#xa0;%1&#xa0;» reste à sa place&#xa0;: son fichier WAV «&#xa0;%2&#xa0;» n&apos;a pas pu être écrit sur le disque.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>An error occurred while trying to decode &quot;%1&quot;!</source>
-        <translation>Une erreur s&apos;est produite lors du décodage de « %1 » !</translation>
+        <translation>Une erreur s&apos;est produite lors du décodage de «&#xa0;%1&#xa0;»&#x202f;!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The decoder could not be started for &quot;%1&quot;: %2</source>
-        <translation>Impossible de démarrer le décodeur pour « %1 » : %2</translation>
+        <translation>Impossible de démarrer le décodeur pour «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The batch stopped: %1</source>
-        <translation>Le traitement s&apos;est arrêté : %1</translation>
+        <translation>Le traitement s&apos;est arrêté&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -426,17 +426,17 @@ Voulez-vous vraiment l&apos;écraser ?</translation>
     <message>
         <location line="+1"/>
         <source>One file couldn&apos;t be decoded,probably wrong format or using with other application.</source>
-        <translation>Un fichier n&apos;a pas pu être décodé : son format est probablement incorrect, ou il est utilisé par une autre application.</translation>
+        <translation>Un fichier n&apos;a pas pu être décodé&#xa0;: son format est probablement incorrect, ou il est utilisé par une autre application.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 files couldn&apos;t be decoded,probably wrong format or using with other application.</source>
-        <translation>%1 fichiers n&apos;ont pas pu être décodés : leur format est probablement incorrect, ou ils sont utilisés par une autre application.</translation>
+        <translation>%1 fichiers n&apos;ont pas pu être décodés&#xa0;: leur format est probablement incorrect, ou ils sont utilisés par une autre application.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please type or browse the folder for the WAV files, or choose &quot;Same as input file folder&quot;.</source>
-        <translation>Veuillez saisir ou sélectionner le dossier des fichiers WAV, ou choisir « Même dossier que le fichier d&apos;entrée ».</translation>
+        <translation>Veuillez saisir ou sélectionner le dossier des fichiers WAV, ou choisir «&#xa0;Même dossier que le fichier d&apos;entrée&#xa0;».</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -501,17 +501,17 @@ Voulez-vous vraiment l&apos;écraser ?</translation>
     <message>
         <location line="+2"/>
         <source>Choose folder where decoded waves should be saved:</source>
-        <translation>Choisissez le dossier où enregistrer les fichiers WAV décodés :</translation>
+        <translation>Choisissez le dossier où enregistrer les fichiers WAV décodés&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>HHCtrl.OCX not installed!<byte value="xd"/> HTMLHELP cannot displayed!</source>
-        <translation>HHCtrl.OCX n&apos;est pas installé !<byte value="xd"/> Impossible d&apos;afficher l&apos;aide HTMLHELP !</translation>
+        <translation>HHCtrl.OCX n&apos;est pas installé&#x202f;!<byte value="xd"/> Impossible d&apos;afficher l&apos;aide HTMLHELP&#x202f;!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Function HTMLHELP cannot loaded!</source>
-        <translation>Impossible de charger la fonction HTMLHELP !</translation>
+        <translation>Impossible de charger la fonction HTMLHELP&#x202f;!</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -521,12 +521,12 @@ Voulez-vous vraiment l&apos;écraser ?</translation>
     <message>
         <location line="+2"/>
         <source>The help file &quot;%1&quot; cannot be opened.</source>
-        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide « %1 ».</translation>
+        <translation>Impossible d&apos;ouvrir le fichier d&apos;aide «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The help file has no page &quot;%1&quot;.</source>
-        <translation>Le fichier d&apos;aide ne contient pas de page « %1 ».</translation>
+        <translation>Le fichier d&apos;aide ne contient pas de page «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -597,8 +597,8 @@ Voulez-vous vraiment l&apos;écraser ?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-28"/>
-        <location line="+31"/>
+        <location filename="../ui/TFormMain.cpp" line="-29"/>
+        <location line="+32"/>
         <source>&amp;Options</source>
         <translation>&amp;Options</translation>
     </message>
@@ -618,12 +618,32 @@ Voulez-vous vraiment l&apos;écraser ?</translation>
         <translation>Aide</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Remaining time:</source>
-        <translation>Temps restant :</translation>
+        <location line="+4"/>
+        <source>Files to decode</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+4"/>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Remaining time:</source>
+        <translation>Temps restant&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Remaining time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Batch progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Starts decoding the listed files to WAV</source>
         <translation>Lancer le décodage en WAV des fichiers de la liste</translation>
     </message>
@@ -635,7 +655,7 @@ Voulez-vous vraiment l&apos;écraser ?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../ui/TFormMain.cpp" line="+3"/>
+        <location filename="../ui/TFormMain.cpp" line="+2"/>
         <source>&amp;Cancel</source>
         <translation>A&amp;nnuler</translation>
     </message>
@@ -646,11 +666,12 @@ Voulez-vous vraiment l&apos;écraser ?</translation>
     </message>
     <message>
         <location line="+6"/>
+        <location line="+1"/>
         <source>Send to tray</source>
         <translation>Réduire dans la zone de notification</translation>
     </message>
     <message>
-        <location filename="../ui/TFormMain.cpp" line="+30"/>
+        <location filename="../ui/TFormMain.cpp" line="+31"/>
         <source>Stay on &amp;top</source>
         <translation>&amp;Toujours au premier plan</translation>
     </message>
@@ -695,7 +716,7 @@ Voulez-vous vraiment l&apos;écraser ?</translation>
     <message>
         <location line="+8"/>
         <source>&amp;Files decoded at once:</source>
-        <translation>&amp;Fichiers décodés simultanément :</translation>
+        <translation>&amp;Fichiers décodés simultanément&#xa0;:</translation>
     </message>
     <message>
         <location line="+35"/>

@@ -169,6 +169,9 @@ void TFormMain::ConnectControls() {
         connect(button, &QPushButton::clicked, this, onClick);
     }
     connect(ui->SeSkinButton1, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->Label1, &TFlatButton::pressed, this, &TFormMain::ShowHelpMenu);
+    connect(ui->ImgTray, &TFlatButton::clicked, this,
+            [this] { TApplication::Guarded([this] { Tray->ImgTrayClick(); }); });
     connect(ui->CheckBoxCloseApp, &QCheckBox::toggled, this, &TFormMain::CheckBoxCloseAppClick);
     connect(ui->ListViewFiles, &TFileListView::listClicked, this,
             GuardedSlot(this, &TFormMain::ActionListUpdate));
