@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/UiText.h"
+
 #include <QString>
 
 // Texts the user sees in status lines and questions, and the maker's addresses.
@@ -17,131 +19,174 @@ inline const QString SupportPage = u"https://www.example.org/Tonewright/support.
 inline const QString SiteName = u"example.org"_s;
 
 // Error report box.
-inline const QString ErrorReportCaption = u"Error Report"_s;
-inline const QString ErrorReportLine1 = u"We are sorry that a problem has encounted:"_s;
-inline const QString ErrorReportLine2 = u"Please tell me the Error to %1:"_s;
-inline const QString ErrorReportLine6 = u"Thank you."_s;
+inline constexpr TUiText ErrorReportCaption = QT_TRANSLATE_NOOP("ResStr", "Error Report");
+inline constexpr TUiText ErrorReportLine1 =
+    QT_TRANSLATE_NOOP("ResStr", "We are sorry that a problem has encounted:");
+inline constexpr TUiText ErrorReportLine2 = QT_TRANSLATE_NOOP("ResStr", "Please tell me the Error to %1:");
+inline constexpr TUiText ErrorReportLine6 = QT_TRANSLATE_NOOP("ResStr", "Thank you.");
 
 // One running program per settings folder.
-inline const QString InstanceDidNotAnswer =
-    u"Tonewright is running already with the same settings folder but did not take the files of this start. "
-    u"Nothing was queued; try again, or close the running Tonewright first."_s;
-inline const QString InstanceStarting =
-    u"Another Tonewright is starting with the same settings folder. Nothing was queued; try again."_s;
-inline const QString InstanceNoRuntimeFolder =
-    u"The user's runtime folder cannot be used, so a second Tonewright on the same settings folder cannot be "
-    u"noticed."_s;
-inline const QString HandOverStarted =
-    u"Tonewright is running already: it added the files of this start to its queue and is decoding them."_s;
-inline const QString HandOverQueued =
-    u"Tonewright is running already: it added the files of this start to its queue."_s;
-inline const QString HandOverNotStarted =
-    u"Tonewright is running already: it added the files of this start to its queue, but no batch started "
-    u"(one is ending, a dialog is open, or starting asks a question first)."_s;
-inline const QString HandOverTooLarge =
-    u"The files of this start (on the command line and the clipboard) are too many to hand to the running "
-    u"Tonewright. Nothing was queued."_s;
-inline const QString InstanceCannotListen =
-    u"A second Tonewright on the same settings folder cannot be noticed: the socket \"%1\" cannot be made "
-    u"(%2)."_s;
+inline constexpr TUiText InstanceDidNotAnswer = QT_TRANSLATE_NOOP(
+    "ResStr",
+    "Tonewright is running already with the same settings folder but did not take the files of this start. "
+    "Nothing was queued; try again, or close the running Tonewright first.");
+inline constexpr TUiText InstanceStarting = QT_TRANSLATE_NOOP(
+    "ResStr", "Another Tonewright is starting with the same settings folder. Nothing was queued; try again.");
+inline constexpr TUiText InstanceNoRuntimeFolder = QT_TRANSLATE_NOOP(
+    "ResStr",
+    "The user's runtime folder cannot be used, so a second Tonewright on the same settings folder cannot be "
+    "noticed.");
+inline constexpr TUiText HandOverStarted = QT_TRANSLATE_NOOP(
+    "ResStr",
+    "Tonewright is running already: it added the files of this start to its queue and is decoding them.");
+inline constexpr TUiText HandOverQueued = QT_TRANSLATE_NOOP(
+    "ResStr", "Tonewright is running already: it added the files of this start to its queue.");
+inline constexpr TUiText HandOverNotStarted = QT_TRANSLATE_NOOP(
+    "ResStr",
+    "Tonewright is running already: it added the files of this start to its queue, but no batch started "
+    "(one is ending, a dialog is open, or starting asks a question first).");
+inline constexpr TUiText HandOverTooLarge = QT_TRANSLATE_NOOP(
+    "ResStr",
+    "The files of this start (on the command line and the clipboard) are too many to hand to the running "
+    "Tonewright. Nothing was queued.");
+inline constexpr TUiText InstanceCannotListen = QT_TRANSLATE_NOOP(
+    "ResStr",
+    "A second Tonewright on the same settings folder cannot be noticed: the socket \"%1\" cannot be made "
+    "(%2).");
 
 // Main window status line.
-inline const QString WaitingForBegin = u"Waiting for begin:"_s;
-inline const QString NoFilesToDecode = u"No files to decode..."_s;
-inline const QString OneFileToDecode = u"One file to decode..."_s;
-inline const QString FilesToDecode = u"%1 files to decode..."_s;
+inline constexpr TUiText WaitingForBegin = QT_TRANSLATE_NOOP("ResStr", "Waiting for begin:");
+inline constexpr TUiText NoFilesToDecode = QT_TRANSLATE_NOOP("ResStr", "No files to decode...");
+inline constexpr TUiText OneFileToDecode = QT_TRANSLATE_NOOP("ResStr", "One file to decode...");
+inline constexpr TUiText FilesToDecode = QT_TRANSLATE_NOOP("ResStr", "%1 files to decode...");
 
 // File list.
-inline const QString IsDecodingNow = u"%1 is decoding now!"_s;
-inline const QString CannotReadFile = u"Cannot read the file \"%1\": %2"_s;
-inline const QString NotARegularFile = u"not a regular file"_s;
-inline const QString NameWithLineBreak =
-    u"The file \"%1\" was not added: its name holds a line break, which the saved list cannot keep."_s;
-inline const QString NamesWithLineBreak =
-    u"%1 files were not added, the first of them \"%2\": their names hold line breaks, which the saved list "
-    u"cannot keep."_s;
+inline constexpr TUiText IsDecodingNow = QT_TRANSLATE_NOOP("ResStr", "%1 is decoding now!");
+inline constexpr TUiText CannotReadFile = QT_TRANSLATE_NOOP("ResStr", "Cannot read the file \"%1\": %2");
+inline constexpr TUiText NotARegularFile = QT_TRANSLATE_NOOP("ResStr", "not a regular file");
+inline constexpr TUiText NameWithLineBreak = QT_TRANSLATE_NOOP(
+    "ResStr",
+    "The file \"%1\" was not added: its name holds a line break, which the saved list cannot keep.");
+inline constexpr TUiText NamesWithLineBreak = QT_TRANSLATE_NOOP(
+    "ResStr",
+    "%1 files were not added, the first of them \"%2\": their names hold line breaks, which the saved list "
+    "cannot keep.");
 
 // Decoding batch.
-inline const QString DecoderNotFound = u"The file \"%1\" couldn't be found."_s;
-inline const QString HintCaption = u"Hint"_s;
-inline const QString InputOutputSame = u"Input file and output file must be different!"_s;
-inline const QString InformationCaption = u"Information"_s;
-inline const QString SameOutputTwice =
-    u"Two files of the list would be decoded to the same file \"%1\", and the second would replace the "
-    u"first.\r\n\r\nRemove one of them from the list, or let each WAV file go beside its MP3 file."_s;
-inline const QString OutputDecodedEarlier =
-    u"The output file \"%1\" was already written by this batch for another file; it is not replaced."_s;
-inline const QString FileExists = u"File \"%1\" already exists.\r\n\r\nAre you sure overwrite it?"_s;
-inline const QString OverwriteCaption = u"Overwrite file?"_s;
-inline const QString StopQuestion =
-    u"Do you want to stop decoding now or stop Decoding when the currently processed file is done?"_s;
-inline const QString QuestionCaption = u"Question"_s;
-inline const QString StopNow = u"&Stop now"_s;
-inline const QString WhenDone = u"&When done"_s;
-inline const QString StopCancel = u"&Cancel"_s;
-inline const QString AbortAndExit = u"Would you want to abort decoding and exit?"_s;
-inline const QString WarningCaption = u"Warning"_s;
-inline const QString ViewLogQuestion = u"At least one error occurred. Do you want to view the log?"_s;
-inline const QString ViewLogCaption = u"warning"_s;
-inline const QString Starting = u"Starting..."_s;
-inline const QString WorkingOnFile = u"Working on file %1 of %2: \"%3\""_s;
-inline const QString WorkingOnFiles = u"Working on files %1 to %2 of %3: \"%4\" and %5 more"_s;
-inline const QString TrayProgress = u"Current file:%1, Percent: %2%"_s;
-inline const QString TrayProgressMany = u"Files at once:%1, Percent: %2%"_s;
-inline const QString DecodingFinished = u"Decoding finished"_s;
-inline const QString FinishedDecode = u"Finished decode"_s;
-inline const QString MovedToTrash = u"Moved \"%1\" to the trash."_s;
-inline const QString SourceKept =
-    u"\"%1\" could neither be moved to the trash nor deleted; it stays where it is."_s;
-inline const QString SourceKeptOutputNotOnDisk =
-    u"\"%1\" stays where it is: its WAV file \"%2\" could not be written to the disk."_s;
-inline const QString DecodeError = u"An error occurred while trying to decode \"%1\"!"_s;
-inline const QString CannotStart = u"The decoder could not be started for \"%1\": %2"_s;
-inline const QString BatchStopped = u"The batch stopped: %1"_s;
-inline const QString DecodedOne = u"Decoded one file in %1"_s;
-inline const QString DecodedMany = u"Decoded %1 files in %2"_s;
-inline const QString OneFailed =
-    u"One file couldn't be decoded,probably wrong format or using with other application."_s;
-inline const QString ManyFailed =
-    u"%1 files couldn't be decoded,probably wrong format or using with other application."_s;
-inline const QString StoppedAfter = u"Stopped after %1 of %2 files in %3"_s;
+inline constexpr TUiText DecoderNotFound = QT_TRANSLATE_NOOP("ResStr", "The file \"%1\" couldn't be found.");
+inline constexpr TUiText HintCaption = QT_TRANSLATE_NOOP("ResStr", "Hint");
+inline constexpr TUiText InputOutputSame =
+    QT_TRANSLATE_NOOP("ResStr", "Input file and output file must be different!");
+inline constexpr TUiText InformationCaption = QT_TRANSLATE_NOOP("ResStr", "Information");
+inline constexpr TUiText SameOutputTwice = QT_TRANSLATE_NOOP(
+    "ResStr",
+    "Two files of the list would be decoded to the same file \"%1\", and the second would replace the "
+    "first.\r\n\r\nRemove one of them from the list, or let each WAV file go beside its MP3 file.");
+inline constexpr TUiText OutputDecodedEarlier = QT_TRANSLATE_NOOP(
+    "ResStr",
+    "The output file \"%1\" was already written by this batch for another file; it is not replaced.");
+inline constexpr TUiText FileExists =
+    QT_TRANSLATE_NOOP("ResStr", "File \"%1\" already exists.\r\n\r\nAre you sure overwrite it?");
+inline constexpr TUiText OverwriteCaption = QT_TRANSLATE_NOOP("ResStr", "Overwrite file?");
+inline constexpr TUiText StopQuestion = QT_TRANSLATE_NOOP(
+    "ResStr", "Do you want to stop decoding now or stop Decoding when the currently processed file is done?");
+inline constexpr TUiText QuestionCaption = QT_TRANSLATE_NOOP("ResStr", "Question");
+inline constexpr TUiText StopNow = QT_TRANSLATE_NOOP("ResStr", "&Stop now");
+inline constexpr TUiText WhenDone = QT_TRANSLATE_NOOP("ResStr", "&When done");
+inline constexpr TUiText StopCancel = QT_TRANSLATE_NOOP("ResStr", "&Cancel");
+inline constexpr TUiText AbortAndExit =
+    QT_TRANSLATE_NOOP("ResStr", "Would you want to abort decoding and exit?");
+inline constexpr TUiText WarningCaption = QT_TRANSLATE_NOOP("ResStr", "Warning");
+inline constexpr TUiText ViewLogQuestion =
+    QT_TRANSLATE_NOOP("ResStr", "At least one error occurred. Do you want to view the log?");
+inline constexpr TUiText ViewLogCaption = QT_TRANSLATE_NOOP("ResStr", "warning");
+inline constexpr TUiText Starting = QT_TRANSLATE_NOOP("ResStr", "Starting...");
+inline constexpr TUiText WorkingOnFile = QT_TRANSLATE_NOOP("ResStr", "Working on file %1 of %2: \"%3\"");
+inline constexpr TUiText WorkingOnFiles =
+    QT_TRANSLATE_NOOP("ResStr", "Working on files %1 to %2 of %3: \"%4\" and %5 more");
+inline constexpr TUiText TrayProgress = QT_TRANSLATE_NOOP("ResStr", "Current file:%1, Percent: %2%");
+inline constexpr TUiText TrayProgressMany = QT_TRANSLATE_NOOP("ResStr", "Files at once:%1, Percent: %2%");
+inline constexpr TUiText DecodingFinished = QT_TRANSLATE_NOOP("ResStr", "Decoding finished");
+inline constexpr TUiText FinishedDecode = QT_TRANSLATE_NOOP("ResStr", "Finished decode");
+inline constexpr TUiText MovedToTrash = QT_TRANSLATE_NOOP("ResStr", "Moved \"%1\" to the trash.");
+inline constexpr TUiText SourceKept = QT_TRANSLATE_NOOP(
+    "ResStr", "\"%1\" could neither be moved to the trash nor deleted; it stays where it is.");
+inline constexpr TUiText SourceKeptOutputNotOnDisk = QT_TRANSLATE_NOOP(
+    "ResStr", "\"%1\" stays where it is: its WAV file \"%2\" could not be written to the disk.");
+inline constexpr TUiText DecodeError =
+    QT_TRANSLATE_NOOP("ResStr", "An error occurred while trying to decode \"%1\"!");
+inline constexpr TUiText CannotStart =
+    QT_TRANSLATE_NOOP("ResStr", "The decoder could not be started for \"%1\": %2");
+inline constexpr TUiText BatchStopped = QT_TRANSLATE_NOOP("ResStr", "The batch stopped: %1");
+inline constexpr TUiText DecodedOne = QT_TRANSLATE_NOOP("ResStr", "Decoded one file in %1");
+inline constexpr TUiText DecodedMany = QT_TRANSLATE_NOOP("ResStr", "Decoded %1 files in %2");
+inline constexpr TUiText OneFailed = QT_TRANSLATE_NOOP(
+    "ResStr", "One file couldn't be decoded,probably wrong format or using with other application.");
+inline constexpr TUiText ManyFailed = QT_TRANSLATE_NOOP(
+    "ResStr", "%1 files couldn't be decoded,probably wrong format or using with other application.");
+inline constexpr TUiText StoppedAfter = QT_TRANSLATE_NOOP("ResStr", "Stopped after %1 of %2 files in %3");
 // The status line after a batch: its summary line and the counts the log gives on further lines.
-inline const QString SummaryFailed = u"%1 (%2 failed)"_s;
-inline const QString SummaryStopped = u"%1 (%2 decoded, %3 failed)"_s;
+inline constexpr TUiText SummaryFailed = QT_TRANSLATE_NOOP("ResStr", "%1 (%2 failed)");
+inline constexpr TUiText SummaryStopped = QT_TRANSLATE_NOOP("ResStr", "%1 (%2 decoded, %3 failed)");
 // The summary of the last batch, then what is left to decode.
-inline const QString SummaryAndLeft = u"%1. %2"_s;
+inline constexpr TUiText SummaryAndLeft = QT_TRANSLATE_NOOP("ResStr", "%1. %2");
 // Output folders that cannot take the WAV files: what is wrong, then what to do.
-inline const QString OutputFolderNotWritable =
-    u"The WAV files cannot be written into the folder \"%1\": you may not write there, or its drive is "
-    u"read-only."_s;
-inline const QString OutputFolderNotCreated = u"The folder \"%1\" for the WAV files cannot be created: %2"_s;
-inline const QString FolderAboveIsFile = u"\"%1\" is a file."_s;
-inline const QString FolderAboveReadOnly = u"you may not write into \"%1\", or its drive is read-only."_s;
-inline const QString OutputFolderIsFile =
-    u"The WAV files should go into the folder \"%1\", but a file of that name is there."_s;
-inline const QString OutputFolderFix =
-    u"Make the folder writable, or choose another folder for the WAV files in Options; then press Decode "
-    u"again. The files not decoded yet stay in the list."_s;
-inline const QString BatchProblemCaption = u"Decoding stopped"_s;
-inline const QString BatchNotStartedCaption = u"Decoding not started"_s;
+inline constexpr TUiText OutputFolderNotWritable = QT_TRANSLATE_NOOP(
+    "ResStr",
+    "The WAV files cannot be written into the folder \"%1\": you may not write there, or its drive is "
+    "read-only.");
+inline constexpr TUiText OutputFolderNotCreated =
+    QT_TRANSLATE_NOOP("ResStr", "The folder \"%1\" for the WAV files cannot be created: %2");
+inline constexpr TUiText FolderAboveIsFile = QT_TRANSLATE_NOOP("ResStr", "\"%1\" is a file.");
+inline constexpr TUiText FolderAboveReadOnly =
+    QT_TRANSLATE_NOOP("ResStr", "you may not write into \"%1\", or its drive is read-only.");
+inline constexpr TUiText OutputFolderIsFile = QT_TRANSLATE_NOOP(
+    "ResStr", "The WAV files should go into the folder \"%1\", but a file of that name is there.");
+inline constexpr TUiText OutputFolderFix = QT_TRANSLATE_NOOP(
+    "ResStr",
+    "Make the folder writable, or choose another folder for the WAV files in Options; then press Decode "
+    "again. The files not decoded yet stay in the list.");
+inline constexpr TUiText BatchProblemCaption = QT_TRANSLATE_NOOP("ResStr", "Decoding stopped");
+inline constexpr TUiText BatchNotStartedCaption = QT_TRANSLATE_NOOP("ResStr", "Decoding not started");
 
 // Options dialog.
-inline const QString NoOutputFolder =
-    u"Please type or browse the folder for the WAV files, or choose \"Same as "
-    u"input file folder\"."_s;
-inline const QString OptionsCaption = u"Options"_s;
-inline const QString OneCoreHint = u"(this computer has 1 core)"_s;
-inline const QString CoresHint = u"(this computer has %1 cores)"_s;
+inline constexpr TUiText NoOutputFolder =
+    QT_TRANSLATE_NOOP("ResStr", "Please type or browse the folder for the WAV files, or choose \"Same as "
+                                "input file folder\".");
+inline constexpr TUiText OptionsCaption = QT_TRANSLATE_NOOP("ResStr", "Options");
+inline constexpr TUiText OneCoreHint = QT_TRANSLATE_NOOP("ResStr", "(this computer has 1 core)");
+inline constexpr TUiText CoresHint = QT_TRANSLATE_NOOP("ResStr", "(this computer has %1 cores)");
+
+// Help menu.
+inline constexpr TUiText HelpContents = QT_TRANSLATE_NOOP("ResStr", "Contents...");
+inline constexpr TUiText HelpFaq = QT_TRANSLATE_NOOP("ResStr", "Frequently Asked Questions (FAQ)");
+inline constexpr TUiText HelpSupport = QT_TRANSLATE_NOOP("ResStr", "Technical Support");
+inline constexpr TUiText SiteOnTheWeb = QT_TRANSLATE_NOOP("ResStr", "%1 on the web");
+inline constexpr TUiText HelpAbout = QT_TRANSLATE_NOOP("ResStr", "About...");
+
+// Tray menu.
+inline constexpr TUiText TrayShowWindow = QT_TRANSLATE_NOOP("ResStr", "&ShowWindow");
+inline constexpr TUiText TrayExit = QT_TRANSLATE_NOOP("ResStr", "&Exit");
+
+// Log window, file list, folder browser.
+inline constexpr TUiText LogWindowTitle = QT_TRANSLATE_NOOP("ResStr", "Tonewright Log");
+inline constexpr TUiText Mp3FileType = QT_TRANSLATE_NOOP("ResStr", "MP3 File");
+inline constexpr TUiText ChooseOutputFolder =
+    QT_TRANSLATE_NOOP("ResStr", "Choose folder where decoded waves should be saved:");
 
 // Help: the viewer binding's messages and the help window.
-inline const QString HelpLibraryMissing = u"HHCtrl.OCX not installed!\r HTMLHELP cannot displayed!"_s;
-inline const QString HelpEntryPointMissing = u"Function HTMLHELP cannot loaded!"_s;
-inline const QString HelpWindowTitle = u"Tonewright Help"_s;
-inline const QString HelpFileUnreadable = u"The help file \"%1\" cannot be opened."_s;
-inline const QString HelpTopicMissing = u"The help file has no page \"%1\"."_s;
+inline constexpr TUiText HelpLibraryMissing =
+    QT_TRANSLATE_NOOP("ResStr", "HHCtrl.OCX not installed!\r HTMLHELP cannot displayed!");
+inline constexpr TUiText HelpEntryPointMissing =
+    QT_TRANSLATE_NOOP("ResStr", "Function HTMLHELP cannot loaded!");
+inline constexpr TUiText HelpWindowTitle = QT_TRANSLATE_NOOP("ResStr", "Tonewright Help");
+inline constexpr TUiText HelpFileUnreadable =
+    QT_TRANSLATE_NOOP("ResStr", "The help file \"%1\" cannot be opened.");
+inline constexpr TUiText HelpTopicMissing = QT_TRANSLATE_NOOP("ResStr", "The help file has no page \"%1\".");
 
 // About box.
-inline const QString AboutNotice1 = u"Copyright (c) The Tonewright developers"_s;
-inline const QString AboutNotice2 = u"Free of charge. All rights reserved."_s;
+inline constexpr TUiText AboutNotice1 =
+    QT_TRANSLATE_NOOP("ResStr", "Copyright (c) The Tonewright developers");
+inline constexpr TUiText AboutNotice2 = QT_TRANSLATE_NOOP("ResStr", "Free of charge. All rights reserved.");
 
 } // namespace ResStr

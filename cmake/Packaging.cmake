@@ -23,6 +23,9 @@ install(TARGETS utils RUNTIME DESTINATION ${TW_INSTALL_HELPERDIR} ${tw_system})
 install(FILES ${tw_bin}/tonewright.chm ${tw_bin}/complete.wav DESTINATION ${TW_INSTALL_DATADIR} ${tw_system})
 # The desktop entry starts the program in the search path.
 install(FILES ${PROJECT_SOURCE_DIR}/resources/tonewright.desktop DESTINATION share/applications ${tw_system})
+# What software centres list: summary, description, screenshots, the types it opens.
+install(FILES ${PROJECT_SOURCE_DIR}/resources/org.example.Tonewright.metainfo.xml DESTINATION share/metainfo
+  ${tw_system})
 foreach(size 64 128 256)
   install(FILES ${PROJECT_SOURCE_DIR}/resources/tonewright-${size}.png
     DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME tonewright.png ${tw_system})
@@ -67,7 +70,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its window system and sound plugins at run time, and the help window opens libchm on demand: no
 # linked library names them, so they are not found from the binaries.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libchm1")
+# Qt's own translations put standard buttons and file dialogs in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libchm1, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackageGenerator.cmake)
 include(CPack)

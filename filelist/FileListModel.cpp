@@ -1,5 +1,6 @@
 #include "filelist/FileListModel.h"
 
+#include "app/ResStr.h"
 #include "filelist/EntryOrder.h"
 #include "filelist/EntryTexts.h"
 
@@ -93,7 +94,7 @@ QVariant TFileListModel::headerData(int section, Qt::Orientation orientation, in
     }
     switch (section) {
     case ColumnFileName:
-        return QStringLiteral("MP3 File");
+        return ResStr::Mp3FileType.text();
     case ColumnPath:
         return QStringLiteral("Path");
     case ColumnSize:

@@ -3,6 +3,8 @@
 #include "filelist/PathParts.h"
 #include "platform/AsciiCase.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The text after the first '=' of a description=patterns line.
@@ -16,11 +18,18 @@ QString descriptionOf(const QString &type) {
     return equals < 0 ? type : type.left(equals);
 }
 
+// The description in the user's language.
+QString description(const QString &type) {
+    return QCoreApplication::translate("FileTypes", descriptionOf(type).toUtf8().constData());
+}
+
 } // namespace
 
 const QStringList &FileTypes() {
-    static const QStringList types{QStringLiteral("MP3 Files (*.mp3)=*.mp3"),
-                                   QStringLiteral("Playlists (*.m3u;*.pls)=*.m3u;*.pls")};
+    // The descriptions are translated where the file dialog shows them.
+    static const QStringList types{
+        QString::fromUtf8(QT_TRANSLATE_NOOP("FileTypes", "MP3 Files (*.mp3)")) + u"=*.mp3",
+        QString::fromUtf8(QT_TRANSLATE_NOOP("FileTypes", "Playlists (*.m3u;*.pls)")) + u"=*.m3u;*.pls"};
     return types;
 }
 
@@ -41,9 +50,9 @@ QString BuildOpenFilter(const QStringList &types) {
     QStringList filters;
     for (const QString &type : types) {
         // QFileDialog separates the patterns of one filter with blanks.
-        filters.append(descriptionOf(type) + QStringLiteral(" (") + patternsOf(type).replace(u';', u' ') +
+        filters.append(description(type) + QStringLiteral(" (") + patternsOf(type).replace(u';', u' ') +
                        u')');
     }
-    filters.append(QStringLiteral("All Files (*)"));
+    filters.append(QCoreApplication::translate("FileTypes", "All Files (*)"));
     return filters.join(QStringLiteral(";;"));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/AppError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -21,5 +22,5 @@ void ReplaceFileAtomically(const QString &path, const QByteArray &bytes) {
 
 void ThrowWriteError(const QString &path) {
     const QString fullPath = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    throw AppError(QStringLiteral("Unable to write to %1").arg(fullPath));
+    throw AppError(QCoreApplication::translate("AtomicFile", "Unable to write to %1").arg(fullPath));
 }

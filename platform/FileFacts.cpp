@@ -3,6 +3,7 @@
 #include "platform/AppError.h"
 #include "platform/DayTime.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -58,7 +59,7 @@ bool DeleteEmptyFile(const QString &path) {
 void CreateFolder(const QString &path) {
     if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0) {
         const int error = errno;
-        throw AppError(QStringLiteral("Unable to create the folder \"%1\": %2")
+        throw AppError(QCoreApplication::translate("FileFacts", "Unable to create the folder \"%1\": %2")
                            .arg(path, QString::fromLocal8Bit(std::strerror(error))));
     }
 }

@@ -4,10 +4,12 @@
 #include "app/HandOverOutcome.h"
 #include "app/ResStr.h"
 #include "app/StartupSwitches.h"
+#include "app/UiLanguages.h"
 #include "instance/ClipboardFiles.h"
 #include "instance/SingleInstance.h"
 #include "platform/AppError.h"
 #include "program/Program.h"
+#include "program/Translations.h"
 #include "ui/MessageDialogs.h"
 #include "ui/TApplication.h"
 #include "ui/TFormMain.h"
@@ -33,18 +35,23 @@ QString settingsFolder() {
     return canonical.isEmpty() ? folder.absoluteFilePath() : canonical;
 }
 
+QString environment(const char *name) {
+    return qEnvironmentVariable(name);
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
     // "--version" and "--help" print and end before anything opens a window, needs a display or looks for a
     // running program.
-    if (argc > 1) {
-        if (const auto text = CommandLineHelpText(argv[1])) {
-            std::fputs(text->c_str(), stdout);
-            return 0;
-        }
+    if (argc > 1 && CommandLineHelpText(argv[1])) {
+        const QCoreApplication console(argc, argv);
+        const TTranslations translations(UiLanguages(environment));
+        std::fputs(CommandLineHelpText(argv[1])->c_str(), stdout);
+        return 0;
     }
     TApplication app(argc, argv);
+    const TTranslations translations(UiLanguages(environment));
     SetProgramPaths(AppPaths::forProgram(QCoreApplication::applicationFilePath()));
     ProgramPaths().createUserFolders();
     const QStringList arguments = QCoreApplication::arguments().mid(1);

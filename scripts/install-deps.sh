@@ -4,11 +4,12 @@
 #   install-deps.sh test   that and the tools of the tests, fuzzing, benchmarks and packaging (scripts/test.sh)
 set -euo pipefail
 
-# Building and running: compiler, CMake, Ninja, Qt, libmpg123, chmcmd for the help file, libchm for the help
-# window.
+# Building and running: compiler, CMake, Ninja, Qt with its translation tools and its own translations,
+# libmpg123, chmcmd for the help file, libchm for the help window.
 run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev libxcb1-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libmpg123-dev
     fp-utils libchm1 libchm-dev
 )
@@ -16,10 +17,10 @@ run_packages=(
 # Tests only: format check, fuzzing and sanitizer runtimes, reference decoders and encoders, benchmarks, the
 # system-call tracer, the X server and desktop tools of the end-to-end tests, and the package checks.
 test_packages=(
-    clang libclang-rt-14-dev clang-format qt6-tools-dev qt6-tools-dev-tools
+    clang libclang-rt-14-dev clang-format qt6-tools-dev-tools
     lame mpg123 sox libsox-fmt-mp3 ffmpeg hyperfine time strace
     xvfb xauth xclip x11-utils openbox xdotool pulseaudio pulseaudio-utils
-    lintian desktop-file-utils
+    lintian desktop-file-utils appstream
     fusefat dosfstools
 )
 

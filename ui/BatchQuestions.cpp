@@ -53,7 +53,7 @@ TQuestionForm SameOutputTwiceNotice(const QString &output) {
 }
 
 TQuestionForm OutputFolderNotice(const QString &problem, bool batchStarted) {
-    return messageDialog(problem + u"\r\n\r\n"_s + ResStr::OutputFolderFix,
+    return messageDialog(problem + u"\r\n\r\n"_s + ResStr::OutputFolderFix.text(),
                          batchStarted ? ResStr::BatchProblemCaption : ResStr::BatchNotStartedCaption,
                          mtWarning, {}, mbOK);
 }

@@ -24,14 +24,13 @@ void addQuietItem(QMenu &menu, const QString &caption, std::function<void()> com
 QMenu *BuildHelpMenu(QWidget *owner, std::function<void()> showAbout) {
     auto *menu = new QMenu(owner);
     menu->setObjectName(QStringLiteral("PopupMenu2"));
-    addQuietItem(*menu, QStringLiteral("Contents..."), [] { OpenInShell(ProgramPaths().helpFile()); });
+    addQuietItem(*menu, ResStr::HelpContents, [] { OpenInShell(ProgramPaths().helpFile()); });
     menu->addSeparator();
-    addQuietItem(*menu, QStringLiteral("Frequently Asked Questions (FAQ)"),
+    addQuietItem(*menu, ResStr::HelpFaq,
                  [] { ShowHelpTopic(QStringLiteral("Frequently Asked Questions.htm")); });
     menu->addSeparator();
-    addQuietItem(*menu, QStringLiteral("Technical Support"), [] { OpenInShell(ResStr::SupportPage); });
-    addQuietItem(*menu, ResStr::SiteName + QStringLiteral(" on the web"),
-                 [] { OpenInShell(ResStr::HomePage); });
-    addQuietItem(*menu, QStringLiteral("About..."), std::move(showAbout));
+    addQuietItem(*menu, ResStr::HelpSupport, [] { OpenInShell(ResStr::SupportPage); });
+    addQuietItem(*menu, ResStr::SiteOnTheWeb.arg(ResStr::SiteName), [] { OpenInShell(ResStr::HomePage); });
+    addQuietItem(*menu, ResStr::HelpAbout, std::move(showAbout));
     return menu;
 }

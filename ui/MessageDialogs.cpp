@@ -18,16 +18,16 @@ struct ButtonInfo {
 
 // Layout order of the standard dialog's buttons, with their captions and results.
 constexpr std::array<ButtonInfo, 10> dialogButtons{{
-    {mbYes, "&Yes", mrYes},
-    {mbNo, "&No", mrNo},
-    {mbOK, "OK", mrOk},
-    {mbCancel, "Cancel", mrCancel},
-    {mbAbort, "&Abort", mrAbort},
-    {mbRetry, "&Retry", mrRetry},
-    {mbIgnore, "&Ignore", mrIgnore},
-    {mbAll, "&All", mrAll},
-    {mbNoToAll, "N&o to All", mrNoToAll},
-    {mbYesToAll, "Yes to &All", mrYesToAll},
+    {mbYes, QT_TRANSLATE_NOOP("MessageDialogs", "&Yes"), mrYes},
+    {mbNo, QT_TRANSLATE_NOOP("MessageDialogs", "&No"), mrNo},
+    {mbOK, QT_TRANSLATE_NOOP("MessageDialogs", "OK"), mrOk},
+    {mbCancel, QT_TRANSLATE_NOOP("MessageDialogs", "Cancel"), mrCancel},
+    {mbAbort, QT_TRANSLATE_NOOP("MessageDialogs", "&Abort"), mrAbort},
+    {mbRetry, QT_TRANSLATE_NOOP("MessageDialogs", "&Retry"), mrRetry},
+    {mbIgnore, QT_TRANSLATE_NOOP("MessageDialogs", "&Ignore"), mrIgnore},
+    {mbAll, QT_TRANSLATE_NOOP("MessageDialogs", "&All"), mrAll},
+    {mbNoToAll, QT_TRANSLATE_NOOP("MessageDialogs", "N&o to All"), mrNoToAll},
+    {mbYesToAll, QT_TRANSLATE_NOOP("MessageDialogs", "Yes to &All"), mrYesToAll},
 }};
 
 QMessageBox::ButtonRole roleOf(TModalResult result) {
@@ -89,7 +89,8 @@ int ShowMessageDialog(const QString &text, const QString &caption, TMsgDlgType t
         }
         const qsizetype n = static_cast<qsizetype>(added.size());
         const bool relabel = n < buttonCaptions.size() && !buttonCaptions.at(n).isEmpty();
-        QString label = relabel ? buttonCaptions.at(n) : QString::fromUtf8(info.caption);
+        QString label =
+            relabel ? buttonCaptions.at(n) : QCoreApplication::translate("MessageDialogs", info.caption);
         QPushButton *button = box.addButton(label, roleOf(info.result));
         added.emplace_back(button, info.result);
         if (info.result == mrCancel) {
@@ -139,7 +140,8 @@ int ShowMessageBox(const QString &text, const QString &caption, uint32_t flags) 
     QMessageBox box(icon, caption, text, QMessageBox::NoButton, QApplication::activeWindow());
     std::vector<std::pair<QPushButton *, TModalResult>> added;
     for (const ButtonInfo &info : wanted) {
-        QPushButton *button = box.addButton(QString::fromUtf8(info.caption), roleOf(info.result));
+        QPushButton *button =
+            box.addButton(QCoreApplication::translate("MessageDialogs", info.caption), roleOf(info.result));
         added.emplace_back(button, info.result);
         if (info.result == mrCancel || wanted.size() == 1) {
             box.setEscapeButton(button);

@@ -1,8 +1,10 @@
 #include "ui/TFormLog.h"
 
+#include "app/ResStr.h"
 #include "decode/LogDisplay.h"
 #include "ui/Placement.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -26,7 +28,7 @@ TFormLog::TFormLog(QWidget *owner)
       MemoLog(new QPlainTextEdit(this)), PanelBottom(new QWidget(this)),
       ButtonOK(new QPushButton(PanelBottom)) {
     setObjectName(QStringLiteral("FormLog"));
-    setWindowTitle(QStringLiteral("Tonewright Log"));
+    setWindowTitle(ResStr::LogWindowTitle);
     QFont font = this->font();
     font.setPointSize(8);
     setFont(font);
@@ -42,7 +44,7 @@ TFormLog::TFormLog(QWidget *owner)
     PanelBottom->installEventFilter(this);
 
     ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
-    ButtonOK->setText(QStringLiteral("&OK"));
+    ButtonOK->setText(QCoreApplication::translate("TFormLog", "&OK"));
     ButtonOK->setDefault(true);
     ButtonOK->setGeometry(QRect(QPoint(0, buttonTop), buttonSize));
     connect(ButtonOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -41,8 +41,9 @@ constexpr QPoint designPosition(196, 109);
 constexpr QSize minimumClientSize(380, 170);
 constexpr int hintHidePause = 10000;
 
-QString text(const char *utf8) {
-    return QString::fromUtf8(utf8);
+// A caption marked for translation in this window's context.
+QString text(const char *source) {
+    return QCoreApplication::translate("TFormMain", source);
 }
 
 // The local files and folders of a drop; anything that is not a local file is left out.
@@ -89,7 +90,7 @@ QAction *TFormMain::CreateAction(const char *name, const char *category, const c
                                  const QKeySequence &shortcut, Handler work) {
     auto *action = new QAction(text(caption), this);
     action->setObjectName(QString::fromLatin1(name));
-    action->setProperty("category", text(category));
+    action->setProperty("category", QString::fromLatin1(category));
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
     addAction(action);
@@ -99,19 +100,19 @@ QAction *TFormMain::CreateAction(const char *name, const char *category, const c
 }
 
 void TFormMain::CreateActions() {
-    ActionAddFiles = CreateAction("ActionAddFiles", "File", "&Add", QKeySequence(Qt::CTRL | Qt::Key_O),
-                                  &TFormMain::ActionAddFilesExecute);
-    ActionRemove = CreateAction("ActionRemove", "Edit", "&Remove", QKeySequence(Qt::Key_Delete),
-                                &TFormMain::ActionRemoveExecute);
+    ActionAddFiles = CreateAction("ActionAddFiles", "File", QT_TRANSLATE_NOOP("TFormMain", "&Add"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_O), &TFormMain::ActionAddFilesExecute);
+    ActionRemove = CreateAction("ActionRemove", "Edit", QT_TRANSLATE_NOOP("TFormMain", "&Remove"),
+                                QKeySequence(Qt::Key_Delete), &TFormMain::ActionRemoveExecute);
     ActionClearList =
-        CreateAction("ActionClearList", "Edit", "&Clear", QKeySequence(Qt::CTRL | Qt::Key_Delete),
-                     &TFormMain::ActionClearListExecute);
-    ActionOptions =
-        CreateAction("ActionOptions", "Edit", "&Options", QKeySequence(), &TFormMain::ActionOptionsExecute);
-    ActionDecode = CreateAction("ActionDecode", "Actions", "&Decode", QKeySequence(Qt::CTRL | Qt::Key_D),
-                                &TFormMain::ActionDecodeExecute);
-    ActionCancel =
-        CreateAction("ActionCancel", "Actions", "&Cancel", QKeySequence(), &TFormMain::ActionCancelExecute);
+        CreateAction("ActionClearList", "Edit", QT_TRANSLATE_NOOP("TFormMain", "&Clear"),
+                     QKeySequence(Qt::CTRL | Qt::Key_Delete), &TFormMain::ActionClearListExecute);
+    ActionOptions = CreateAction("ActionOptions", "Edit", QT_TRANSLATE_NOOP("TFormMain", "&Options"),
+                                 QKeySequence(), &TFormMain::ActionOptionsExecute);
+    ActionDecode = CreateAction("ActionDecode", "Actions", QT_TRANSLATE_NOOP("TFormMain", "&Decode"),
+                                QKeySequence(Qt::CTRL | Qt::Key_D), &TFormMain::ActionDecodeExecute);
+    ActionCancel = CreateAction("ActionCancel", "Actions", QT_TRANSLATE_NOOP("TFormMain", "&Cancel"),
+                                QKeySequence(), &TFormMain::ActionCancelExecute);
     ActionCancel->setEnabled(false);
 }
 
@@ -130,18 +131,18 @@ void TFormMain::CreateMenus() {
     };
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    addItem("mnuRemove", "&Remove", ActionRemove->shortcut(),
+    addItem("mnuRemove", QT_TRANSLATE_NOOP("TFormMain", "&Remove"), ActionRemove->shortcut(),
             ClickOf(ActionRemove, &TFormMain::ActionRemoveExecute));
     PopupMenu1->addSeparator();
-    addItem("mnuAdd", "&Add", ActionAddFiles->shortcut(),
+    addItem("mnuAdd", QT_TRANSLATE_NOOP("TFormMain", "&Add"), ActionAddFiles->shortcut(),
             ClickOf(ActionAddFiles, &TFormMain::ActionAddFilesExecute));
-    addItem("mnuClear", "&Clear", ActionClearList->shortcut(),
+    addItem("mnuClear", QT_TRANSLATE_NOOP("TFormMain", "&Clear"), ActionClearList->shortcut(),
             ClickOf(ActionClearList, &TFormMain::ActionClearListExecute));
     PopupMenu1->addSeparator();
-    addItem("mnuOptions", "&Options", QKeySequence(),
+    addItem("mnuOptions", QT_TRANSLATE_NOOP("TFormMain", "&Options"), QKeySequence(),
             ClickOf(ActionOptions, &TFormMain::ActionOptionsExecute));
     PopupMenu1->addSeparator();
-    mnuStayontop = addItem("mnuStayontop", "Stay on &top", QKeySequence(),
+    mnuStayontop = addItem("mnuStayontop", QT_TRANSLATE_NOOP("TFormMain", "Stay on &top"), QKeySequence(),
                            GuardedSlot(this, &TFormMain::mnuStayontopClick));
     mnuStayontop->setCheckable(true);
 
@@ -168,6 +169,9 @@ void TFormMain::ConnectControls() {
         connect(button, &QPushButton::clicked, this, onClick);
     }
     connect(ui->SeSkinButton1, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->Label1, &TFlatButton::pressed, this, &TFormMain::ShowHelpMenu);
+    connect(ui->ImgTray, &TFlatButton::clicked, this,
+            [this] { TApplication::Guarded([this] { Tray->ImgTrayClick(); }); });
     connect(ui->CheckBoxCloseApp, &QCheckBox::toggled, this, &TFormMain::CheckBoxCloseAppClick);
     connect(ui->ListViewFiles, &TFileListView::listClicked, this,
             GuardedSlot(this, &TFormMain::ActionListUpdate));

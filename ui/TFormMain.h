@@ -140,7 +140,7 @@ private:
     void CheckBoxCloseAppClick();
     void ApplyStayOnTop(bool on);
 
-    void Label1MouseDown(const QPoint &position);
+    void ShowHelpMenu();
     void ImgTrayMouseMove();
     void Image4MouseMove();
 

@@ -1,12 +1,11 @@
 // The main window's look: controls anchored to the window's edges, the hover marks and the fade-in.
-#include "ui/TApplication.h"
 #include "ui/TFormMain.h"
-#include "ui/TrayController.h"
 #include "ui_TFormMain.h"
 
+#include <QCursor>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPropertyAnimation>
+#include <QShowEvent>
 
 #include <utility>
 
@@ -68,19 +67,17 @@ bool TFormMain::eventFilter(QObject *watched, QEvent *event) {
         } else if (watched == ui->Image4) {
             Image4MouseMove();
         }
-    } else if (event->type() == QEvent::MouseButtonRelease && watched == ui->ImgTray &&
-               static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        TApplication::Guarded([this] { Tray->ImgTrayClick(); });
-        return true;
-    } else if (event->type() == QEvent::MouseButtonPress && watched == ui->Label1) {
-        Label1MouseDown(static_cast<QMouseEvent *>(event)->position().toPoint());
-        return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void TFormMain::Label1MouseDown(const QPoint &position) {
-    PopupMenu2->popup(ui->Label1->mapToGlobal(position));
+void TFormMain::ShowHelpMenu() {
+    // The menu opens where the pointer pressed "Help", or below it when pressed from the keyboard; the menu
+    // takes the mouse, so the button is let up first.
+    ui->Label1->setDown(false);
+    const QPoint place =
+        ui->Label1->underMouse() ? QCursor::pos() : ui->Label1->mapToGlobal(ui->Label1->rect().bottomLeft());
+    PopupMenu2->popup(place);
 }
 
 void TFormMain::ImgTrayMouseMove() {

@@ -102,9 +102,8 @@ void TFormOptions::RadioButtonSameClick() {
 }
 
 void TFormOptions::SpeedButtonOutputDirClick() {
-    const QString chosen = QFileDialog::getExistingDirectory(
-        this, QStringLiteral("Choose folder where decoded waves should be saved:"),
-        BrowserStartFolder(ui->EditOutputDir->text()));
+    const QString chosen = QFileDialog::getExistingDirectory(this, ResStr::ChooseOutputFolder,
+                                                             BrowserStartFolder(ui->EditOutputDir->text()));
     if (!chosen.isEmpty()) {
         ui->EditOutputDir->setText(WithTrailingSeparator(QDir::toNativeSeparators(chosen)));
     }

@@ -72,6 +72,6 @@ void THelpWindow::followLink(const QUrl &link) {
 
 void THelpWindow::showTitle() {
     const QString title = documentTitle();
-    setWindowTitle(title.isEmpty() ? ResStr::HelpWindowTitle
-                                   : title + QStringLiteral(" - ") + ResStr::HelpWindowTitle);
+    const QString programTitle = ResStr::HelpWindowTitle;
+    setWindowTitle(title.isEmpty() ? programTitle : title + QStringLiteral(" - ") + programTitle);
 }

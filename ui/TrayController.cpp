@@ -29,10 +29,9 @@ TrayController::TrayController(QWidget &window, std::function<bool()> closeWindo
     : window_(window), closeWindow_(std::move(closeWindow)), trayAvailable_(std::move(trayAvailable)) {
     InitArtwork();
     PopupMenu3.setObjectName(QStringLiteral("PopupMenu3"));
-    connect(PopupMenu3.addAction(QStringLiteral("&ShowWindow")), &QAction::triggered, this,
+    connect(PopupMenu3.addAction(ResStr::TrayShowWindow), &QAction::triggered, this,
             &TrayController::mnuShowClick);
-    connect(PopupMenu3.addAction(QStringLiteral("&Exit")), &QAction::triggered, this,
-            &TrayController::mnuExitClick);
+    connect(PopupMenu3.addAction(ResStr::TrayExit), &QAction::triggered, this, &TrayController::mnuExitClick);
 
     TrayIcon.setIcon(QIcon(QStringLiteral(":/artwork/tray-32.png")));
     TrayIcon.setContextMenu(&PopupMenu3);

@@ -18,6 +18,7 @@ expected="./usr/bin/tonewright
 ./usr/share/icons/hicolor/256x256/apps/tonewright.png
 ./usr/share/icons/hicolor/64x64/apps/tonewright.png
 ./usr/share/man/man1/tonewright.1.gz
+./usr/share/metainfo/org.example.Tonewright.metainfo.xml
 ./usr/share/tonewright/complete.wav
 ./usr/share/tonewright/tonewright.chm"
 contents=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }' | LC_ALL=C sort)
@@ -36,6 +37,9 @@ if command -v desktop-file-validate >/dev/null; then
 fi
 grep -q '^Exec=tonewright\b' "$ROOT/usr/share/applications/tonewright.desktop" ||
     fail "the desktop entry does not start the installed program"
+# Software centres list the program from its metainfo file.
+appstreamcli validate --no-net "$ROOT/usr/share/metainfo/org.example.Tonewright.metainfo.xml" \
+    >"$WORK/appstream.txt" 2>&1 || fail "the metainfo file is not valid: $(cat "$WORK/appstream.txt")"
 
 # The ordinary user: as root "nobody" through setpriv, otherwise the user running the test.
 as_user=()

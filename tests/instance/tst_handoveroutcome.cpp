@@ -49,15 +49,18 @@ private slots:
         QTest::addColumn<bool>("decodeAsked");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("report");
-        QTest::newRow("-C started") << THandOverOutcome::Started << true << 0 << ResStr::HandOverStarted;
+        QTest::newRow("-C started") << THandOverOutcome::Started << true << 0
+                                    << ResStr::HandOverStarted.text();
         QTest::newRow("-C queued only")
-            << THandOverOutcome::Queued << true << 3 << ResStr::HandOverNotStarted;
-        QTest::newRow("-C refused") << THandOverOutcome::Refused << true << 1 << ResStr::InstanceDidNotAnswer;
-        QTest::newRow("files queued") << THandOverOutcome::Queued << false << 0 << ResStr::HandOverQueued;
+            << THandOverOutcome::Queued << true << 3 << ResStr::HandOverNotStarted.text();
+        QTest::newRow("-C refused") << THandOverOutcome::Refused << true << 1
+                                    << ResStr::InstanceDidNotAnswer.text();
+        QTest::newRow("files queued")
+            << THandOverOutcome::Queued << false << 0 << ResStr::HandOverQueued.text();
         QTest::newRow("files join a running batch")
-            << THandOverOutcome::Started << false << 0 << ResStr::HandOverStarted;
+            << THandOverOutcome::Started << false << 0 << ResStr::HandOverStarted.text();
         QTest::newRow("files refused")
-            << THandOverOutcome::Refused << false << 1 << ResStr::InstanceDidNotAnswer;
+            << THandOverOutcome::Refused << false << 1 << ResStr::InstanceDidNotAnswer.text();
     }
 
     // The statuses are documented: 0 queued (and started when asked), 3 queued only, 1 refused.

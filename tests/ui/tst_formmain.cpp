@@ -5,6 +5,7 @@
 #include "program/Program.h"
 #include "tests/TestProgramFolder.h"
 #include "ui/FileListView.h"
+#include "ui/FlatButton.h"
 #include "ui/FormGeometry.h"
 #include "ui/TApplication.h"
 #include "ui/TFormMain.h"
@@ -418,8 +419,8 @@ private slots:
     void hoverEffects() {
         Fixture fixture;
         fixture.start();
-        auto *help = fixture.control<QLabel>("Label1");
-        auto *tray = fixture.control<QLabel>("ImgTray");
+        auto *help = fixture.control<TFlatButton>("Label1");
+        auto *tray = fixture.control<TFlatButton>("ImgTray");
         const QImage normal = tray->pixmap().toImage();
         const auto moveOver = [](QWidget *area) {
             QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), area->mapToGlobal(QPointF(1, 1)), Qt::NoButton,
