@@ -60,6 +60,7 @@ inline const QString NameWithLineBreak =
 inline const QString NamesWithLineBreak =
     u"%1 files were not added, the first of them \"%2\": their names hold line breaks, which the saved list "
     u"cannot keep."_s;
+inline const QString EntryDecodingNow = u"Being decoded now."_s;
 
 // Decoding batch.
 inline const QString DecoderNotFound = u"The file \"%1\" couldn't be found."_s;
@@ -118,9 +119,13 @@ inline const QString HelpEntryPointMissing = u"Function HTMLHELP cannot loaded!"
 inline const QString HelpWindowTitle = u"Tonewright Help"_s;
 inline const QString HelpFileUnreadable = u"The help file \"%1\" cannot be opened."_s;
 inline const QString HelpTopicMissing = u"The help file has no page \"%1\"."_s;
+inline const QString HelpIndexItem = u"Index..."_s;
+inline const QString HelpIndexTitle = u"Index"_s;
+inline const QString HelpContentsTitle = u"Contents"_s;
 
 // About box.
 inline const QString AboutNotice1 = u"Copyright (c) The Tonewright developers"_s;
+inline const QString AboutTitle = u"About Tonewright"_s;
 inline const QString AboutNotice2 = u"Free of charge. All rights reserved."_s;
 
 } // namespace ResStr
