@@ -138,6 +138,7 @@ void TBatch::RecountTotals() {
 
 void TBatch::AbandonRuns() {
     runs_.clear();
+    queue_.ClearRunningMarks();
 }
 
 void TBatch::EndSteps() {
