@@ -1,6 +1,5 @@
 #include "ui/HelpMenu.h"
 
-#include "app/AppPaths.h"
 #include "app/ResStr.h"
 #include "platform/ShellOpen.h"
 #include "ui/HelpTopics.h"
@@ -24,10 +23,11 @@ void addQuietItem(QMenu &menu, const QString &caption, std::function<void()> com
 QMenu *BuildHelpMenu(QWidget *owner, std::function<void()> showAbout) {
     auto *menu = new QMenu(owner);
     menu->setObjectName(QStringLiteral("PopupMenu2"));
-    addQuietItem(*menu, QStringLiteral("Contents..."), [] { OpenInShell(ProgramPaths().helpFile()); });
+    addQuietItem(*menu, QStringLiteral("Contents..."), [] { ShowHelpTopic(HelpTopic::Introduction); });
+    addQuietItem(*menu, ResStr::HelpIndexItem, [] { ShowHelpTopic(HelpTopic::Index); });
     menu->addSeparator();
     addQuietItem(*menu, QStringLiteral("Frequently Asked Questions (FAQ)"),
-                 [] { ShowHelpTopic(QStringLiteral("Frequently Asked Questions.htm")); });
+                 [] { ShowHelpTopic(HelpTopic::Faq); });
     menu->addSeparator();
     addQuietItem(*menu, QStringLiteral("Technical Support"), [] { OpenInShell(ResStr::SupportPage); });
     addQuietItem(*menu, ResStr::SiteName + QStringLiteral(" on the web"),
