@@ -69,7 +69,7 @@ help_menu Down Down Return
 wait_window '^Index - Tonewright Help$'
 close_help '^Index - Tonewright Help$'
 
-help_menu End Return
+help_menu Up Return
 wait_window '^About Tonewright$'
 check_centred "the About box"
 answer '^About Tonewright$' Escape
