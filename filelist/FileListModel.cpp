@@ -66,13 +66,13 @@ QVariant TFileListModel::data(const QModelIndex &index, int role) const {
     if (role == Qt::TextAlignmentRole && index.column() == ColumnSize) {
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     }
-    const TFileItem &entry = item(index.row());
     if (role == Qt::DecorationRole || role == Qt::ToolTipRole) {
-        return markData(index, role);
+        return iconOrTooltip(index, role);
     }
     if (role != Qt::DisplayRole) {
         return {};
     }
+    const TFileItem &entry = item(index.row());
     switch (index.column()) {
     case ColumnFileName:
         return entry.FileName;
@@ -87,7 +87,7 @@ QVariant TFileListModel::data(const QModelIndex &index, int role) const {
     }
 }
 
-QVariant TFileListModel::markData(const QModelIndex &index, int role) const {
+QVariant TFileListModel::iconOrTooltip(const QModelIndex &index, int role) const {
     if (index.column() == ColumnPath) {
         return role == Qt::ToolTipRole ? QVariant(item(index.row()).FilePath) : QVariant();
     }

@@ -87,7 +87,7 @@ private:
     void showAppended();
     void renumber() const;
     void markChanged(int row);
-    QVariant markData(const QModelIndex &index, int role) const;
+    QVariant iconOrTooltip(const QModelIndex &index, int role) const;
 
     std::vector<std::unique_ptr<TFileEntry>> entries_;
     TFileEntryIndex index_;
