@@ -45,8 +45,13 @@ help_menu() {
     xdotool windowactivate --sync "$main" 2>/dev/null || true
     eval "$(xdotool getwindowgeometry --shell "$main")"
     before=$(program_windows)
-    xdotool mousemove --window "$main" $((WIDTH - 22)) 17 click 1
-    wait_until more_windows 30 "the help menu" "$before"
+    # A click that reaches the window before it has settled is lost: clicked again while no menu shows.
+    local attempt
+    for attempt in 1 2 3 4 5 6; do
+        xdotool mousemove --window "$main" $((WIDTH - 22)) 17 click 1
+        (wait_until more_windows 5 "the help menu" "$before") 2>/dev/null && break
+        [ "$attempt" -lt 6 ] || fail "no help menu after $attempt clicks on the Help label"
+    done
     xdotool key --clearmodifiers "$@"
 }
 
