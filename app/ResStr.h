@@ -71,6 +71,7 @@ inline constexpr TUiText NamesWithLineBreak = QT_TRANSLATE_NOOP(
     "ResStr",
     "%1 files were not added, the first of them \"%2\": their names hold line breaks, which the saved list "
     "cannot keep.");
+inline constexpr TUiText EntryDecodingNow = QT_TRANSLATE_NOOP("ResStr", "Being decoded now.");
 
 // Decoding batch.
 inline constexpr TUiText DecoderNotFound = QT_TRANSLATE_NOOP("ResStr", "The file \"%1\" couldn't be found.");
@@ -183,10 +184,14 @@ inline constexpr TUiText HelpWindowTitle = QT_TRANSLATE_NOOP("ResStr", "Tonewrig
 inline constexpr TUiText HelpFileUnreadable =
     QT_TRANSLATE_NOOP("ResStr", "The help file \"%1\" cannot be opened.");
 inline constexpr TUiText HelpTopicMissing = QT_TRANSLATE_NOOP("ResStr", "The help file has no page \"%1\".");
+inline constexpr TUiText HelpIndexItem = QT_TRANSLATE_NOOP("ResStr", "Index...");
+inline constexpr TUiText HelpIndexTitle = QT_TRANSLATE_NOOP("ResStr", "Index");
+inline constexpr TUiText HelpContentsTitle = QT_TRANSLATE_NOOP("ResStr", "Contents");
 
 // About box.
 inline constexpr TUiText AboutNotice1 =
     QT_TRANSLATE_NOOP("ResStr", "Copyright (c) The Tonewright developers");
+inline constexpr TUiText AboutTitle = QT_TRANSLATE_NOOP("ResStr", "About Tonewright");
 inline constexpr TUiText AboutNotice2 = QT_TRANSLATE_NOOP("ResStr", "Free of charge. All rights reserved.");
 
 } // namespace ResStr

@@ -172,6 +172,7 @@ void TBatch::AbandonRuns() {
         }
     }
     runs_.clear();
+    queue_.ClearRunningMarks();
 }
 
 void TBatch::EndSteps() {

@@ -31,6 +31,7 @@ void TBatch::FinishRun(TDecoderRun &run) {
         std::find_if(runs_.begin(), runs_.end(), [&run](const auto &r) { return r.get() == &run; });
     const std::unique_ptr<TDecoderRun> ended = std::move(*going);
     runs_.erase(going);
+    queue_.MarkRunEnded(run.InputPath());
 
     TRunFacts &facts = run.Facts;
     facts.exitedWithZero = run.Runner.ChildExit().Exited && run.Runner.ChildExit().Code == 0;
@@ -69,6 +70,7 @@ void TBatch::CountFailedEntry(const QString &input, const QString &logLine) {
     ++run_.FilesFailed;
     queue_.MoveEntryToEnd(input);
     AppendErrorLine(logLine);
+    queue_.MarkFailed(input, logLine);
 }
 
 void TBatch::FinishDecodedEntry(const QString &input) {

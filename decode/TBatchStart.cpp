@@ -240,4 +240,5 @@ void TBatch::StartRun(int row) {
     run->Runner.Execute();
     runs_.push_back(std::move(run));
     ranThisBatch_.insert(item.FullPath());
+    queue_.MarkRunning(item.FullPath());
 }

@@ -2,12 +2,23 @@
 
 #include "filelist/FileItem.h"
 
+#include <QString>
+
 #include <cstddef>
 
-// A queue entry as the model stores it: the record, the hash of its look-up key and its row, which the
-// model renumbers lazily after rows moved or left.
+// What the list shows of an entry's last run: nothing, a run going on, or a failure with its reason (the
+// line the log holds for it). Kept while the program runs, never saved.
+struct TEntryMark {
+    enum class State { None, Running, Failed };
+    State Kind = State::None;
+    QString Reason;
+};
+
+// A queue entry as the model stores it: the record, its mark, the hash of its look-up key and its row, which
+// the model renumbers lazily after rows moved or left.
 struct TFileEntry {
     TFileItem item;
+    TEntryMark mark;
     std::size_t keyHash = 0;
     int row = 0;
 };

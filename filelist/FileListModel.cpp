@@ -1,6 +1,7 @@
 #include "filelist/FileListModel.h"
 
 #include "app/ResStr.h"
+#include "filelist/EntryMarkIcons.h"
 #include "filelist/EntryOrder.h"
 #include "filelist/EntryTexts.h"
 
@@ -37,7 +38,8 @@ std::vector<RowRange> contiguousRanges(const QList<int> &sortedRows) {
 } // namespace
 
 TFileListModel::TFileListModel(QObject *parent)
-    : QAbstractTableModel(parent), dragToken_(QRandomGenerator::global()->generate64()) {}
+    : QAbstractTableModel(parent), dragToken_(QRandomGenerator::global()->generate64()),
+      runningIcon_(RunningMarkIcon()), failedIcon_(FailedMarkIcon()) {}
 
 TFileListModel::~TFileListModel() = default;
 
@@ -64,6 +66,9 @@ QVariant TFileListModel::data(const QModelIndex &index, int role) const {
     if (role == Qt::TextAlignmentRole && index.column() == ColumnSize) {
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     }
+    if (role == Qt::DecorationRole || role == Qt::ToolTipRole) {
+        return iconOrTooltip(index, role);
+    }
     if (role != Qt::DisplayRole) {
         return {};
     }
@@ -80,6 +85,25 @@ QVariant TFileListModel::data(const QModelIndex &index, int role) const {
     default:
         return {};
     }
+}
+
+QVariant TFileListModel::iconOrTooltip(const QModelIndex &index, int role) const {
+    if (index.column() == ColumnPath) {
+        return role == Qt::ToolTipRole ? QVariant(item(index.row()).FilePath) : QVariant();
+    }
+    if (index.column() != ColumnFileName) {
+        return {};
+    }
+    const TEntryMark &entryMark = mark(index.row());
+    switch (entryMark.Kind) {
+    case TEntryMark::State::Running:
+        return role == Qt::DecorationRole ? QVariant(runningIcon_) : QVariant(ResStr::EntryDecodingNow);
+    case TEntryMark::State::Failed:
+        return role == Qt::DecorationRole ? QVariant(failedIcon_) : QVariant(entryMark.Reason);
+    case TEntryMark::State::None:
+        break;
+    }
+    return {};
 }
 
 QVariant TFileListModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -143,6 +167,8 @@ void TFileListModel::sort(int column, Qt::SortOrder order) {
     sortOrder_ = order;
     sortArrowVisible_ = true;
     emit sortArrowChanged();
+    // The queue is decoded in this order: a restart must find it so.
+    emit entriesDeleted();
 }
 
 QStringList TFileListModel::mimeTypes() const {
@@ -295,6 +321,29 @@ void TFileListModel::renumber() const {
         entry->row = row++;
     }
     rowsDirty_ = false;
+}
+
+void TFileListModel::setMark(int row, TEntryMark mark) {
+    if (row < 0 || row >= count()) {
+        return;
+    }
+    entries_[std::size_t(row)]->mark = std::move(mark);
+    markChanged(row);
+}
+
+void TFileListModel::clearRunningMarks() {
+    for (int row = 0; row < count(); ++row) {
+        if (entries_[std::size_t(row)]->mark.Kind == TEntryMark::State::Running) {
+            setMark(row, {});
+        }
+    }
+}
+
+void TFileListModel::markChanged(int row) {
+    if (row < shownRows_) {
+        emit dataChanged(index(row, ColumnFileName), index(row, ColumnFileName),
+                         {Qt::DecorationRole, Qt::ToolTipRole});
+    }
 }
 
 void TFileListModel::ColumnClick(int column) {

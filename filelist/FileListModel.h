@@ -5,6 +5,7 @@
 #include "filelist/FileItem.h"
 
 #include <QAbstractTableModel>
+#include <QImage>
 #include <QList>
 #include <QLocale>
 
@@ -14,7 +15,9 @@
 class QMimeData;
 
 // The queue's entries in list order, one row each, with the columns "MP3 File", "Path", "Size" and "Date".
-// Also keeps the sort state that the list's header shows (column, direction, arrow shown or hidden).
+// An entry being decoded or failed shows a mark (an icon) beside its name, with the reason as its tooltip;
+// the "Path" column's tooltip is the whole folder. Also keeps the sort state that the list's header shows
+// (column, direction, arrow shown or hidden).
 class TFileListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -32,7 +35,7 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
-    // Sorts by the column's comparison and shows the sort arrow.
+    // Sorts by the column's comparison and shows the sort arrow; the new order must be saved.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
     QStringList mimeTypes() const override;
     // Marks a drag as coming from this list; the dragged entry is the list's focused one.
@@ -41,6 +44,11 @@ public:
 
     int count() const { return static_cast<int>(entries_.size()); }
     const TFileItem &item(int row) const { return entries_[static_cast<std::size_t>(row)]->item; }
+    const TEntryMark &mark(int row) const { return entries_[static_cast<std::size_t>(row)]->mark; }
+    // Sets the mark of the row's entry; the mark goes with the entry wherever it moves.
+    void setMark(int row, TEntryMark mark);
+    // Every entry marked as running loses its mark: the batch has no run any more.
+    void clearRunningMarks();
     // The row of the entry whose name and folder equal the name and folder exactly, or -1.
     int FindFileEntry(const QString &name, const QString &folder) const;
 
@@ -70,14 +78,16 @@ public:
 
 signals:
     void sortArrowChanged();
-    // Entries left the list (removed, cleared, moved or taken off after decoding): the saved list must be
-    // rewritten. Emitted once per operation.
+    // Entries left the list or changed their order (removed, cleared, moved, sorted or taken off after
+    // decoding): the saved list must be rewritten. Emitted once per operation.
     void entriesDeleted();
 
 private:
     void moveRow(int from, int position);
     void showAppended();
     void renumber() const;
+    void markChanged(int row);
+    QVariant iconOrTooltip(const QModelIndex &index, int role) const;
 
     std::vector<std::unique_ptr<TFileEntry>> entries_;
     TFileEntryIndex index_;
@@ -90,4 +100,6 @@ private:
     int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     bool sortArrowVisible_ = false;
+    QImage runningIcon_;
+    QImage failedIcon_;
 };

@@ -274,3 +274,22 @@ void TFileQueue::MoveEntryToEnd(const QString &fullPath) {
         SaveFileList();
     }
 }
+
+void TFileQueue::MarkRunning(const QString &fullPath) {
+    model_.setMark(findByFullPath(fullPath), {TEntryMark::State::Running, QString()});
+}
+
+void TFileQueue::MarkFailed(const QString &fullPath, const QString &reason) {
+    model_.setMark(findByFullPath(fullPath), {TEntryMark::State::Failed, reason});
+}
+
+void TFileQueue::MarkRunEnded(const QString &fullPath) {
+    const int row = findByFullPath(fullPath);
+    if (row >= 0 && model_.mark(row).Kind == TEntryMark::State::Running) {
+        model_.setMark(row, {});
+    }
+}
+
+void TFileQueue::ClearRunningMarks() {
+    model_.clearRunningMarks();
+}

@@ -64,6 +64,15 @@ public:
     void RemoveFinishedEntry(const QString &fullPath);
     // The entry of a failed file moves behind all others; saves.
     void MoveEntryToEnd(const QString &fullPath);
+    // Marks the file's entry as being decoded; the mark replaces a failure's until the run ends.
+    void MarkRunning(const QString &fullPath);
+    // Marks the file's entry as failed, with the log's line for it as the reason, until it runs again.
+    void MarkFailed(const QString &fullPath, const QString &reason);
+    // The run of the file ended: its entry loses the running mark (a failure's mark stays).
+    void MarkRunEnded(const QString &fullPath);
+    // The batch has no runs any more: no entry is marked as running. The saved list is not touched: marks
+    // are not saved.
+    void ClearRunningMarks();
 
 signals:
     // Entries left the list: the list file must be rewritten once the current operation has finished.

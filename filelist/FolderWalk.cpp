@@ -1,9 +1,9 @@
 #include "filelist/FolderWalk.h"
 
+#include "filelist/NameOrder.h"
 #include "filelist/PathParts.h"
 #include "platform/FolderId.h"
 
-#include <QCollator>
 #include <QDirIterator>
 #include <QFileInfo>
 
@@ -20,19 +20,8 @@ struct Name {
     bool maybeFolder;
 };
 
-// The order file managers show: letter case ignored, numbers by their value ("Track 2" before "Track 10").
-QCollator fileManagerCollator() {
-    // The C locale's collation compares code points and has no numeric mode.
-    const QLocale system;
-    QCollator collator(system.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                                       : system);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setNumericMode(true);
-    return collator;
-}
-
 // Sort keys are made once per name, so a folder of n names costs n key builds, not n log n collations.
-void sortNames(std::vector<Name> &names, const QCollator &collator) {
+void sortNames(std::vector<Name> &names, const TNameOrder &order) {
     struct Keyed {
         QCollatorSortKey key;
         Name name;
@@ -40,12 +29,10 @@ void sortNames(std::vector<Name> &names, const QCollator &collator) {
     std::vector<Keyed> keyed;
     keyed.reserve(names.size());
     for (Name &name : names) {
-        keyed.push_back({collator.sortKey(name.name), std::move(name)});
+        keyed.push_back({order.key(name.name), std::move(name)});
     }
-    // Names equal but for case ("Song", "song") still come in one fixed order.
     std::sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
-        const int order = a.key.compare(b.key);
-        return order != 0 ? order < 0 : a.name.name < b.name.name;
+        return TNameOrder::compare(a.key, a.name.name, b.key, b.name.name) < 0;
     });
     for (std::size_t i = 0; i < names.size(); ++i) {
         names[i] = std::move(keyed[i].name);
@@ -94,12 +81,12 @@ private:
             const QFileInfo info = names.nextFileInfo();
             opened.names.push_back({info.fileName(), info.isSymLink() || info.isDir()});
         }
-        sortNames(opened.names, collator_);
+        sortNames(opened.names, order_);
         stack_.push_back(std::move(opened));
     }
 
     const std::function<void(const QString &)> &onFile_;
-    const QCollator collator_ = fileManagerCollator();
+    const TNameOrder order_{QLocale::system()};
     std::vector<OpenFolder> stack_;
     std::unordered_set<TFolderId> seen_;
 };

@@ -5,10 +5,10 @@
 #include <functional>
 
 // Visits every name below the folder, depth first: a subfolder is finished before the next name of its
-// parent is taken. Each folder's names, hidden ones included, come sorted as file managers show them:
-// letter case ignored, numbers by their value, in the system locale's collation; subfolders where their
-// names fall. A name is a folder when a folder exists at its full path (links to folders are followed).
-// onFile gets the full path of every name that is not a folder.
+// parent is taken. Each folder's names, hidden ones included, come sorted as file managers show them, in
+// the system locale's TNameOrder (the list's own sorting order); subfolders where their names fall. A name is
+// a folder when a folder exists at its full path (links to folders are followed). onFile gets the full path
+// of every name that is not a folder.
 //
 // A folder reached again through links (for example a link back to a parent) is not listed again, so the
 // walk ends on any tree. Folders are read whole and closed before their subfolders are opened, so the

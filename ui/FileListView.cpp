@@ -9,10 +9,13 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QMimeData>
 #include <QPainter>
 #include <QStyle>
+#include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -31,6 +34,23 @@ int dateColumnWidth(const QWidget &view, const QLocale &locale) {
     return std::max(columnWidths[TFileListModel::ColumnDate], widest + margins);
 }
 
+// The list's item delegate, which can also tell whether a cell's text is shortened.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // The cell's text does not fit its room, as the style lays the cell out.
+    bool isTextCut(const QAbstractItemView &view, const QStyleOptionViewItem &base,
+                   const QModelIndex &index) const {
+        QStyleOptionViewItem option = base;
+        option.rect = view.visualRect(index);
+        initStyleOption(&option, index);
+        const QRect room = view.style()->subElementRect(QStyle::SE_ItemViewItemText, &option, &view);
+        const int margins = 2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
+        return option.fontMetrics.horizontalAdvance(option.text) > room.width() - margins;
+    }
+};
+
 } // namespace
 
 TFileListView::TFileListView(QWidget *parent) : QTreeView(parent) {
@@ -47,6 +67,9 @@ TFileListView::TFileListView(QWidget *parent) : QTreeView(parent) {
     // The drop position is drawn by paintEvent: the entry lands before the entry under the pointer.
     setDropIndicatorShown(false);
     setDragDropMode(QAbstractItemView::DragDrop);
+    setItemDelegate(new CellDelegate(this));
+    // The end of a path names the artist and album, the end of a name its number and extension.
+    setTextElideMode(Qt::ElideMiddle);
 
     // The selection stays as visible as with focus.
     QPalette colours = palette();
@@ -79,6 +102,7 @@ void TFileListView::setFileModel(TFileListModel *model) {
         header()->resizeSection(column, columnWidths[column]);
     }
     header()->resizeSection(TFileListModel::ColumnDate, dateColumnWidth(*this, model->locale()));
+    header()->setSectionResizeMode(TFileListModel::ColumnPath, QHeaderView::Stretch);
     connect(model, &TFileListModel::sortArrowChanged, this, &TFileListView::showSortState);
     showSortState();
 }
@@ -189,6 +213,38 @@ void TFileListView::endDrag() {
 void TFileListView::mouseReleaseEvent(QMouseEvent *event) {
     QTreeView::mouseReleaseEvent(event);
     emit listClicked();
+}
+
+bool TFileListView::viewportEvent(QEvent *event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QTreeView::viewportEvent(event);
+    }
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString tip = index.isValid() ? toolTipAt(index) : QString();
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), tip, viewport(), visualRect(index));
+    }
+    return true;
+}
+
+QString TFileListView::toolTipAt(const QModelIndex &index) const {
+    const QString shown = index.data(Qt::DisplayRole).toString();
+    const QString told = index.data(Qt::ToolTipRole).toString();
+    QStringList lines;
+    QStyleOptionViewItem base;
+    initViewItemOption(&base);
+    const auto *delegate = static_cast<const CellDelegate *>(itemDelegate());
+    if (shown != told && delegate->isTextCut(*this, base, index)) {
+        lines.append(shown);
+    }
+    if (!told.isEmpty()) {
+        lines.append(told);
+    }
+    return lines.join(u'\n');
 }
 
 void TFileListView::paintEvent(QPaintEvent *event) {

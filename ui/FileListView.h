@@ -6,11 +6,13 @@
 
 class TFileListModel;
 
-// The queue as a report-style list: columns "MP3 File" 150, "Path" 150, "Size" 75 (right-aligned) and
-// "Date" 100 pixels or as wide as the locale's widest date text; several whole rows selectable, no editing,
-// the selection visible without focus. A header click sorts through the model, whose sort state the header's
-// arrow shows. Dragging moves the focused entry within the list; drags from elsewhere (files from the
-// desktop) are left to the window.
+// The queue as a report-style list: columns "MP3 File" 150, "Path" taking the free width, "Size" 75
+// (right-aligned) and "Date" 100 pixels or as wide as the locale's widest date text; several whole rows
+// selectable, no editing, the selection visible without focus. Texts too long for their column are shortened
+// in the middle, so that a path keeps its last folders; the tooltip shows a shortened text whole, and the
+// "Path" column's always, together with what the model says (an entry's mark). A header click sorts through
+// the model, whose sort state the header's arrow shows. Dragging moves the focused entry within the list;
+// drags from elsewhere (files from the desktop) are left to the window.
 class TFileListView : public QTreeView {
     Q_OBJECT
 public:
@@ -36,10 +38,12 @@ protected:
     void dropEvent(QDropEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     void showSortState();
     void endDrag();
+    QString toolTipAt(const QModelIndex &index) const;
 
     TFileListModel *fileModel_ = nullptr;
     // The entry a drop lands before: the last entry the pointer passed over during the drag.

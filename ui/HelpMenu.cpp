@@ -1,6 +1,5 @@
 #include "ui/HelpMenu.h"
 
-#include "app/AppPaths.h"
 #include "app/ResStr.h"
 #include "platform/ShellOpen.h"
 #include "ui/HelpTopics.h"
@@ -24,10 +23,10 @@ void addQuietItem(QMenu &menu, const QString &caption, std::function<void()> com
 QMenu *BuildHelpMenu(QWidget *owner, std::function<void()> showAbout) {
     auto *menu = new QMenu(owner);
     menu->setObjectName(QStringLiteral("PopupMenu2"));
-    addQuietItem(*menu, ResStr::HelpContents, [] { OpenInShell(ProgramPaths().helpFile()); });
+    addQuietItem(*menu, ResStr::HelpContents, [] { ShowHelpTopic(HelpTopic::Introduction); });
+    addQuietItem(*menu, ResStr::HelpIndexItem, [] { ShowHelpTopic(HelpTopic::Index); });
     menu->addSeparator();
-    addQuietItem(*menu, ResStr::HelpFaq,
-                 [] { ShowHelpTopic(QStringLiteral("Frequently Asked Questions.htm")); });
+    addQuietItem(*menu, ResStr::HelpFaq, [] { ShowHelpTopic(HelpTopic::Faq); });
     menu->addSeparator();
     addQuietItem(*menu, ResStr::HelpSupport, [] { OpenInShell(ResStr::SupportPage); });
     addQuietItem(*menu, ResStr::SiteOnTheWeb.arg(ResStr::SiteName), [] { OpenInShell(ResStr::HomePage); });

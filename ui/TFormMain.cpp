@@ -11,6 +11,7 @@
 #include "ui/Artwork.h"
 #include "ui/GuardedSlot.h"
 #include "ui/HelpMenu.h"
+#include "ui/HelpTopics.h"
 #include "ui/MessageDialogs.h"
 #include "ui/Placement.h"
 #include "ui/TApplication.h"
@@ -153,6 +154,7 @@ void TFormMain::CreateMenus() {
 
     PopupMenu2 = BuildHelpMenu(this, [this] { ShowAboutBox(this); });
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    InstallHelpKey(this);
     ui->Label1->setContextMenuPolicy(Qt::PreventContextMenu);
 }
 

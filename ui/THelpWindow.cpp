@@ -2,8 +2,13 @@
 
 #include "app/ResStr.h"
 #include "platform/ShellOpen.h"
+#include "ui/HelpSitemap.h"
+#include "ui/Placement.h"
 
+#include <QScreen>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace {
 
@@ -21,6 +26,27 @@ QUrl topicUrl(const QString &topic) {
     return url;
 }
 
+// The outermost window above the owner: the main window, also when the owner is a dialog of it.
+const QWidget *outermostWindow(const QWidget &owner) {
+    const QWidget *window = owner.window();
+    while (window->parentWidget() != nullptr) {
+        window = window->parentWidget()->window();
+    }
+    return window;
+}
+
+// Moves the window into the owner's screen as far as it fits, its top-left corner (and title bar) first.
+void keepOnScreen(QWidget &window, const QWidget &owner) {
+    const QScreen *screen = owner.screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect room = screen->availableGeometry();
+    const int x = std::max(room.left(), std::min(window.x(), room.right() + 1 - window.width()));
+    const int y = std::max(room.top(), std::min(window.y(), room.bottom() + 1 - window.height()));
+    window.move(x, y);
+}
+
 QString messagePage(const QString &text) {
     return QStringLiteral("<html><head><title>%1</title></head><body><p>%2</p></body></html>")
         .arg(ResStr::HelpWindowTitle.toHtmlEscaped(), text.toHtmlEscaped());
@@ -35,6 +61,11 @@ THelpWindow::THelpWindow(const ChmEntryPoints &library, const QString &helpFile,
     setAttribute(Qt::WA_DeleteOnClose);
     setOpenLinks(false);
     resize(640, 560);
+    // Without a position of its own the window manager may put the window anywhere, often a screen corner.
+    if (owner != nullptr) {
+        PlaceCentredOver(*this, *outermostWindow(*owner));
+        keepOnScreen(*this, *owner);
+    }
     connect(this, &QTextBrowser::anchorClicked, this, &THelpWindow::followLink);
     connect(this, &QTextBrowser::sourceChanged, this, &THelpWindow::showTitle);
     showTitle();
@@ -51,6 +82,10 @@ QVariant THelpWindow::loadResource(int type, const QUrl &name) {
     }
     // An empty object is a folder of the file, or a page left empty: neither can be shown.
     if (std::optional<QByteArray> object = chm_.read(url.path()); object && !object->isEmpty()) {
+        if (type == QTextDocument::HtmlResource && IsSitemapPath(url.path())) {
+            const bool index = url.path().endsWith(QStringLiteral(".hhk"), Qt::CaseInsensitive);
+            return SitemapPage(*object, index ? ResStr::HelpIndexTitle : ResStr::HelpContentsTitle);
+        }
         return *object;
     }
     if (type != QTextDocument::HtmlResource) {
@@ -72,6 +107,8 @@ void THelpWindow::followLink(const QUrl &link) {
 
 void THelpWindow::showTitle() {
     const QString title = documentTitle();
+    // The first page bears the help's own name; it is not doubled.
     const QString programTitle = ResStr::HelpWindowTitle;
-    setWindowTitle(title.isEmpty() ? programTitle : title + QStringLiteral(" - ") + programTitle);
+    setWindowTitle(title.isEmpty() || title == programTitle ? programTitle
+                                                            : title + QStringLiteral(" - ") + programTitle);
 }

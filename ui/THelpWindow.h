@@ -4,12 +4,14 @@
 
 #include <QTextBrowser>
 
-// The help window: shows the pages of a compiled help file with their pictures and style sheets, follows the
-// links inside the file and hands web and mail links to the desktop.
+// The help window: shows the pages of a compiled help file with their pictures and style sheets, its contents
+// and index files as pages of links, follows the links inside the file and hands web and mail links to the
+// desktop.
 class THelpWindow : public QTextBrowser {
     Q_OBJECT
 public:
-    // owner: the window the help window belongs to (it stays above it and goes with it); may be nullptr.
+    // owner: the window the help window belongs to (it stays above it and goes with it); may be nullptr. The
+    // window opens centred over the main window, the outermost window above the owner.
     THelpWindow(const ChmEntryPoints &library, const QString &helpFile, QWidget *owner);
 
     const QString &HelpFile() const { return helpFile_; }

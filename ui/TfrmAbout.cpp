@@ -27,6 +27,8 @@ bool isLeftClick(const QObject *watched, const QEvent *event) {
 TfrmAbout::TfrmAbout(const QWidget *centreOver) : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
     InitArtwork();
     setObjectName(QStringLiteral("frmAbout"));
+    // The box has no frame to show it, but the desktop's window list and task bar name it.
+    setWindowTitle(ResStr::AboutTitle);
     setFixedSize(400, 234);
 
     Image1 = new QLabel(this);

@@ -473,6 +473,42 @@ private slots:
         QTRY_VERIFY(!batch_->DecoderActive());
     }
 
+    // The list marks the entry being decoded, and a failed one with its log line until it runs again.
+    void entriesAreMarkedWhileRunningAndAfterFailing() {
+        const QString bad = addSong(u"bad.mp3"_s, u"progress 10\nexit 1\n"_s);
+        addSong(u"good.mp3"_s);
+        const auto markOf = [this](const QString &name) {
+            const int row = queue_->FindFileEntry(name, musicDir());
+            return row < 0 ? TEntryMark{} : queue_->model().mark(row);
+        };
+        TEntryMark whileRunning;
+        whenStatusFirstStarts(u"Working on file 1"_s, [&] { whileRunning = markOf(u"bad.mp3"_s); });
+        view_->answers = {TViewLogAnswer::DontView};
+        batch_->ActionDecodeExecute();
+        QCOMPARE(whileRunning.Kind, TEntryMark::State::Running);
+        QCOMPARE(batch_->Run().FilesFailed, 1);
+        QCOMPARE(markOf(u"bad.mp3"_s).Kind, TEntryMark::State::Failed);
+        QCOMPARE(markOf(u"bad.mp3"_s).Reason, batch_->Run().LogLines.first());
+        QCOMPARE(markOf(u"bad.mp3"_s).Reason,
+                 u"An error occurred while trying to decode \""_s + bad + u"\"!"_s);
+
+        // The next batch runs it again: marked as running, and after "Stop now" not marked at all.
+        QFile script(bad);
+        QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write("progress 10\nhang\n");
+        script.close();
+        whenStatusFirstStarts(u"Working on file 1"_s, [&] {
+            whileRunning = markOf(u"bad.mp3"_s);
+            view_->answers = {TStopAnswer::StopNow};
+            QTimer::singleShot(0, batch_.get(), [this] { batch_->ActionCancelExecute(); });
+        });
+        batch_->ActionDecodeExecute();
+        QCOMPARE(batch_->Run().State, TBatchState::StopNow);
+        QCOMPARE(whileRunning.Kind, TEntryMark::State::Running);
+        QCOMPARE(markOf(u"bad.mp3"_s).Kind, TEntryMark::State::None);
+        QTRY_VERIFY(!batch_->DecoderActive());
+    }
+
     void lateAnswerLeavesTheBatchFinished() {
         addSong(u"1.mp3"_s, u"progress 10\nwav 1000\nsleep 300\nexit 0\n"_s);
         whenStatusFirstStarts(u"Working on file 1"_s, [&] {

@@ -1,6 +1,7 @@
 #include "filelist/FileListModel.h"
 #include "platform/DayTime.h"
 
+#include <QImage>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
@@ -49,6 +50,9 @@ private slots:
     void findAfterRowsMoved();
     void sortOrder_data();
     void sortOrder();
+    void namesSortAsFileManagersShowThem_data();
+    void namesSortAsFileManagersShowThem();
+    void sortRequestsASave();
     void columnClickDirection();
     void sortKeepsSelectionWithItsEntries();
     void removeEntries_data();
@@ -59,6 +63,8 @@ private slots:
     void moveEntry();
     void moveEntryToEndKeepsArrow();
     void dragMimeIsOwn();
+    void marksShowBesideTheName();
+    void marksGoWithTheirEntries();
 };
 
 void TestFileListModel::columns() {
@@ -188,6 +194,68 @@ void TestFileListModel::sortOrder() {
     QVERIFY(model.sortArrowVisible());
     QCOMPARE(model.sortColumn(), column);
     QCOMPARE(int(model.sortOrder()), order);
+}
+
+void TestFileListModel::namesSortAsFileManagersShowThem_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("expected");
+
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QStringList byName = {u"/m/apple.mp3"_s,    u"/m/Åsa.mp3"_s,      u"/n/song.mp3"_s,
+                                u"/m/Song.mp3"_s,     u"/m/Track 2.mp3"_s,  u"/m/Track 10.mp3"_s,
+                                u"/m/Disc 2/x.mp3"_s, u"/m/disc 10/y.mp3"_s};
+    QTest::newRow("numbers by value, accents by the locale, case last")
+        << english << 0
+        << QStringList({u"/m/apple.mp3"_s, u"/m/Åsa.mp3"_s, u"/n/song.mp3"_s, u"/m/Song.mp3"_s,
+                        u"/m/Track 2.mp3"_s, u"/m/Track 10.mp3"_s, u"/m/Disc 2/x.mp3"_s,
+                        u"/m/disc 10/y.mp3"_s});
+    QTest::newRow("Swedish puts Å after Z")
+        << QLocale(QLocale::Swedish, QLocale::Sweden) << 0
+        << QStringList({u"/m/apple.mp3"_s, u"/n/song.mp3"_s, u"/m/Song.mp3"_s, u"/m/Track 2.mp3"_s,
+                        u"/m/Track 10.mp3"_s, u"/m/Disc 2/x.mp3"_s, u"/m/disc 10/y.mp3"_s, u"/m/Åsa.mp3"_s});
+    QTest::newRow("the C locale sorts as English, not by code points")
+        << QLocale::c() << 0
+        << QStringList({u"/m/apple.mp3"_s, u"/m/Åsa.mp3"_s, u"/n/song.mp3"_s, u"/m/Song.mp3"_s,
+                        u"/m/Track 2.mp3"_s, u"/m/Track 10.mp3"_s, u"/m/Disc 2/x.mp3"_s,
+                        u"/m/disc 10/y.mp3"_s});
+    // As the folder scan lists the tree: a subfolder's files where the subfolder's name falls among the
+    // folder's names, folders of numbers by value.
+    QTest::newRow("path part by part")
+        << english << 1
+        << QStringList({u"/m/apple.mp3"_s, u"/m/Åsa.mp3"_s, u"/m/Disc 2/x.mp3"_s, u"/m/disc 10/y.mp3"_s,
+                        u"/m/Song.mp3"_s, u"/m/Track 2.mp3"_s, u"/m/Track 10.mp3"_s, u"/n/song.mp3"_s});
+}
+
+void TestFileListModel::namesSortAsFileManagersShowThem() {
+    QFETCH(QLocale, locale);
+    QFETCH(int, column);
+    QFETCH(QStringList, expected);
+    TFileListModel model;
+    model.setLocale(locale);
+    // Added in an order that matches none of the expected ones.
+    for (const QString &path :
+         {u"/m/Track 10.mp3"_s, u"/m/disc 10/y.mp3"_s, u"/m/Song.mp3"_s, u"/m/Åsa.mp3"_s, u"/m/Track 2.mp3"_s,
+          u"/n/song.mp3"_s, u"/m/apple.mp3"_s, u"/m/Disc 2/x.mp3"_s}) {
+        const qsizetype slash = path.lastIndexOf(u'/') + 1;
+        QVERIFY(model.append(item(path.mid(slash), path.left(slash))));
+    }
+    model.sort(column, Qt::AscendingOrder);
+    QCOMPARE(paths(model), expected);
+    model.sort(column, Qt::DescendingOrder);
+    std::reverse(expected.begin(), expected.end());
+    QCOMPARE(paths(model), expected);
+}
+
+void TestFileListModel::sortRequestsASave() {
+    // The queue is decoded in the sorted order: the saved list must follow, like after a drag.
+    TFileListModel model;
+    fill(model, 3);
+    QSignalSpy saves(&model, &TFileListModel::entriesDeleted);
+    model.ColumnClick(0);
+    QCOMPARE(saves.count(), 1);
+    model.ColumnClick(0);
+    QCOMPARE(saves.count(), 2);
 }
 
 void TestFileListModel::columnClickDirection() {
@@ -367,6 +435,62 @@ void TestFileListModel::dragMimeIsOwn() {
     files.setUrls({QUrl::fromLocalFile(u"/m/0"_s)});
     QVERIFY(!model.isOwnDrag(&files));
     QCOMPARE(model.supportedDropActions(), Qt::MoveAction);
+}
+
+void TestFileListModel::marksShowBesideTheName() {
+    TFileListModel model;
+    fill(model, 3);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    const QString reason = u"An error occurred while trying to decode \"/m/1\"!"_s;
+    model.setMark(0, {TEntryMark::State::Running, QString()});
+    model.setMark(1, {TEntryMark::State::Failed, reason});
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(changed[1][0].value<QModelIndex>().row(), 1);
+
+    const auto icon = [&](int row, int column) {
+        return model.data(model.index(row, column), Qt::DecorationRole).value<QImage>();
+    };
+    const auto tip = [&](int row, int column) {
+        return model.data(model.index(row, column), Qt::ToolTipRole).toString();
+    };
+    QVERIFY(!icon(0, 0).isNull());
+    QVERIFY(!icon(1, 0).isNull());
+    QVERIFY(icon(0, 0) != icon(1, 0));
+    QVERIFY(icon(2, 0).isNull());
+    QVERIFY(icon(1, 1).isNull()); // only beside the name
+    QCOMPARE(tip(0, 0), u"Being decoded now."_s);
+    QCOMPARE(tip(1, 0), reason);
+    QCOMPARE(tip(2, 0), QString());
+    // The path's tooltip is the whole folder, whatever the mark.
+    QCOMPARE(tip(1, 1), u"/m/"_s);
+    QCOMPARE(tip(1, 2), QString());
+
+    model.setMark(1, {});
+    QVERIFY(icon(1, 0).isNull());
+    QCOMPARE(tip(1, 0), QString());
+    model.setMark(7, {TEntryMark::State::Failed, reason}); // no such row: nothing happens
+    QCOMPARE(changed.count(), 3);
+}
+
+void TestFileListModel::marksGoWithTheirEntries() {
+    TFileListModel model;
+    fill(model, 4);
+    model.setMark(0, {TEntryMark::State::Failed, u"zero"_s});
+    model.setMark(2, {TEntryMark::State::Running, QString()});
+    model.setMark(3, {TEntryMark::State::Running, QString()});
+    model.sort(0, Qt::DescendingOrder); // 3 2 1 0
+    QCOMPARE(model.mark(3).Reason, u"zero"_s);
+    QCOMPARE(model.mark(0).Kind, TEntryMark::State::Running);
+    model.moveEntryToEnd(3); // 3 2 1 0 stays, 0 is last already
+    model.moveEntry(1, 4);   // 3 1 0 2
+    QCOMPARE(model.mark(3).Kind, TEntryMark::State::Running);
+    model.removeEntries({0});
+    QCOMPARE(model.mark(0).Kind, TEntryMark::State::None);
+
+    // The batch's end takes the running marks only.
+    model.clearRunningMarks();
+    QCOMPARE(model.mark(1).Kind, TEntryMark::State::Failed);
+    QCOMPARE(model.mark(2).Kind, TEntryMark::State::None);
 }
 
 QTEST_GUILESS_MAIN(TestFileListModel)

@@ -49,6 +49,9 @@ private slots:
     void clearEmptiesAndSaves();
     void finishedEntryLeavesAndIsSaved();
     void failedEntryMovesToEnd();
+    void marksAreNotSaved();
+    void sortingGivesTheFolderScansOrder_data();
+    void sortingGivesTheFolderScansOrder();
 
     void addFilesExpandsPlaylistsInPlaceAndSavesOnce();
     void addFilesStopsAtAnUnreadablePlaylist();
@@ -305,6 +308,63 @@ void TestFileQueue::failedEntryMovesToEnd() {
     const QStringList expected = {paths[1], paths[2], paths[0]};
     QCOMPARE(listed(queue), expected);
     QCOMPARE(readFile(ProgramPaths().listFile()), asListFile(expected));
+}
+
+void TestFileQueue::marksAreNotSaved() {
+    TFileQueue queue;
+    const QStringList paths = makeFiles(3);
+    for (const QString &path : paths) {
+        queue.AddFile(path);
+    }
+    QSignalSpy saves(&queue, &TFileQueue::saveRequested);
+    queue.MarkFailed(paths[0], u"failed"_s);
+    queue.MarkRunning(paths[1]);
+    queue.MarkFailed(file(u"m/9.mp3"_s), u"not listed"_s);
+    QCOMPARE(saves.count(), 0);
+    queue.SaveFileList();
+    QCOMPARE(readFile(ProgramPaths().listFile()), asListFile(paths));
+
+    // A run replaces a failure's mark; its end takes only the running mark.
+    queue.MarkRunning(paths[0]);
+    QCOMPARE(queue.model().mark(0).Kind, TEntryMark::State::Running);
+    queue.MarkRunEnded(paths[0]);
+    QCOMPARE(queue.model().mark(0).Kind, TEntryMark::State::None);
+    queue.MarkFailed(paths[0], u"failed again"_s);
+    queue.MarkRunEnded(paths[0]);
+    QCOMPARE(queue.model().mark(0).Reason, u"failed again"_s);
+    queue.ClearRunningMarks();
+    QCOMPARE(queue.model().mark(1).Kind, TEntryMark::State::None);
+    QCOMPARE(queue.model().mark(0).Kind, TEntryMark::State::Failed);
+}
+
+void TestFileQueue::sortingGivesTheFolderScansOrder_data() {
+    QTest::addColumn<int>("column");
+    QTest::newRow("by name, within one folder") << 0;
+    QTest::newRow("by path, a whole tree") << 1;
+}
+
+void TestFileQueue::sortingGivesTheFolderScansOrder() {
+    QFETCH(int, column);
+    // One collation for both: a sorted queue and a scanned folder never disagree.
+    const QStringList names = {u"Track 10.mp3"_s, u"Track 2.mp3"_s, u"Åsa.mp3"_s,  u"Zed.mp3"_s,
+                               u"apple.mp3"_s,    u"Song.mp3"_s,    u"song.mp3"_s, u"Ölund.mp3"_s};
+    for (const QString &name : names) {
+        makeFile(u"tree/"_s + name);
+        if (column == 1) {
+            makeFile(u"tree/Disc 2/"_s + name);
+            makeFile(u"tree/disc 10/"_s + name);
+        }
+    }
+    TFileQueue queue;
+    queue.AddFolder(file(u"tree"_s));
+    const QStringList scanned = listed(queue);
+    QCOMPARE(scanned.size(), column == 1 ? 3 * names.size() : names.size());
+
+    queue.model().sort(column, Qt::DescendingOrder);
+    queue.model().sort(2, Qt::AscendingOrder); // all of one size: stays reversed
+    QVERIFY(listed(queue) != scanned);
+    queue.model().sort(column, Qt::AscendingOrder);
+    QCOMPARE(listed(queue), scanned);
 }
 
 void TestFileQueue::addFilesExpandsPlaylistsInPlaceAndSavesOnce() {

@@ -53,7 +53,7 @@ void TestFolderWalk::visitsEveryNameDepthFirst() {
 
 void TestFolderWalk::namesComeInFileManagerOrder() {
     const QStringList order = {u"order/A.mp3"_s,         u"order/b.mp3"_s,       u"order/Disc 2/x.mp3"_s,
-                               u"order/disc 10/y.mp3"_s, u"order/Song.mp3"_s,    u"order/song.mp3"_s,
+                               u"order/disc 10/y.mp3"_s, u"order/song.mp3"_s,    u"order/Song.mp3"_s,
                                u"order/Track 1.mp3"_s,   u"order/track 2.mp3"_s, u"order/Track 10.mp3"_s};
     QStringList expected;
     // Created in reverse so that creation order cannot pass for sorting.

@@ -2,11 +2,16 @@
 #include "tests/TestProgramFolder.h"
 #include "ui/HTMLHelp_Decl.h"
 #include "ui/HelpMenu.h"
+#include "ui/HelpSitemap.h"
 #include "ui/HelpTopics.h"
+#include "ui/TFormLog.h"
+#include "ui/TFormOptions.h"
+#include "ui/TfrmAbout.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPixmap>
@@ -124,21 +129,21 @@ private slots:
             captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
         }
         QCOMPARE(captions,
-                 QStringList({u"Contents..."_s, u"-"_s, u"Frequently Asked Questions (FAQ)"_s, u"-"_s,
-                              u"Technical Support"_s, u"example.org on the web"_s, u"About..."_s}));
+                 QStringList({u"Contents..."_s, u"Index..."_s, u"-"_s, u"Frequently Asked Questions (FAQ)"_s,
+                              u"-"_s, u"Technical Support"_s, u"example.org on the web"_s, u"About..."_s}));
 
-        menu->actions().at(0)->trigger();
-        QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(folder_.filePath(u"tonewright.chm"_s))});
-        catcher.urls.clear();
-        menu->actions().at(2)->trigger();
-        menu->actions().at(2)->trigger();
+        // The help entries use the program's own help window, never a viewer the desktop may lack.
+        for (const int help : {0, 1, 3, 3}) {
+            menu->actions().at(help)->trigger();
+        }
         QVERIFY(helpWindows().isEmpty());
-        menu->actions().at(4)->trigger();
+        QVERIFY(catcher.urls.isEmpty());
         menu->actions().at(5)->trigger();
+        menu->actions().at(6)->trigger();
         QCOMPARE(catcher.urls,
                  QList<QUrl>({QUrl(QStringLiteral("https://www.example.org/Tonewright/support.htm")),
                               QUrl(QStringLiteral("https://www.example.org/"))}));
-        menu->actions().at(6)->trigger();
+        menu->actions().at(7)->trigger();
         QCOMPARE(aboutCalls, 1);
     }
 
@@ -156,6 +161,136 @@ private slots:
         QCOMPARE(showTopic(QStringLiteral("Frequently Asked Questions.htm")), window);
         QCOMPARE(window->documentTitle(), QStringLiteral("Frequently Asked Questions"));
         QCOMPARE(helpWindows().size(), 1);
+    }
+
+    void helpMenuOpensTheHelpWindow_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("contents: the first page") << 0 << u"Tonewright Help"_s << u"Welcome to Tonewright"_s;
+        QTest::newRow("index") << 1 << u"Index - Tonewright Help"_s
+                               << u"Delete source file after processing"_s;
+        QTest::newRow("questions") << 3 << u"Frequently Asked Questions - Tonewright Help"_s
+                                   << u"A file failed. What does that mean?"_s;
+    }
+    void helpMenuOpensTheHelpWindow() {
+        QFETCH(int, item);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QWidget owner;
+        QMenu *menu = BuildHelpMenu(&owner, [] {});
+        menu->actions().at(item)->trigger();
+        const QList<QTextBrowser *> windows = helpWindows();
+        QCOMPARE(windows.size(), 1);
+        QCOMPARE(windows.first()->windowTitle(), title);
+        QVERIFY2(windows.first()->toPlainText().contains(text), qPrintable(windows.first()->toPlainText()));
+        QVERIFY(catcher.urls.isEmpty());
+    }
+
+    void indexLinksLeadToTheirPages() {
+        QTextBrowser *window = showTopic(QStringLiteral("tonewright.hhk"));
+        QCOMPARE(window->documentTitle(), QStringLiteral("Index"));
+        // Every entry once, in the file's order, each a link to its page.
+        const QString shown = window->toPlainText();
+        QVERIFY(shown.indexOf(u"Add"_s) < shown.indexOf(u"Cancel"_s));
+        QCOMPARE(shown.count(u"Command line switch -C"_s), 1);
+        QVERIFY(window->toHtml().contains(u"href=\"Frequently Asked Questions.htm#stop\""_s));
+        emit window->anchorClicked(QUrl(QStringLiteral("Frequently Asked Questions.htm#stop")));
+        QCOMPARE(window->documentTitle(), QStringLiteral("Frequently Asked Questions"));
+        QCOMPARE(window->source().fragment(), QStringLiteral("stop"));
+    }
+
+    void sitemapsAreReadAsText_data() {
+        QTest::addColumn<QByteArray>("sitemap");
+        QTest::addColumn<QString>("page");
+        const QString head = u"<html><head><title>T</title></head><body><h1>T</h1><ul>\n"_s;
+        const QString tail = u"</ul></body></html>"_s;
+        QTest::newRow("entries in order, one without a page left out")
+            << QByteArray(
+                   "<UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"B\">"
+                   "<param name=\"Local\" value=\"b.htm\"></OBJECT>"
+                   "<LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Heading\"></OBJECT>"
+                   "<LI><object TYPE=\"text/sitemap\"><PARAM NAME=\"local\" VALUE=\"a.htm#x\"></object>")
+            << head + u"<li><a href=\"b.htm\">B</a></li>\n<li><a href=\"a.htm#x\">a.htm#x</a></li>\n"_s +
+                   tail;
+        QTest::newRow("markup in values stays text")
+            << QByteArray("<OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"&lt;b&gt; &amp; x\">"
+                          "<param name=\"Local\" value=\"a&quot;b.htm\"></OBJECT>")
+            << head + u"<li><a href=\"a&quot;b.htm\">&lt;b&gt; &amp; x</a></li>\n"_s + tail;
+        QTest::newRow("Windows character set")
+            << QByteArray("<OBJECT type=\"text/sitemap\"><param name=\"Name\" "
+                          "value=\"\xC5sa\"><param name=\"Local\" "
+                          "value=\"a.htm\"></OBJECT>")
+            << head + u"<li><a href=\"a.htm\">Åsa</a></li>\n"_s + tail;
+        QTest::newRow("not a sitemap") << QByteArray("\xff\xfe<OBJECT type=\"text/sitemap\"") << head + tail;
+    }
+    void sitemapsAreReadAsText() {
+        QFETCH(QByteArray, sitemap);
+        QFETCH(QString, page);
+        QCOMPARE(SitemapPage(sitemap, u"T"_s), page);
+    }
+
+    // Offscreen, the screen is 800 x 600 pixels and the help window 640 x 560.
+    void helpWindowOpensCentredOverTheMainWindow_data() {
+        QTest::addColumn<QRect>("main");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("centred") << QRect(120, 170, 452, 261) << true;
+        QTest::newRow("kept on the screen, the title bar first") << QRect(0, 0, 452, 261) << false;
+    }
+    void helpWindowOpensCentredOverTheMainWindow() {
+        QFETCH(QRect, main);
+        QFETCH(bool, fits);
+        QWidget mainWindow;
+        mainWindow.setGeometry(main);
+        mainWindow.show();
+        // Opened from a dialog of the main window, it is still centred over the main window.
+        QDialog options(&mainWindow);
+        options.setGeometry(main.left() + 50, main.top() + 20, 300, 200);
+        options.show();
+        QTextBrowser *window = showTopic(QStringLiteral("Options.htm"), &options);
+        QCOMPARE(window->parentWidget(), &options);
+        if (fits) {
+            const QPoint offset = window->frameGeometry().center() - mainWindow.frameGeometry().center();
+            QVERIFY2(offset.manhattanLength() <= 4, qPrintable(u"%1, %2"_s.arg(offset.x()).arg(offset.y())));
+        } else {
+            QCOMPARE(window->frameGeometry().topLeft(), QPoint(0, 0));
+        }
+    }
+
+    void helpKeyOpensTheTopicOfTheWindowInFront_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("main window") << u"main"_s << u"Tonewright Help"_s;
+        QTest::newRow("options dialog") << u"options"_s << u"Options - Tonewright Help"_s;
+        QTest::newRow("log window") << u"log"_s << u"Frequently Asked Questions - Tonewright Help"_s;
+        QTest::newRow("About box") << u"about"_s << u"Tonewright Help"_s;
+    }
+    void helpKeyOpensTheTopicOfTheWindowInFront() {
+        QFETCH(QString, window);
+        QFETCH(QString, title);
+        QWidget main;
+        InstallHelpKey(&main);
+        main.show();
+        std::unique_ptr<QWidget> front;
+        if (window == u"options") {
+            front = std::make_unique<TFormOptions>(&main);
+        } else if (window == u"log") {
+            front = std::make_unique<TFormLog>(&main);
+        } else if (window == u"about") {
+            front = std::make_unique<TfrmAbout>(&main);
+        }
+        QWidget *target = front ? front.get() : &main;
+        target->show();
+        QTest::keyClick(target, Qt::Key_F1);
+        const QList<QTextBrowser *> windows = helpWindows();
+        QCOMPARE(windows.size(), 1);
+        QCOMPARE(windows.first()->windowTitle(), title);
+        if (window == u"log") {
+            QCOMPARE(windows.first()->source().fragment(), u"failed"_s);
+        }
+        // F1 in the help window itself opens nothing more.
+        QTest::keyClick(windows.first(), Qt::Key_F1);
+        QCOMPARE(helpWindows(), windows);
     }
 
     void pagesBringTheirPicturesAndStyleSheet() {

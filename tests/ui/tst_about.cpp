@@ -43,6 +43,8 @@ private slots:
         TfrmAbout about(&main);
         QVERIFY(about.parent() == nullptr);
         QVERIFY(about.windowFlags().testFlag(Qt::FramelessWindowHint));
+        // No frame shows it, but the desktop's window list does.
+        QCOMPARE(about.windowTitle(), u"About Tonewright"_s);
         QCOMPARE(about.size(), QSize(400, 234));
         // Centred over the main window's frame; the About box has none.
         const QRect frame = main.frameGeometry();

@@ -5,9 +5,11 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 
@@ -39,6 +41,9 @@ private slots:
     void dragMovesTheFocusedEntry();
     void dropWithoutTargetDoesNothing();
     void filesFromOutsideAreLeftToTheWindow();
+    void pathTakesTheFreeWidth();
+    void cutTextsShowWholeAsTooltips_data();
+    void cutTextsShowWholeAsTooltips();
 
 private:
     QPoint rowCentre(int row) const { return view_->visualRect(model_->index(row, 0)).center(); }
@@ -76,10 +81,8 @@ void TestFileListView::cleanup() {
 }
 
 void TestFileListView::settings() {
-    const QList<int> widths = {150, 150, 75};
-    for (int column = 0; column < 3; ++column) {
-        QCOMPARE(view_->header()->sectionSize(column), widths[column]);
-    }
+    QCOMPARE(view_->header()->sectionSize(TFileListModel::ColumnFileName), 150);
+    QCOMPARE(view_->header()->sectionSize(TFileListModel::ColumnSize), 75);
     QVERIFY(view_->header()->sectionSize(TFileListModel::ColumnDate) >= 100);
     QCOMPARE(view_->selectionMode(), QAbstractItemView::ExtendedSelection);
     QCOMPARE(view_->selectionBehavior(), QAbstractItemView::SelectRows);
@@ -235,6 +238,57 @@ void TestFileListView::filesFromOutsideAreLeftToTheWindow() {
     QDragEnterEvent foreignEnter(rowCentre(0), Qt::MoveAction, foreign.get(), Qt::LeftButton, {});
     QApplication::sendEvent(view_->viewport(), &foreignEnter);
     QVERIFY(!foreignEnter.isAccepted());
+}
+
+void TestFileListView::pathTakesTheFreeWidth() {
+    QHeaderView *header = view_->header();
+    const auto othersWidth = [&] {
+        return header->sectionSize(TFileListModel::ColumnFileName) +
+               header->sectionSize(TFileListModel::ColumnSize) +
+               header->sectionSize(TFileListModel::ColumnDate);
+    };
+    const int narrow = header->sectionSize(TFileListModel::ColumnPath);
+    QCOMPARE(narrow + othersWidth(), view_->viewport()->width());
+    view_->resize(900, 300);
+    QTRY_COMPARE(header->sectionSize(TFileListModel::ColumnPath) + othersWidth(), view_->viewport()->width());
+    QCOMPARE(header->sectionSize(TFileListModel::ColumnPath), narrow + 400);
+    // A long path keeps its end (artist and album) in view.
+    QCOMPARE(view_->textElideMode(), Qt::ElideMiddle);
+}
+
+void TestFileListView::cutTextsShowWholeAsTooltips_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("failed");
+    QTest::addColumn<QString>("tip");
+
+    const QString longFolder = u"/home/someone/Music/Collections/An Artist With A Long Name/The Album/"_s;
+    const QString longName = u"01 - An Artist With A Long Name - The First Song Of The Album.mp3"_s;
+    QTest::newRow("path, short") << u"a.mp3"_s << u"/m/"_s << 1 << false << u"/m/"_s;
+    QTest::newRow("path, cut") << u"a.mp3"_s << longFolder << 1 << false << longFolder;
+    QTest::newRow("name, whole: no tooltip") << u"a.mp3"_s << longFolder << 0 << false << QString();
+    QTest::newRow("name, cut") << longName << u"/m/"_s << 0 << false << longName;
+    QTest::newRow("name, failed") << u"a.mp3"_s << u"/m/"_s << 0 << true << u"why"_s;
+    QTest::newRow("name, cut and failed") << longName << u"/m/"_s << 0 << true << longName + u"\nwhy"_s;
+}
+
+void TestFileListView::cutTextsShowWholeAsTooltips() {
+    QFETCH(QString, name);
+    QFETCH(QString, folder);
+    QFETCH(int, column);
+    QFETCH(bool, failed);
+    QFETCH(QString, tip);
+    model_->clear();
+    QVERIFY(model_->append(TFileItem{name, folder, 0, 0}));
+    if (failed) {
+        model_->setMark(0, {TEntryMark::State::Failed, u"why"_s});
+    }
+    const QRect cell = view_->visualRect(model_->index(0, column));
+    QHelpEvent help(QEvent::ToolTip, cell.center(), view_->viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(view_->viewport(), &help);
+    QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), tip);
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(TestFileListView)

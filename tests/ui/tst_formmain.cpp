@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -611,6 +612,22 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(QFile::exists(ProgramPaths().listFile()));
         QVERIFY(fixture.listText().isEmpty());
+    }
+
+    // The queue is decoded in the sorted order; a restart after a crash must find that order.
+    void sortingByAHeadingSavesTheNewOrder() {
+        Fixture fixture;
+        TFormMain &form = fixture.start();
+        const QString ten = fixture.makeFile(QStringLiteral("Track 10.mp3"));
+        const QString two = fixture.makeFile(QStringLiteral("Track 2.mp3"));
+        form.Queue().AddFile(ten);
+        form.Queue().AddFile(two);
+        form.Queue().SaveFileList();
+        QHeaderView *header = fixture.list().header();
+        const QPoint name(header->sectionViewportPosition(0) + 10, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, name);
+        QCOMPARE(form.Queue().model().item(0).FullPath(), two);
+        QTRY_COMPARE(fixture.listText(), (two + u"\r\n"_s + ten + u"\r\n"_s).toUtf8());
     }
 
     void optionsDialogCentredOkSavesCancelWritesNothing() {
