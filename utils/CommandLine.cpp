@@ -57,6 +57,8 @@ CommandLine ParseCommandLine(int argc, const char *const argv[]) {
             line.problem = "too many arguments";
         return line;
     }
+    for (int i = 1; i < argc && !line.check && std::string_view(argv[i]) != "--decode"; ++i)
+        line.check = std::string_view(argv[i]) == "--check";
     bool formatChosen = false;
     int at = 1;
     for (; at < argc; ++at) {
@@ -82,7 +84,6 @@ CommandLine ParseCommandLine(int argc, const char *const argv[]) {
         return line;
     }
     const std::string action = argv[at];
-    line.check = action == "--check";
     if (argc - at != 3) {
         line.problem = argc - at < 3 ? action + " needs an input and an output path" : "too many arguments";
         return line;

@@ -166,7 +166,8 @@ std::string CommentFrame(std::string_view data) {
     const auto encoding = static_cast<unsigned char>(data[0]);
     data.remove_prefix(1 + LanguageBytes);
     const auto [descriptionEnd, textStart] = StringEnd(data, encoding);
-    if (descriptionEnd > 0)
+    // An empty description may still hold a byte order mark.
+    if (!Decode(data.substr(0, descriptionEnd), encoding).empty())
         return {};
     data.remove_prefix(textStart);
     return Decode(data.substr(0, StringEnd(data, encoding).first), encoding);
