@@ -37,6 +37,10 @@ ExpectedOutput Expect(const FrameCount &count, SampleFormat samples) {
         expected.failure = "its format changes midway";
     else if (announced > 0 && count.frames < announced - 1)
         expected.failure = "it is truncated";
+    // Only Layer III streams have a LAME tag; one before frames of another layer makes libmpg123 cut in ways
+    // the count does not follow, so the file is decoded again rather than taken for complete.
+    else if (count.format.encoderDelay >= 0 && count.format.layer != 3)
+        expected.failure = "its LAME tag does not belong to its frames; only a new decode can tell";
     expected.format = {static_cast<uint32_t>(count.format.rate), static_cast<uint16_t>(count.channels),
                        samples};
     expected.dataBytes = static_cast<uint64_t>(count.samples) * expected.format.blockAlign();

@@ -11,8 +11,6 @@
 
 namespace {
 constexpr size_t CopyPiece = 64 * 1024;
-// A RIFF chunk's size has 32 bits: a larger ID3v2 tag (beyond what its own size field can say) cannot be.
-constexpr long long MostId3Bytes = 0xFFFFFFFELL;
 
 void AppendHead(unsigned char (&head)[8], const char *id, uint32_t size) {
     std::memcpy(head, id, 4);
@@ -33,10 +31,9 @@ TagChunks ReadTagChunks(InputFile &input) {
     if (fields.empty())
         fields = ReadId3v1Fields(input);
     chunks.info = BuildInfoChunk(fields);
-    if (tag.bytes <= MostId3Bytes) {
-        chunks.id3Position = tag.position;
-        chunks.id3Bytes = tag.bytes;
-    }
+    // An ID3v2 tag's size field (28 bits) keeps it far below the 4 GiB a chunk can hold.
+    chunks.id3Position = tag.position;
+    chunks.id3Bytes = tag.bytes;
     return chunks;
 }
 

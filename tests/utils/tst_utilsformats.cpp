@@ -344,6 +344,8 @@ void TestUtilsFormats::checksOutputs_data() {
     QTest::newRow("damaged input, its output") << QStringList() << u"damaged.mp3"_s << "" << 1;
     QTest::newRow("format changes midway, its output")
         << QStringList() << u"rate-change-joined.mp3"_s << "" << 1;
+    QTest::newRow("LAME tag before Layer I frames, its output")
+        << QStringList() << u"../fuzz/regressions/utils/frames-without-samples.mp3"_s << "" << 1;
     QTest::newRow("no input") << QStringList() << u"missing.mp3"_s << "" << 2;
     QTest::newRow("input is a folder") << QStringList() << u"."_s << "" << 2;
 }
