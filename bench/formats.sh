@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Times what the sample formats and the tags cost `utils`: `--decode` (16 bits), `--pcm24 --decode`,
-# `--float --decode` and `--tags --decode` on the same tagged corpus, and optionally another build of utils
-# (`--decode`), with hyperfine; prints each one's time relative to plain 16-bit decoding.
+# `--float --decode`, `--tags --decode` and `--check` on the same tagged corpus, and optionally another build of
+# utils (`--decode`); prints each one's time relative to plain 16-bit decoding.
 #
 # Usage: bench/formats.sh [utils binary [other utils binary]]
 #   Without a binary, a Release build of utils is made in build-bench/.
 #   FILES (default 4) files of MINUTES (default 5) minutes each; RUNS (default 10) timed runs.
 #   Each file gets an ID3v2 tag with the usual texts and a cover picture (docs/main-window.png) first.
-# Needs sox, lame, ffmpeg and hyperfine.
+# Needs sox, lame and ffmpeg.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 files=${FILES:-4}
@@ -42,21 +42,42 @@ fi
 # The WAV files go to memory (/dev/shm) where there is some, so that the times compare the decoding, not the disk.
 out=$(mktemp -d -p "$([ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")")
 trap 'rm -rf "$out"' EXIT
-each() { echo "for f in '$tagged'/*.mp3; do $1 \"\$f\" '$out/out.wav'; done"; }
-commands=(-n pcm16 "$(each "'$utils' --decode")" -n pcm24 "$(each "'$utils' --pcm24 --decode")"
-          -n float "$(each "'$utils' --float --decode")" -n tags "$(each "'$utils' --tags --decode")"
-          -n check "for f in '$tagged'/*.mp3; do '$utils' --check \"\$f\" '$out/out.wav'; done || true")
-[ -z "$other" ] || commands+=(-n other "$(each "'$(realpath "$other")' --decode")")
-hyperfine --style basic --warmup 1 --runs "$runs" --prepare sync --export-csv "$out/times.csv" "${commands[@]}" >&2
+names=(pcm16 pcm24 float tags check)
+declare -A options=([pcm16]=--decode [pcm24]="--pcm24 --decode" [float]="--float --decode" [tags]="--tags --decode"
+                    [check]=--check)
+[ -z "$other" ] || { names+=(other); other=$(realpath "$other"); }
+run() {
+    local f binary=$utils
+    [ "$1" != other ] || binary=$other
+    for f in "$tagged"/*.mp3; do
+        # shellcheck disable=SC2086 # the options are words
+        "$binary" ${options[$1]:---decode} "$f" "$out/out.wav" 2>/dev/null || true
+    done
+}
+# The runs take turns, one of each in every round, so that a machine whose load changes over time burdens all of
+# them alike; the first round warms up. Each run is timed after a sync, its times: wall, user, system.
+TIMEFORMAT='%R %U %S'
+for ((round = 0; round <= runs; round++)); do
+    for name in "${names[@]}"; do
+        sync
+        { time run "$name"; } 2>"$out/time"
+        [ "$round" -eq 0 ] || cat "$out/time" >>"$out/$name.times"
+    done
+done
 
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+echo "Corpus: $files files of $minutes minutes (stereo 44.1 kHz, tagged); $runs rounds after a warm-up round, each"
+echo "variant once per round. Medians; CPU: user + system time. \"check\" checks each input against the last"
+echo "file's output (one full answer, the others a mismatch)."
 echo
-echo "Corpus: $files files of $minutes minutes (stereo 44.1 kHz, tagged); $runs runs each. \"check\" checks the"
-echo "last file's output against every file (one full answer, the others a mismatch), so it counts each input."
-echo
-echo "| Run | Wall (s) | ± (s) | Best (s) | CPU (s) | Wall / pcm16 | Best / pcm16 | CPU / pcm16 |"
-echo "|---|---:|---:|---:|---:|---:|---:|---:|"
-awk -F, 'NR > 1 { name[NR] = $1; wall[NR] = $2; sd[NR] = $3; cpu[NR] = $5 + $6; best[NR] = $7; last = NR
-                  if ($1 == "pcm16") { baseWall = $2; baseCpu = $5 + $6; baseBest = $7 } }
-    END { for (i = 2; i <= last; i++)
-              printf "| %s | %.3f | %.3f | %.3f | %.3f | %.3f | %.3f | %.3f |\n", name[i], wall[i], sd[i], best[i],
-                     cpu[i], wall[i] / baseWall, best[i] / baseBest, cpu[i] / baseCpu }' "$out/times.csv"
+echo "| Run | Wall (s) | CPU (s) | User (s) | System (s) | Wall / pcm16 | CPU / pcm16 |"
+echo "|---|---:|---:|---:|---:|---:|---:|"
+for name in "${names[@]}"; do
+    wall=$(awk '{ print $1 }' "$out/$name.times" | median)
+    cpu=$(awk '{ print $2 + $3 }' "$out/$name.times" | median)
+    user=$(awk '{ print $2 }' "$out/$name.times" | median)
+    system=$(awk '{ print $3 }' "$out/$name.times" | median)
+    [ "$name" != pcm16 ] || { baseWall=$wall; baseCpu=$cpu; }
+    awk -v n="$name" -v w="$wall" -v c="$cpu" -v u="$user" -v s="$system" -v bw="$baseWall" -v bc="$baseCpu" \
+        'BEGIN { printf "| %s | %.3f | %.3f | %.3f | %.3f | %.3f | %.3f |\n", n, w, c, u, s, w / bw, c / bc }'
+done

@@ -27,8 +27,6 @@ public:
     double peak() const { return peak_; }
 
 private:
-    template <int Bytes> void toInteger(const unsigned char *floats, size_t count);
-
     SampleFormat format_;
     std::vector<unsigned char> converted_;
     size_t convertedBytes_ = 0;
