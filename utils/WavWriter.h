@@ -14,7 +14,7 @@ class WavWriter {
 public:
     bool open(const std::string &path, FileIdentity input) { return file_.open(path, input); }
     // Writes the first header. maxDataBytes: the most sample data that can follow; trailingBytes: the chunks
-    // that follow the samples, which finish() writes.
+    // that follow the samples, which the caller writes in full between endSamples() and finish().
     bool begin(const WavFormat &format, uint64_t maxDataBytes, uint64_t trailingBytes = 0);
     bool write(const unsigned char *samples, size_t bytes);
     // Brings the header up to date with the samples written so far.
