@@ -29,6 +29,7 @@ declare -A max_len=(
     [filelist]=4096
     [handover]=4096
     [utils]=16384
+    [id3]=4096
 )
 
 echo "== fuzz build"

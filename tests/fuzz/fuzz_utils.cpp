@@ -1,9 +1,12 @@
 // Arbitrary files decoded by the decoder program's own decoding run, in this process: the console goes to
-// /dev/null, the WAV file into the scratch folder. Whatever the input, the run ends with 0 or 1 and leaves
-// either no output or a WAV file whose header sizes match the file; a success always leaves one.
+// /dev/null, the WAV file into the scratch folder. The input's size chooses the sample format, and its tags
+// are copied. Whatever the input, the run ends with 0 or 1 and leaves either no output or a WAV file whose
+// chunks fill it exactly and whose header sizes match the file; a success always leaves one, which the output
+// check then finds complete.
 #include "ConsoleOutput.h"
 #include "DecodeConsole.h"
 #include "DecodeJob.h"
+#include "OutputCheck.h"
 #include "ScratchFolder.h"
 
 #include <fcntl.h>
@@ -28,13 +31,24 @@ std::string fileBytes(const std::string &path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A RIFF WAV file whose RIFF size and data size agree with its length (the decoder writes a 44-byte header;
-// the RF64 layout needs over 4 GiB of audio, out of reach here).
+// A RIFF WAV file whose RIFF size agrees with its length, whose chunks (each padded to an even size) fill it
+// exactly, and which has a format chunk and a data chunk (the RF64 layout needs over 4 GiB of audio, out of
+// reach here).
 bool isConsistentWav(const std::string &wav) {
-    constexpr size_t headerBytes = 44;
-    return wav.size() >= headerBytes && wav.compare(0, 4, "RIFF") == 0 && wav.compare(8, 4, "WAVE") == 0 &&
-           littleEndian32(wav, 4) == wav.size() - 8 && wav.compare(36, 4, "data") == 0 &&
-           littleEndian32(wav, 40) == wav.size() - headerBytes;
+    if (wav.size() < 12 || wav.compare(0, 4, "RIFF") != 0 || wav.compare(8, 4, "WAVE") != 0 ||
+        littleEndian32(wav, 4) != wav.size() - 8) {
+        return false;
+    }
+    bool format = false;
+    bool data = false;
+    size_t at = 12;
+    while (at + 8 <= wav.size()) {
+        const uint64_t size = littleEndian32(wav, at + 4);
+        format = format || wav.compare(at, 4, "fmt ") == 0;
+        data = data || wav.compare(at, 4, "data") == 0;
+        at += 8 + size + (size & 1);
+    }
+    return at == wav.size() && format && data;
 }
 
 int consoleFd = -1;
@@ -53,17 +67,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const std::string input = Scratch().write("input.mp3", data, size);
     const std::string output = Scratch().path("output.wav");
     std::filesystem::remove(output);
+    constexpr SampleFormat formats[] = {SampleFormat::Pcm16, SampleFormat::Pcm24, SampleFormat::Float32};
+    OutputOptions options;
+    options.samples = formats[size % 3];
+    options.tags = true;
     int exitCode = -1;
+    int checkCode = -1;
     {
         ConsoleOutput out(consoleFd);
         DecodeConsole console(out);
-        exitCode = DecodeFile(input, output, console);
+        exitCode = DecodeFile(input, output, console, options);
+        if (exitCode == 0) {
+            checkCode = CheckOutput(input, output, options.samples, console);
+            const std::string wav = fileBytes(output);
+            const std::string shorter =
+                Scratch().write("shorter.wav", reinterpret_cast<const uint8_t *>(wav.data()),
+                                wav.size() > 0 ? wav.size() - 1 : 0);
+            if (wav.size() > 0 && CheckOutput(input, shorter, options.samples, console) == 0) {
+                std::abort();
+            }
+        }
     }
     if (exitCode != 0 && exitCode != 1) {
         std::abort();
     }
     const bool written = std::filesystem::exists(output);
-    if ((exitCode == 0 && !written) || (written && !isConsistentWav(fileBytes(output)))) {
+    if ((exitCode == 0 && (!written || (checkCode != 0 && checkCode != 1))) ||
+        (written && !isConsistentWav(fileBytes(output)))) {
         std::abort();
     }
     return 0;
