@@ -12,8 +12,8 @@ const char UsageText[] =
     "printing progress the way LAME's decode mode does.\n"
     "\n"
     "  --decode INPUT OUTPUT   decode INPUT into OUTPUT (an existing OUTPUT is replaced), 16-bit\n"
-    "                          PCM unless an option below says otherwise; with any option and\n"
-    "                          integer samples, a line \"clipped N samples, peak P dBFS\" after\n"
+    "                          PCM unless an option below says otherwise; with integer samples,\n"
+    "                          a line \"clipped N samples, peak P dBFS\" after\n"
     "                          the progress tells how many sample values were too loud for the\n"
     "                          format and how loud the loudest was\n"
     "  --pcm24                 write 24-bit PCM samples\n"
@@ -89,7 +89,6 @@ CommandLine ParseCommandLine(int argc, const char *const argv[]) {
         return line;
     }
     line.action = line.check ? CommandLine::Action::Check : CommandLine::Action::Decode;
-    line.options.clippingReport = at > 1;
     line.input = argv[at + 1];
     line.output = argv[at + 2];
     return line;

@@ -150,7 +150,7 @@ bool DecodeRun::decodeFrames() {
         console_.progress(stream_.frameInfo(), count_.frames);
     }
     console_.endProgress();
-    if (options_.clippingReport && options_.samples != SampleFormat::Float32)
+    if (options_.samples != SampleFormat::Float32)
         console_.clipping(samples_.clippedSamples(), samples_.peak());
     std::string readProblem;
     if (!wav_.endSamples() || !WriteTagChunks(tags_, input_, wav_.file(), readProblem))

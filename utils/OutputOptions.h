@@ -14,7 +14,4 @@ constexpr uint16_t BytesPerSample(SampleFormat format) {
 struct OutputOptions {
     SampleFormat samples = SampleFormat::Pcm16;
     bool tags = false; // copy the input's tags into the WAV file
-    // Report the clipping of integer samples after the progress. Off in LAME's own form of the command line,
-    // whose console output stays exactly LAME's.
-    bool clippingReport = false;
 };

@@ -121,7 +121,9 @@ void TestUtilsDecode::decodesFixtures() {
     CheckAgainstReference(folder.filePath(u"out.wav"_s), reference);
 
     const Console console = SplitConsole(run.standardError);
-    QVERIFY(console.after.isEmpty());
+    // After the progress only the clipping report, which for these fixtures counts nothing.
+    QCOMPARE(console.after.size(), 1);
+    QVERIFY2(console.after.first().startsWith(u"clipped 0 samples, peak "_s), qPrintable(console.after.first()));
     QVERIFY(console.header.size() >= 3);
     QCOMPARE(console.header[0], u"input:  "_s + input);
     QCOMPARE(console.header[1], u"\t"_s + description);
