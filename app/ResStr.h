@@ -68,7 +68,23 @@ inline const QString InputOutputSame = u"Input file and output file must be diff
 inline const QString InformationCaption = u"Information"_s;
 inline const QString SameOutputTwice =
     u"Two files of the list would be decoded to the same file \"%1\", and the second would replace the "
-    u"first.\r\n\r\nRemove one of them from the list, or let each WAV file go beside its MP3 file."_s;
+    u"first:\r\n\r\n\"%2\"\r\n\"%3\"\r\n\r\nRemove one of them from the list, or let each WAV file go beside "
+    u"its MP3 file."_s;
+inline const QString DecoderLacks =
+    u"The decoder \"%1\" cannot do what the options ask: %2.\r\n\r\nChoose other options, or put "
+    u"Tonewright's own decoder back in its place."_s;
+inline const QString DecoderDidNotAnswer =
+    u"the decoder did not say what it can do (it does not know \"--capabilities\")"_s;
+inline const QString CannotPcm24 = u"write 24-bit WAV files"_s;
+inline const QString CannotFloat = u"write 32-bit floating point WAV files"_s;
+inline const QString CannotTags = u"copy tags into the WAV files"_s;
+inline const QString CannotCheck = u"check whether a WAV file is complete (to skip it)"_s;
+inline const QString SkippedComplete = u"\"%1\": skipped (already complete)"_s;
+inline const QString SamplesClipped = u"\"%1\": %2 samples clipped (peak %3 dBFS)"_s;
+inline const QString OneSkipped = u"One file skipped (already complete)."_s;
+inline const QString ManySkipped = u"%1 files skipped (already complete)."_s;
+inline const QString OneClipped = u"One file clipped: see its line above."_s;
+inline const QString ManyClipped = u"%1 files clipped: see their lines above."_s;
 inline const QString OutputDecodedEarlier =
     u"The output file \"%1\" was already written by this batch for another file; it is not replaced."_s;
 inline const QString FileExists = u"File \"%1\" already exists.\r\n\r\nAre you sure overwrite it?"_s;
@@ -111,6 +127,19 @@ inline const QString NoOutputFolder =
 inline const QString OptionsCaption = u"Options"_s;
 inline const QString OneCoreHint = u"(this computer has 1 core)"_s;
 inline const QString CoresHint = u"(this computer has %1 cores)"_s;
+inline const QString KeepFolders = u"&Keep the folders below:"_s;
+inline const QString KeepFoldersBrowse = u"Choose the folder whose sub-folders are kept:"_s;
+inline const QString NoKeepFoldersFolder =
+    u"Please type or browse the folder whose sub-folders are kept, or clear \"Keep the folders below\"."_s;
+inline const QString WavFormatLabel = u"&WAV sample format:"_s;
+inline const QString WavFormat16 = u"16-bit (as today)"_s;
+inline const QString WavFormat24 = u"24-bit"_s;
+inline const QString WavFormatFloat = u"32-bit floating point (never clips)"_s;
+inline const QString CopyTags = u"Copy &tags into the WAV files"_s;
+inline const QString IfWavExistsLabel = u"When a WAV file already e&xists:"_s;
+inline const QString IfWavExistsAsk = u"Ask (as today)"_s;
+inline const QString IfWavExistsSkip = u"Skip it if it is complete"_s;
+inline const QString IfWavExistsReplace = u"Replace it"_s;
 
 // Help: the viewer binding's messages and the help window.
 inline const QString HelpLibraryMissing = u"HHCtrl.OCX not installed!\r HTMLHELP cannot displayed!"_s;

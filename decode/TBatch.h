@@ -58,6 +58,8 @@ signals:
 public:
     // Start checks; each returns true to go on.
     bool CheckDecoder();
+    // The decoder can do what the options ask of it; asked once per batch, only when they ask anything.
+    bool CheckDecoderCapabilities();
     bool CheckInputOutputDiffer(const QString &extension);
     bool CheckDistinctOutputs(const QString &extension);
     bool ConfirmOverwrite(const QString &extension);
@@ -72,9 +74,25 @@ private:
     // Starts runs on the next entries until the settings' Decoders run or no entry can start. A start that
     // fails ends the batch (StopAfterError), unless throwFirst asks the first start's error to be thrown.
     void StartFreeRuns(bool throwFirst);
-    // Starts the decoder on the entry of the row. Throws AppError when the output folder cannot be created,
-    // the output belongs to another input or the decoder cannot be started.
-    void StartRun(int row);
+    // Starts the decoder on the entry of the row, or only its check of an existing output when checking.
+    // Throws AppError when the output folder cannot be created, the output belongs to another input or the
+    // decoder cannot be started.
+    void StartRun(int row, bool checking);
+    // The folder whose tree is kept below the output folder, or empty.
+    QString KeepBelow() const;
+    // The file the entry's run will write, also when its folder does not exist yet.
+    QString PlannedOutput(const TFileItem &item) const;
+    // Whether the entry's existing output is to be checked before it is decoded: "skip if complete" is
+    // chosen, the output exists and no check of this batch found it incomplete.
+    bool NeedsCheck(const TFileItem &item, const QString &output) const;
+    // A check run has ended: a complete output skips its entry, any other answer has it decoded.
+    void FinishCheck(TDecoderRun &run);
+    // A skipped entry leaves the queue and counts as skipped; its source stays.
+    void FinishSkippedEntry(const QString &input);
+    // A decoded run that reported clipped samples counts as clipped and the log says how many.
+    void NoteClipping(const TDecoderRun &run);
+    // The summary lines of skipped and clipped files.
+    void AppendLibraryCounts();
     // Fails the entry of the row without running it: it goes to the end of the queue and the log says why.
     void FailWithoutRun(int row, const QString &logLine);
     // Whether the entry's run may write over its output. An entry that was queued when the batch started was
@@ -161,6 +179,12 @@ private:
     QSet<QString> askingOverwrite_;
     // "Yes to All" was answered in this batch.
     bool overwriteAll_ = false;
+    // "No to All" was answered in this batch.
+    bool keepAll_ = false;
+    // Entries whose outputs the start checks were told not to replace: they stay queued and do not run.
+    QSet<QString> keptAtStart_;
+    // Entries whose existing outputs a check of this batch found incomplete: they are decoded again.
+    QSet<QString> checkedIncomplete_;
     // The window was asked to close while the batch's loop ran.
     bool closeWhenOver_ = false;
     // The batch neither ends nor leaves its loop while one of these is pending.

@@ -31,6 +31,10 @@ void TBatch::FinishRun(TDecoderRun &run) {
         std::find_if(runs_.begin(), runs_.end(), [&run](const auto &r) { return r.get() == &run; });
     const std::unique_ptr<TDecoderRun> ended = std::move(*going);
     runs_.erase(going);
+    if (run.Checking) {
+        FinishCheck(run);
+        return;
+    }
 
     TRunFacts &facts = run.Facts;
     facts.exitedWithZero = run.Runner.ChildExit().Exited && run.Runner.ChildExit().Code == 0;
@@ -39,6 +43,7 @@ void TBatch::FinishRun(TDecoderRun &run) {
     run_.BytesCompleted += run.FileSize();
 
     if (!failed) {
+        NoteClipping(run);
         // Registered at once: another entry of this output must not run while the source is disposed of.
         for (const QString &key : outputKeys_->KeysOf(run.OutputPath())) {
             outputsWritten_.insert(key, run.InputPath());
@@ -143,6 +148,7 @@ void TBatch::EndBatch() {
     if (run_.FilesFailed > 0) {
         outcome += u'\n' + run_.LogLines.last();
     }
+    AppendLibraryCounts();
     view_.SetTrayTooltip(ResStr::FinishedDecode);
     view_.NotifyBatchEnd(outcome);
 }

@@ -4,6 +4,7 @@
 #include "app/Settings.h"
 #include "decode/BatchDecisions.h"
 #include "decode/DecoderRun.h"
+#include "decode/DecoderSwitches.h"
 #include "decode/IBatchView.h"
 #include "decode/OutputKeys.h"
 #include "decode/OutputPaths.h"
@@ -12,6 +13,7 @@
 #include "filelist/PathParts.h"
 #include "platform/AppError.h"
 #include "platform/CommandLine.h"
+#include "platform/ProgramAnswer.h"
 #include "process/Redirect.h"
 
 #include <QFileInfo>
@@ -22,16 +24,49 @@
 namespace {
 
 // The folder an entry's output will really go to: the chosen folder, also before it has been created.
-QString plannedFolder(const QString &outDir, const TFileItem &item) {
-    return IsBlankText(outDir) ? item.FilePath : WithTrailingSeparator(outDir);
+QString plannedFolder(const QString &outDir, const QString &keepBelow, const TFileItem &item) {
+    return IsBlankText(outDir) ? item.FilePath : KeptOutputFolder(outDir, keepBelow, item.FilePath);
 }
 
 // The file the entry's run will write, also when the chosen folder does not exist yet.
-QString plannedOutput(const QString &outDir, const TFileItem &item, const QString &extension) {
-    return plannedFolder(outDir, item) + OutputName(item.FileName, extension);
+QString plannedOutput(const QString &outDir, const QString &keepBelow, const TFileItem &item,
+                      const QString &extension) {
+    return plannedFolder(outDir, keepBelow, item) + OutputName(item.FileName, extension);
 }
 
+// Longest wait for the decoder's answer to "--capabilities", and the most of it that is read.
+constexpr int CapabilitiesTimeoutMs = 5000;
+constexpr qsizetype CapabilitiesMaxBytes = 4096;
+
 } // namespace
+
+QString TBatch::KeepBelow() const {
+    return settings_.KeepFolders ? settings_.KeepFoldersBelow : QString();
+}
+
+QString TBatch::PlannedOutput(const TFileItem &item) const {
+    return plannedOutput(settings_.OutDir, KeepBelow(), item, WavExtension);
+}
+
+bool TBatch::CheckDecoderCapabilities() {
+    const QStringList needed = NeededCapabilities(settings_);
+    if (needed.isEmpty()) {
+        return true;
+    }
+    const QString decoder = ProgramPaths().decoderFile();
+    const std::optional<TProgramAnswer> answer =
+        AskProgram(decoder, {QStringLiteral("--capabilities")}, CapabilitiesTimeoutMs, CapabilitiesMaxBytes);
+    if (!answer || answer->ExitCode != 0) {
+        view_.NoticeDecoderLacks(decoder, CapabilityTexts(needed) << ResStr::DecoderDidNotAnswer);
+        return false;
+    }
+    const QStringList lacking = LackingCapabilities(needed, QString::fromLocal8Bit(answer->Output));
+    if (lacking.isEmpty()) {
+        return true;
+    }
+    view_.NoticeDecoderLacks(decoder, CapabilityTexts(lacking));
+    return false;
+}
 
 bool TBatch::CheckDecoder() {
     if (QFileInfo(ProgramPaths().decoderFile()).isFile()) {
@@ -45,7 +80,8 @@ bool TBatch::CheckInputOutputDiffer(const QString &extension) {
     const TFileListModel &model = queue_.model();
     for (int row = 0; row < model.count(); ++row) {
         const TFileItem &item = model.item(row);
-        const QString output = CheckRuleOutputPath(settings_.OutDir, item.FilePath, item.FileName, extension);
+        const QString output =
+            CheckRuleOutputPath(settings_.OutDir, item.FilePath, item.FileName, extension, KeepBelow());
         if (output.compare(item.FullPath(), Qt::CaseInsensitive) == 0) {
             view_.NoticeInputOutputSame();
             return false;
@@ -57,35 +93,59 @@ bool TBatch::CheckInputOutputDiffer(const QString &extension) {
 bool TBatch::CheckDistinctOutputs(const QString &extension) {
     const TFileListModel &model = queue_.model();
     // Outputs are one file when the file system says so: by a shared key, not by their spelling.
-    QSet<QString> keys;
-    keys.reserve(model.count());
+    // Each key with the input that claimed it first, so that the refusal names both inputs.
+    QHash<QString, QString> inputsByKey;
+    inputsByKey.reserve(model.count());
     for (int row = 0; row < model.count(); ++row) {
-        const QString output = plannedOutput(settings_.OutDir, model.item(row), extension);
+        const TFileItem &item = model.item(row);
+        const QString output = plannedOutput(settings_.OutDir, KeepBelow(), item, extension);
         const QStringList outputKeys = outputKeys_->KeysOf(output);
         for (const QString &key : outputKeys) {
-            if (keys.contains(key)) {
-                view_.NoticeSameOutputTwice(output);
+            const auto first = inputsByKey.constFind(key);
+            if (first != inputsByKey.cend()) {
+                view_.NoticeSameOutputTwice(output, *first, item.FullPath());
                 return false;
             }
         }
-        keys.unite(QSet<QString>(outputKeys.cbegin(), outputKeys.cend()));
+        for (const QString &key : outputKeys) {
+            inputsByKey.insert(key, item.FullPath());
+        }
     }
     return true;
 }
 
 bool TBatch::ConfirmOverwrite(const QString &extension) {
+    keptAtStart_.clear();
+    // Skipping and replacing ask nothing; a skipped output is checked when its entry comes to run.
+    if (settings_.IfWavExists != TIfWavExists::Ask) {
+        return true;
+    }
     const TFileListModel &model = queue_.model();
     for (int row = 0; row < model.count(); ++row) {
-        const QString output = plannedOutput(settings_.OutDir, model.item(row), extension);
+        const TFileItem &item = model.item(row);
+        const QString output = plannedOutput(settings_.OutDir, KeepBelow(), item, extension);
         if (!QFileInfo::exists(output)) {
             continue;
         }
-        const TOverwriteAnswer answer = view_.AskOverwrite(output);
-        if (answer == TOverwriteAnswer::YesToAll) {
+        if (keepAll_) {
+            keptAtStart_.insert(item.FullPath());
+            continue;
+        }
+        switch (view_.AskOverwrite(output)) {
+        case TOverwriteAnswer::Yes:
+            break;
+        case TOverwriteAnswer::YesToAll:
             overwriteAll_ = true;
             return true;
-        }
-        if (answer != TOverwriteAnswer::Yes) {
+        case TOverwriteAnswer::NoToAll:
+            keepAll_ = true;
+            keptAtStart_.insert(item.FullPath());
+            break;
+        case TOverwriteAnswer::No:
+            keptAtStart_.insert(item.FullPath());
+            break;
+        case TOverwriteAnswer::Cancel:
+            keptAtStart_.clear();
             return false;
         }
     }
@@ -96,9 +156,10 @@ TListedEntries TBatch::ListedEntries() const {
     const TFileListModel *model = &queue_.model();
     TOutputKeys *keys = outputKeys_.get();
     const QString outDir = settings_.OutDir;
+    const QString keepBelow = KeepBelow();
     return {model->count(), [model](int row) { return model->item(row).FullPath(); },
-            [model, keys, outDir](int row) {
-                return keys->KeysOf(plannedOutput(outDir, model->item(row), WavExtension));
+            [model, keys, outDir, keepBelow](int row) {
+                return keys->KeysOf(plannedOutput(outDir, keepBelow, model->item(row), WavExtension));
             }};
 }
 
@@ -128,7 +189,7 @@ void TBatch::StartFreeRuns(bool throwFirst) {
         }
         const TFileItem item = queue_.model().item(row);
         const QString input = item.FullPath();
-        const QString output = plannedOutput(settings_.OutDir, item, WavExtension);
+        const QString output = PlannedOutput(item);
         // Only this entry fails; the runs that go and the entries after it are not its concern.
         if (ReplacesOutputOfOtherInput(outputsWritten_, outputKeys_->KeysOf(output), input)) {
             FailWithoutRun(row, ResStr::OutputDecodedEarlier.arg(output));
@@ -137,12 +198,13 @@ void TBatch::StartFreeRuns(bool throwFirst) {
         if (!MayWriteOutput(item, passedOver)) {
             continue;
         }
+        const bool checking = NeedsCheck(item, output);
         if (throwFirst && runs_.empty()) {
-            StartRun(row);
+            StartRun(row, checking);
             continue;
         }
         try {
-            StartRun(row);
+            StartRun(row, checking);
         } catch (const AppError &error) {
             // This entry stays listed; the runs that go are ended with the batch.
             StopAfterError(ResStr::CannotStart.arg(input, error.message()), error.message());
@@ -152,12 +214,16 @@ void TBatch::StartFreeRuns(bool throwFirst) {
 
 bool TBatch::MayWriteOutput(const TFileItem &item, QSet<QString> &passedOver) {
     const QString input = item.FullPath();
-    if (overwriteAll_ || !addedSinceStart_.contains(input)) {
+    if (overwriteAll_ || settings_.IfWavExists != TIfWavExists::Ask || !addedSinceStart_.contains(input)) {
         return true;
     }
-    const QString output = plannedOutput(settings_.OutDir, item, WavExtension);
+    const QString output = PlannedOutput(item);
     if (!QFileInfo::exists(output)) {
         return true;
+    }
+    if (keepAll_) {
+        ranThisBatch_.insert(input);
+        return false;
     }
     if (!askingOverwrite_.isEmpty()) {
         passedOver.insert(input);
@@ -173,6 +239,7 @@ bool TBatch::MayWriteOutput(const TFileItem &item, QSet<QString> &passedOver) {
         addedSinceStart_.remove(input);
     } else {
         // Not replaced: the entry stays queued and does not run in this batch.
+        keepAll_ = answer == TOverwriteAnswer::NoToAll;
         ranThisBatch_.insert(input);
     }
     return false;
@@ -187,18 +254,31 @@ void TBatch::FailWithoutRun(int row, const QString &logLine) {
     run_.LogLines.append(QString());
 }
 
-void TBatch::StartRun(int row) {
+bool TBatch::NeedsCheck(const TFileItem &item, const QString &output) const {
+    return settings_.IfWavExists == TIfWavExists::Skip && !checkedIncomplete_.contains(item.FullPath()) &&
+           QFileInfo::exists(output);
+}
+
+void TBatch::StartRun(int row, bool checking) {
     const TFileItem item = queue_.model().item(row);
-    const QString output =
-        StartRuleFolder(settings_.OutDir, item.FilePath) + OutputName(item.FileName, WavExtension);
+    const QString output = StartRuleFolder(settings_.OutDir, item.FilePath, KeepBelow()) +
+                           OutputName(item.FileName, WavExtension);
     auto run = std::make_unique<TDecoderRun>(item, output);
     TDecoderRun *started = run.get();
-    run->Runner.SetCommandLine(QuoteArgument(ProgramPaths().decoderFile()) + QStringLiteral(" --decode ") +
-                               QuoteArgument(item.FullPath()) + u' ' + QuoteArgument(output));
-    run->Runner.OnData = [this, started](TRedirector *, const char *data, int size) {
-        ParseDecoderOutput(*started, data, size);
-    };
-    run->Runner.OnErrorData = run->Runner.OnData;
+    started->Checking = checking;
+    QString commandLine = QuoteArgument(ProgramPaths().decoderFile());
+    for (const QString &option : DecoderSwitches(settings_, !checking)) {
+        commandLine += u' ' + option;
+    }
+    commandLine += checking ? QStringLiteral(" --check ") : QStringLiteral(" --decode ");
+    run->Runner.SetCommandLine(commandLine + QuoteArgument(item.FullPath()) + u' ' + QuoteArgument(output));
+    // A check's output tells nothing: only its exit code counts.
+    if (!checking) {
+        run->Runner.OnData = [this, started](TRedirector *, const char *data, int size) {
+            ParseDecoderOutput(*started, data, size);
+        };
+        run->Runner.OnErrorData = run->Runner.OnData;
+    }
     run->Runner.OnTerminated = [this, started](TRedirector *) {
         // An error here (the list cannot be saved) would leave nothing to end the loop once no decoder runs.
         try {
