@@ -26,7 +26,9 @@ TQuestionForm CloseDuringBatchQuestion();
 TQuestionForm ViewLogQuestion();
 TQuestionForm DecoderMissingNotice(const QString &decoderPath);
 TQuestionForm InputOutputSameNotice();
-TQuestionForm SameOutputTwiceNotice(const QString &output);
+TQuestionForm SameOutputTwiceNotice(const QString &output, const QString &firstInput,
+                                    const QString &secondInput);
+TQuestionForm DecoderLacksNotice(const QString &decoderPath, const QStringList &lacking);
 
 // The answers for the buttons' results (TModalResult); closing without a choice gives mrCancel.
 TOverwriteAnswer OverwriteAnswerOf(int result);
