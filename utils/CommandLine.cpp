@@ -4,15 +4,43 @@
 
 const char UsageText[] =
     "usage: utils --decode INPUT OUTPUT\n"
+    "       utils [--pcm24 | --float] [--tags] --decode INPUT OUTPUT\n"
+    "       utils [--pcm24 | --float] [--tags] --check INPUT OUTPUT\n"
+    "       utils --capabilities\n"
     "\n"
-    "Decodes the MPEG audio file INPUT (MP3, also MP2 and MP1) into OUTPUT, a 16-bit PCM\n"
-    "WAV file, printing progress the way LAME's decode mode does.\n"
+    "Decodes the MPEG audio file INPUT (MP3, also MP2 and MP1) into OUTPUT, a WAV file,\n"
+    "printing progress the way LAME's decode mode does.\n"
     "\n"
-    "  --decode INPUT OUTPUT   decode INPUT into OUTPUT (an existing OUTPUT is replaced)\n"
+    "  --decode INPUT OUTPUT   decode INPUT into OUTPUT (an existing OUTPUT is replaced), 16-bit\n"
+    "                          PCM unless an option below says otherwise; with any option and\n"
+    "                          integer samples, a line \"clipped N samples, peak P dBFS\" after\n"
+    "                          the progress tells how many sample values were too loud for the\n"
+    "                          format and how loud the loudest was\n"
+    "  --pcm24                 write 24-bit PCM samples\n"
+    "  --float                 write 32-bit floating-point samples, exactly as decoded, never\n"
+    "                          clipped (RF64 beyond 4 GiB)\n"
+    "  --tags                  copy the input's ID3 tags (ID3v2, else ID3v1) into OUTPUT: a LIST\n"
+    "                          INFO chunk (title, artist, album, track, year, genre, comment) and\n"
+    "                          the ID3v2 tag itself as an \"id3 \" chunk, both after the samples\n"
+    "  --check INPUT OUTPUT    tell, without decoding, whether OUTPUT is the complete WAV file that\n"
+    "                          --decode with the same sample format option writes for INPUT\n"
+    "                          (--tags is accepted and ignored); exit code 0: it is, 1: it is not\n"
+    "                          (one line on standard error says why), 2: a usage error or an\n"
+    "                          unreadable INPUT\n"
+    "  --capabilities          list the options above this decoder has, one per line:\n"
+    "                          pcm24, float, tags, check\n"
     "  -h, --help              show this text\n"
     "\n"
-    "Exit code 0: the whole input was decoded and OUTPUT completely written;\n"
+    "Exit code of --decode 0: the whole input was decoded and OUTPUT completely written;\n"
     "anything else: a problem, described on standard error.\n";
+
+const char CapabilitiesText[] = "pcm24\nfloat\ntags\ncheck\n";
+
+namespace {
+bool IsSampleFormatOption(std::string_view word) {
+    return word == "--pcm24" || word == "--float";
+}
+} // namespace
 
 CommandLine ParseCommandLine(int argc, const char *const argv[]) {
     CommandLine line;
@@ -21,23 +49,48 @@ CommandLine ParseCommandLine(int argc, const char *const argv[]) {
         return line;
     }
     const std::string_view first = argv[1];
-    if (first == "-h" || first == "--help") {
+    if (first == "-h" || first == "--help" || first == "--capabilities") {
         if (argc == 2)
-            line.action = CommandLine::Action::Help;
+            line.action =
+                first == "--capabilities" ? CommandLine::Action::Capabilities : CommandLine::Action::Help;
         else
             line.problem = "too many arguments";
         return line;
     }
-    if (first != "--decode") {
-        line.problem = "unknown option '" + std::string(first) + "'";
+    for (int i = 1; i < argc && !line.check && std::string_view(argv[i]) != "--decode"; ++i)
+        line.check = std::string_view(argv[i]) == "--check";
+    bool formatChosen = false;
+    int at = 1;
+    for (; at < argc; ++at) {
+        const std::string_view word = argv[at];
+        if (word == "--decode" || word == "--check")
+            break;
+        if (IsSampleFormatOption(word)) {
+            if (formatChosen) {
+                line.problem = "choose one sample format: --pcm24 or --float";
+                return line;
+            }
+            formatChosen = true;
+            line.options.samples = word == "--float" ? SampleFormat::Float32 : SampleFormat::Pcm24;
+        } else if (word == "--tags") {
+            line.options.tags = true;
+        } else {
+            line.problem = "unknown option '" + std::string(word) + "'";
+            return line;
+        }
+    }
+    if (at == argc) {
+        line.problem = "--decode or --check is missing";
         return line;
     }
-    if (argc != 4) {
-        line.problem = argc < 4 ? "--decode needs an input and an output path" : "too many arguments";
+    const std::string action = argv[at];
+    if (argc - at != 3) {
+        line.problem = argc - at < 3 ? action + " needs an input and an output path" : "too many arguments";
         return line;
     }
-    line.action = CommandLine::Action::Decode;
-    line.input = argv[2];
-    line.output = argv[3];
+    line.action = line.check ? CommandLine::Action::Check : CommandLine::Action::Decode;
+    line.options.clippingReport = at > 1;
+    line.input = argv[at + 1];
+    line.output = argv[at + 2];
     return line;
 }

@@ -1,17 +1,28 @@
 #pragma once
 
+#include "OutputOptions.h"
+
 #include <string>
 
-// What the command line asks for. Accepted are exactly "--decode INPUT OUTPUT", each path one argument taken
-// literally (even when it begins with "-"), and "-h" or "--help"; anything else is a usage error.
+// What the command line asks for:
+//   [--pcm24 | --float] [--tags] --decode INPUT OUTPUT   decode (without options exactly as LAME's decode
+//   mode)
+//   [--pcm24 | --float] [--tags] --check INPUT OUTPUT    tell whether OUTPUT is the complete decode of INPUT
+//   --capabilities                                       list what this decoder can do beyond LAME's
+//   -h | --help
+// The options come in any order before --decode or --check; each path is one argument taken literally (even
+// when it begins with "-"). Anything else is a usage error.
 struct CommandLine {
-    enum class Action { Decode, Help, UsageError };
+    enum class Action { Decode, Check, Capabilities, Help, UsageError };
     Action action = Action::UsageError;
+    OutputOptions options;
     std::string input;
     std::string output;
     std::string problem; // what is wrong with a rejected command line
+    bool check = false;  // --check was asked for, whose usage errors have an exit code of their own
 };
 
 CommandLine ParseCommandLine(int argc, const char *const argv[]);
 
 extern const char UsageText[];
+extern const char CapabilitiesText[];

@@ -2,6 +2,7 @@
 
 #include "ConsoleOutput.h"
 
+#include <cmath>
 #include <cstdio>
 #include <mpg123.h>
 
@@ -28,6 +29,18 @@ const char *LayerName(int layer) {
     return layer >= 1 && layer <= 3 ? Names[layer - 1] : "?";
 }
 
+const char *SampleDescription(SampleFormat samples) {
+    switch (samples) {
+    case SampleFormat::Pcm24:
+        return "(24 bit, Microsoft WAVE)\n";
+    case SampleFormat::Float32:
+        return "(32 bit float, Microsoft WAVE)\n";
+    case SampleFormat::Pcm16:
+        break;
+    }
+    return "(16 bit, Microsoft WAVE)\n";
+}
+
 // The line break LAME puts between a long file name and its description.
 const char *NameSeparator(const std::string &name, size_t longest) {
     return name.size() > longest ? "\n\t" : "  ";
@@ -45,7 +58,7 @@ std::string Printable(std::string_view text) {
 }
 
 void DecodeConsole::describe(const std::string &inputPath, const std::string &outputPath,
-                             const StreamFormat &format) {
+                             const StreamFormat &format, SampleFormat samples) {
     char description[96];
     std::snprintf(description, sizeof description, "(%g kHz, %d channel%s, MPEG-%s Layer %s)\n",
                   static_cast<double>(format.rate) / 1e3, format.channels, format.channels != 1 ? "s" : "",
@@ -53,7 +66,7 @@ void DecodeConsole::describe(const std::string &inputPath, const std::string &ou
     startLine();
     out_.write("\rinput:  " + Printable(inputPath) + NameSeparator(inputPath, 26) + description);
     out_.write("output: " + Printable(outputPath) + NameSeparator(outputPath, 45) +
-               "(16 bit, Microsoft WAVE)\n");
+               SampleDescription(samples));
     if (format.encoderDelay >= 0) {
         char skipping[96];
         std::snprintf(skipping, sizeof skipping, "skipping initial %ld samples (encoder+decoder delay)\n",
@@ -104,6 +117,16 @@ void DecodeConsole::bitstreamProblem(long long skippedBytes) {
     std::snprintf(line, sizeof line, "bitstream problem: resyncing skipping %lld bytes...\n", skippedBytes);
     startLine();
     out_.write(line);
+}
+
+void DecodeConsole::clipping(unsigned long long clippedSamples, double peak) {
+    char line[96];
+    if (peak > 0)
+        std::snprintf(line, sizeof line, "clipped %llu samples, peak %+.1f dBFS", clippedSamples,
+                      20 * std::log10(peak));
+    else
+        std::snprintf(line, sizeof line, "clipped %llu samples, peak -inf dBFS", clippedSamples);
+    message(line);
 }
 
 void DecodeConsole::message(std::string_view text) {

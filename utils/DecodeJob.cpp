@@ -4,6 +4,8 @@
 #include "FrameCount.h"
 #include "InputFile.h"
 #include "MpegStream.h"
+#include "SampleWriter.h"
+#include "TagChunks.h"
 #include "WavWriter.h"
 
 #include <cstdint>
@@ -12,7 +14,7 @@
 namespace {
 constexpr int Success = 0;
 constexpr int Failure = 1;
-constexpr uint64_t BytesPerSample = 2;
+constexpr uint64_t BytesPerDecodedSample = 4; // libmpg123's floating-point samples
 
 std::string Quoted(const std::string &path) {
     return "'" + path + "'";
@@ -32,8 +34,10 @@ std::string FormatText(const StreamFormat &format) {
 // One decoding run, step by step. Each step returns false after reporting why the run cannot go on.
 class DecodeRun {
 public:
-    DecodeRun(const std::string &inputPath, const std::string &outputPath, DecodeConsole &console)
-        : inputPath_(inputPath), outputPath_(outputPath), console_(console), stream_(input_) {}
+    DecodeRun(const std::string &inputPath, const std::string &outputPath, DecodeConsole &console,
+              const OutputOptions &options)
+        : inputPath_(inputPath), outputPath_(outputPath), console_(console), options_(options),
+          stream_(input_), samples_(options.samples) {}
 
     bool openInput();
     bool startOutput();
@@ -42,15 +46,19 @@ public:
 
 private:
     bool cannotDecode(const std::string &problem);
+    bool readFailed(const std::string &problem);
     bool writeFailed();
 
     const std::string &inputPath_;
     const std::string &outputPath_;
     DecodeConsole &console_;
+    const OutputOptions &options_;
     InputFile input_;
     FrameCount count_;
     MpegStream stream_;
     MpegStream::Step step_ = MpegStream::Step::End;
+    SampleWriter samples_;
+    TagChunks tags_;
     WavWriter wav_;
     long damagedParts_ = 0;
     bool formatChanged_ = false;
@@ -58,6 +66,12 @@ private:
 
 bool DecodeRun::cannotDecode(const std::string &problem) {
     console_.message("Cannot decode " + Quoted(inputPath_) + ": " + problem);
+    return false;
+}
+
+bool DecodeRun::readFailed(const std::string &problem) {
+    const std::string cleanup = wav_.discard();
+    console_.message("Error reading input file " + Quoted(inputPath_) + ": " + problem + "; " + cleanup);
     return false;
 }
 
@@ -98,14 +112,18 @@ bool DecodeRun::startOutput() {
         return false;
     }
     const StreamFormat &format = stream_.format();
-    console_.describe(inputPath_, outputPath_, format);
+    console_.describe(inputPath_, outputPath_, format, options_.samples);
     if (count_.channelsChange)
         console_.message("The channel layout changes within the input file: mono parts go to both channels");
     console_.flush();
-    const uint64_t maxDataBytes = static_cast<uint64_t>(count_.frames) *
-                                  static_cast<uint64_t>(format.samplesPerFrame) *
-                                  static_cast<uint64_t>(format.channels) * BytesPerSample;
-    return wav_.begin(format.rate, format.channels, maxDataBytes) || writeFailed();
+    const uint64_t maxDataBytes = samples_.outputBytes(
+        static_cast<uint64_t>(count_.frames) * static_cast<uint64_t>(format.samplesPerFrame) *
+        static_cast<uint64_t>(format.channels) * BytesPerDecodedSample);
+    if (options_.tags)
+        tags_ = ReadTagChunks(input_);
+    const WavFormat wavFormat{static_cast<uint32_t>(format.rate), static_cast<uint16_t>(format.channels),
+                              options_.samples};
+    return wav_.begin(wavFormat, maxDataBytes, tags_.bytes()) || writeFailed();
 }
 
 bool DecodeRun::decodeFrames() {
@@ -116,12 +134,8 @@ bool DecodeRun::decodeFrames() {
             formatChanged_ = true;
             break;
         }
-        if (step_ == MpegStream::Step::Failed) {
-            const std::string cleanup = wav_.discard();
-            console_.message("Error reading input file " + Quoted(inputPath_) + ": " + stream_.problem() +
-                             "; " + cleanup);
-            return false;
-        }
+        if (step_ == MpegStream::Step::Failed)
+            return readFailed(stream_.problem());
         if (stream_.skippedBytes() > 0) {
             ++damagedParts_;
             // Tonewright stops the decoder at this line: the header first, so the file it leaves is valid.
@@ -130,11 +144,17 @@ bool DecodeRun::decodeFrames() {
             console_.bitstreamProblem(stream_.skippedBytes());
             console_.flush();
         }
-        if (!wav_.write(stream_.audio(), stream_.audioBytes()))
+        const unsigned char *samples = samples_.convert(stream_.audio(), stream_.audioBytes());
+        if (!wav_.write(samples, samples_.convertedBytes()))
             return writeFailed();
         console_.progress(stream_.frameInfo(), count_.frames);
     }
     console_.endProgress();
+    if (options_.clippingReport && options_.samples != SampleFormat::Float32)
+        console_.clipping(samples_.clippedSamples(), samples_.peak());
+    std::string readProblem;
+    if (!wav_.endSamples() || !WriteTagChunks(tags_, input_, wav_.file(), readProblem))
+        return readProblem.empty() ? writeFailed() : readFailed(readProblem);
     return wav_.finish() || writeFailed();
 }
 
@@ -166,8 +186,9 @@ int DecodeRun::reportInputFaults() {
 }
 } // namespace
 
-int DecodeFile(const std::string &inputPath, const std::string &outputPath, DecodeConsole &console) {
-    DecodeRun run(inputPath, outputPath, console);
+int DecodeFile(const std::string &inputPath, const std::string &outputPath, DecodeConsole &console,
+               const OutputOptions &options) {
+    DecodeRun run(inputPath, outputPath, console, options);
     if (!run.openInput() || !run.startOutput() || !run.decodeFrames())
         return Failure;
     return run.reportInputFaults();

@@ -54,8 +54,9 @@ bool MpegStream::start(int channels) {
         problem_ = mpg123_strerror(handle_);
         return false;
     }
-    // 16-bit samples at the stream's own rate, never resampled, and its own channel count unless one is
-    // asked.
+    // 32-bit floating-point samples, from which the WAV file's integer samples are rounded (for 16 bits the
+    // very values libmpg123's 16-bit output holds) with the clipping counted and the peak measured; at the
+    // stream's own rate, never resampled, and its own channel count unless one is asked.
     const long *rates = nullptr;
     size_t rateCount = 0;
     mpg123_rates(&rates, &rateCount);
@@ -64,7 +65,7 @@ bool MpegStream::start(int channels) {
                        : channels == 2 ? MPG123_STEREO
                                        : MPG123_MONO | MPG123_STEREO;
     for (size_t i = 0; i < rateCount; ++i)
-        mpg123_format(handle_, rates[i], layout, MPG123_ENC_SIGNED_16);
+        mpg123_format(handle_, rates[i], layout, MPG123_ENC_FLOAT_32);
     origin_ = tags_.end(0);
     input_.startAt(origin_);
     if (mpg123_open_handle(handle_, &input_) != MPG123_OK) {
@@ -111,6 +112,7 @@ MpegStream::Event MpegStream::pull(Frame &frame) {
                 return loseSync();
             frame.kind = {info.version, info.layer, info.rate, info.mode == MPG123_M_MONO ? 1 : 2};
             frame.info = {0, info.bitrate, info.mode, info.mode_ext};
+            frame.libraryNumber = decoding_ ? number : mpg123_tellframe(handle_);
             frame.position = mpg123_framepos(handle_) + input_.hiddenBytes();
             frame.end = frame.position + info.framesize;
             frame.audio = audio;

@@ -43,7 +43,8 @@ public:
     // output.
     bool openForDecoding(int channels);
 
-    // Moves to the next frame of the stream. Decoding leaves its 16-bit little-endian samples in audio().
+    // Moves to the next frame of the stream. Decoding leaves its samples in audio(): 32-bit
+    // little-endian floating-point values, full scale at 1.0.
     // FormatChanged: the stream goes on in another kind (sample rate, version or layer), which format() then
     // describes; decoding goes no further.
     Step next();
@@ -51,6 +52,9 @@ public:
     // The stream's kind, and while decoding its LAME tag's facts; known from the first frame on.
     const StreamFormat &format() const { return format_; }
     const FrameInfo &frameInfo() const { return current_.info; }
+    // The current frame's number as libmpg123 counts it, from 0 at the start of the audio (junk frames
+    // included), on which its gapless cut depends.
+    long long libraryFrame() const { return current_.libraryNumber; }
     const unsigned char *audio() const { return current_.audio; }
     size_t audioBytes() const { return current_.bytes; }
     // Bytes of damage (junk, or frames that do not fit) skipped just before the current frame; 0 when it
@@ -82,6 +86,7 @@ private:
     struct Frame {
         FrameKind kind;
         FrameInfo info;
+        long long libraryNumber = 0;
         long long position = 0; // of its header in the file
         long long end = 0;      // file position after it
         bool afterLostSync = false;

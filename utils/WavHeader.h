@@ -1,22 +1,41 @@
 #pragma once
 
+#include "OutputOptions.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
-// The header of a 16-bit PCM WAV file. A RIFF header holds its sizes in 32 bits, which limits the sample data
-// to RiffDataLimit bytes (just under 4 GiB); beyond that the RF64 layout (EBU Tech 3306) takes over, whose
-// ds64 chunk holds the sizes in 64 bits.
+// The header of a WAV file, up to the start of its sample data. A RIFF header holds its sizes in 32 bits,
+// which limits the file to RiffSizeLimit bytes after its first 8 (just under 4 GiB); beyond that the RF64
+// layout (EBU Tech 3306) takes over, whose ds64 chunk holds the sizes in 64 bits.
+//
+// PCM files have the plain 44-byte header (RIFF, fmt, data). Floating-point files have an 18-byte fmt chunk
+// (WAVE_FORMAT_IEEE_FLOAT, cbSize 0) and a fact chunk with the count of sample frames, which that format
+// requires.
 enum class WavLayout { Riff, Rf64 };
 
-inline constexpr uint64_t RiffDataLimit = 0xFFFFFFFFu - 36;
+inline constexpr uint64_t RiffSizeLimit = 0xFFFFFFFFu;
 
-// The layout that can hold dataBytes bytes of samples.
-WavLayout WavLayoutFor(uint64_t dataBytes);
+struct WavFormat {
+    uint32_t rate = 0;
+    uint16_t channels = 0;
+    SampleFormat samples = SampleFormat::Pcm16;
+    uint16_t blockAlign() const { return static_cast<uint16_t>(channels * BytesPerSample(samples)); }
+};
 
 struct WavHeader {
-    std::array<unsigned char, 80> bytes{};
+    std::array<unsigned char, 96> bytes{};
     size_t size = 0;
 };
 
-WavHeader BuildWavHeader(WavLayout layout, uint32_t rate, uint16_t channels, uint64_t dataBytes);
+// The bytes of the RIFF header that hold the size of the file (after its first 8 bytes).
+uint64_t RiffHeaderBytes(SampleFormat samples);
+
+// The layout that can hold dataBytes bytes of samples followed by trailingBytes bytes (a pad byte after odd
+// sample data, chunks of other kinds).
+WavLayout WavLayoutFor(SampleFormat samples, uint64_t dataBytes, uint64_t trailingBytes);
+
+// The header for dataBytes bytes of samples followed by trailingBytes bytes.
+WavHeader BuildWavHeader(WavLayout layout, const WavFormat &format, uint64_t dataBytes,
+                         uint64_t trailingBytes = 0);

@@ -1,15 +1,24 @@
 #include "WavWriter.h"
 
-bool WavWriter::begin(long rate, int channels, uint64_t maxDataBytes) {
-    layout_ = WavLayoutFor(maxDataBytes);
-    rate_ = static_cast<uint32_t>(rate);
-    channels_ = static_cast<uint16_t>(channels);
-    const auto header = BuildWavHeader(layout_, rate_, channels_, 0);
+namespace {
+// Only 24-bit samples can add up to an odd size, after which a pad byte follows.
+uint64_t MostPadBytes(const WavFormat &format) {
+    return format.samples == SampleFormat::Pcm24 ? 1 : 0;
+}
+} // namespace
+
+bool WavWriter::begin(const WavFormat &format, uint64_t maxDataBytes, uint64_t trailingBytes) {
+    format_ = format;
+    trailingBytes_ = trailingBytes;
+    layout_ = WavLayoutFor(format.samples, maxDataBytes, MostPadBytes(format) + trailingBytes);
+    const auto header = BuildWavHeader(layout_, format_, 0);
     return file_.write(header.bytes.data(), header.size);
 }
 
 bool WavWriter::write(const unsigned char *samples, size_t bytes) {
-    if (layout_ == WavLayout::Riff && dataBytes_ + bytes > RiffDataLimit) {
+    const uint64_t trailing = MostPadBytes(format_) + trailingBytes_;
+    if (layout_ == WavLayout::Riff &&
+        WavLayoutFor(format_.samples, dataBytes_ + bytes, trailing) != WavLayout::Riff) {
         problem_ = "the audio is longer than the 4 GiB a WAV file can hold";
         return false;
     }
@@ -18,12 +27,19 @@ bool WavWriter::write(const unsigned char *samples, size_t bytes) {
 }
 
 bool WavWriter::updateHeader() {
-    const auto header = BuildWavHeader(layout_, rate_, channels_, dataBytes_);
+    const uint64_t trailing = samplesEnded_ ? (dataBytes_ & 1) + trailingBytes_ : 0;
+    const auto header = BuildWavHeader(layout_, format_, dataBytes_, trailing);
     return file_.writeAt(0, header.bytes.data(), header.size);
 }
 
+bool WavWriter::endSamples() {
+    samplesEnded_ = true;
+    const unsigned char pad = 0;
+    return (dataBytes_ & 1) == 0 || file_.write(&pad, 1);
+}
+
 bool WavWriter::finish() {
-    return updateHeader() && file_.close();
+    return (samplesEnded_ || endSamples()) && updateHeader() && file_.close();
 }
 
 const std::string &WavWriter::problem() const {

@@ -2,10 +2,16 @@
 #include "ConsoleOutput.h"
 #include "DecodeConsole.h"
 #include "DecodeJob.h"
+#include "OutputCheck.h"
 
 #include <csignal>
 #include <mpg123.h>
 #include <unistd.h>
+
+namespace {
+// The exit code of --check for a usage error or an input it cannot read.
+constexpr int CheckCannotTell = 2;
+} // namespace
 
 int main(int argc, char *argv[]) {
     // A closed console pipe or a file size limit then ends in a reported write error, not in a signal that
@@ -14,9 +20,9 @@ int main(int argc, char *argv[]) {
     std::signal(SIGXFSZ, SIG_IGN);
 
     const CommandLine line = ParseCommandLine(argc, argv);
-    if (line.action == CommandLine::Action::Help) {
+    if (line.action == CommandLine::Action::Help || line.action == CommandLine::Action::Capabilities) {
         ConsoleOutput out(STDOUT_FILENO);
-        out.write(UsageText);
+        out.write(line.action == CommandLine::Action::Help ? UsageText : CapabilitiesText);
         return 0;
     }
     ConsoleOutput err(STDERR_FILENO);
@@ -24,11 +30,13 @@ int main(int argc, char *argv[]) {
     if (line.action == CommandLine::Action::UsageError) {
         console.message("utils: " + line.problem);
         err.write(UsageText);
-        return 1;
+        return line.check ? CheckCannotTell : 1;
     }
     if (mpg123_init() != MPG123_OK) {
         console.message("utils: the MPEG decoder library cannot be initialised");
-        return 1;
+        return line.check ? CheckCannotTell : 1;
     }
-    return DecodeFile(line.input, line.output, console);
+    if (line.action == CommandLine::Action::Check)
+        return CheckOutput(line.input, line.output, line.options.samples, console);
+    return DecodeFile(line.input, line.output, console, line.options);
 }

@@ -135,6 +135,11 @@ for ms in 5 20 50; do
 done
 { id3v2 "$work/note.txt"; cat short-20ms.mp3; apev2 noheader; lyrics3v2; id3v1; } > short-20ms-tagged.mp3
 
+# A loud master: square waves at just under full scale, which decode to peaks well above it. Kept out of
+# reference-decodes.txt: the tests count its clipped samples from its floating-point decode.
+sox -D -R -n -r 44100 -c 2 -b 16 "$work/loud.wav" synth 0.5 square 220 square 330 vol 0.98
+lame --quiet -b 128 "$work/loud.wav" loud-square.mp3
+
 # reference FILE SOURCE [UNTAGGED]: one line of reference-decodes.txt. With UNTAGGED, mpg123 decodes that file,
 # the same audio without the tags FILE holds between its recordings, in which mpg123 gives up or finds frames.
 reference() {
