@@ -89,6 +89,8 @@ private:
     void FinishCheck(TDecoderRun &run);
     // A skipped entry leaves the queue and counts as skipped; its source stays.
     void FinishSkippedEntry(const QString &input);
+    // Once every entry is decoded or skipped, the gauge empties and the time left says so.
+    void ShowFinishedWhenAllDone();
     // A decoded run that reported clipped samples counts as clipped and the log says how many.
     void NoteClipping(const TDecoderRun &run);
     // The summary lines of skipped and clipped files.

@@ -81,10 +81,7 @@ void TBatch::FinishDecodedEntry(const QString &input) {
     queue_.RemoveFinishedEntry(input);
     removingFinished_ = false;
     ++run_.FilesDecoded;
-    if (run_.FilesDecoded == run_.TotalFiles) {
-        view_.SetGaugePosition(0);
-        view_.SetRemainingText(ResStr::DecodingFinished);
-    }
+    ShowFinishedWhenAllDone();
 }
 
 void TBatch::EndBatchOrGoOn() {

@@ -2,6 +2,7 @@
 #include "app/ResStr.h"
 #include "decode/BatchDecisions.h"
 #include "decode/DecoderRun.h"
+#include "decode/IBatchView.h"
 #include "decode/TBatch.h"
 #include "filelist/FileQueue.h"
 
@@ -33,6 +34,14 @@ void TBatch::FinishSkippedEntry(const QString &input) {
     removingFinished_ = false;
     ++run_.FilesSkipped;
     run_.LogLines.append(ResStr::SkippedComplete.arg(input));
+    ShowFinishedWhenAllDone();
+}
+
+void TBatch::ShowFinishedWhenAllDone() {
+    if (run_.FilesDecoded + run_.FilesSkipped == run_.TotalFiles) {
+        view_.SetGaugePosition(0);
+        view_.SetRemainingText(ResStr::DecodingFinished);
+    }
 }
 
 void TBatch::NoteClipping(const TDecoderRun &run) {

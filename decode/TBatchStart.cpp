@@ -290,4 +290,8 @@ void TBatch::StartRun(int row, bool checking) {
     run->Runner.Execute();
     runs_.push_back(std::move(run));
     ranThisBatch_.insert(item.FullPath());
+    // A check prints nothing the status line could follow.
+    if (checking) {
+        ShowWorkingOnFile();
+    }
 }

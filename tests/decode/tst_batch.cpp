@@ -1135,6 +1135,11 @@ private slots:
         QCOMPARE(withoutDuration(batch_->Run().LogLines).mid(6),
                  (QStringList{u"Decoded 0 files in T"_s, u"3 files skipped (already complete)."_s}));
         QCOMPARE(view_->closeRequests, 1);
+        QCOMPARE(view_->statusTexts,
+                 (QStringList{u"Working on file 1 of 3: \"a.mp3\""_s, u"Working on file 2 of 3: \"b.mp3\""_s,
+                              u"Working on file 3 of 3: \"c.mp3\""_s}));
+        QCOMPARE(view_->remainingTexts.last(), u"Decoding finished"_s);
+        QCOMPARE(view_->gauge.last(), 0);
     }
 
     // The decoder's report of clipped samples goes into the log under the file; the summary counts the files.
