@@ -8,6 +8,10 @@
 using namespace Qt::StringLiterals;
 
 std::optional<TClipReport> ReadClipLine(QStringView line) {
+    // Every progress line passes here: most are turned away before any pattern is matched.
+    if (!line.startsWith(u"clipped ")) {
+        return std::nullopt;
+    }
     // Bounded digits: the count fits in 64 bits and the peak stays a short text, whatever a decoder prints.
     static const QRegularExpression form(
         u"^clipped (\\d{1,15}) samples, peak ([+-]?\\d{1,4}(?:\\.\\d{1,3})?) dBFS\\s*$"_s);

@@ -2,6 +2,7 @@
 
 #include "app/ResStr.h"
 #include "app/Settings.h"
+#include "decode/RunVerdict.h"
 
 #include <QRegularExpression>
 
@@ -27,6 +28,10 @@ QStringList DecoderSwitches(const TSettings &settings, bool withTags) {
         switches << u"--tags"_s;
     }
     return switches;
+}
+
+int64_t WavHeaderSizeOf(const TSettings &settings) {
+    return settings.WavFormat == TWavFormat::Float ? FloatWavHeaderSize : WavHeaderSize;
 }
 
 QStringList NeededCapabilities(const TSettings &settings) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 struct TSettings;
 
 // What the chosen options ask of the decoder beyond "--decode INPUT OUTPUT".
@@ -10,6 +12,10 @@ struct TSettings;
 // The switches that go before "--decode" (or "--check"): the sample format when it is not 16-bit, then
 // "--tags" for copied tags when withTags. None for the settings a decoder has always been run with.
 QStringList DecoderSwitches(const TSettings &settings, bool withTags);
+
+// The size of the header of the WAV files the decoder writes in the chosen format: 44 bytes for PCM, 58 for
+// floating point.
+int64_t WavHeaderSizeOf(const TSettings &settings);
 
 // The decoder's capabilities the options need, as "utils --capabilities" names them ("pcm24", "float",
 // "tags", "check"); empty when the options need none, and the decoder is then not asked.

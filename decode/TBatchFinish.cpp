@@ -61,7 +61,7 @@ void TBatch::FinishRun(TDecoderRun &run) {
         FinishDecodedEntry(run.InputPath());
     } else {
         // An output that holds no audio is removed; a partial one stays for the user to judge.
-        if (facts.outputSize >= 0 && facts.outputSize <= WavHeaderSize) {
+        if (facts.outputSize >= 0 && facts.outputSize <= facts.headerSize) {
             QFile::remove(run.OutputPath());
         }
         CountFailedEntry(run.InputPath(), ResStr::DecodeError.arg(run.InputPath()));

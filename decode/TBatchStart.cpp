@@ -266,6 +266,7 @@ void TBatch::StartRun(int row, bool checking) {
     auto run = std::make_unique<TDecoderRun>(item, output);
     TDecoderRun *started = run.get();
     started->Checking = checking;
+    started->Facts.headerSize = WavHeaderSizeOf(settings_);
     QString commandLine = QuoteArgument(ProgramPaths().decoderFile());
     for (const QString &option : DecoderSwitches(settings_, !checking)) {
         commandLine += u' ' + option;

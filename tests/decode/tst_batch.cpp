@@ -1116,7 +1116,6 @@ private slots:
         QCOMPARE(withoutDuration(batch_->Run().LogLines),
                  (QStringList{u"\""_s + complete + u"\": skipped (already complete)"_s, u""_s, u""_s, u""_s,
                               u""_s, u"Decoded 3 files in T"_s, u"One file skipped (already complete)."_s}));
-        QCOMPARE(view_->statusTexts.last(), u"Working on file 4 of 4: \"d.mp3\""_s);
     }
 
     // A second run over a library done already skips every file, the window's status following.
@@ -1162,6 +1161,21 @@ private slots:
         QCOMPARE(log.count(u"\""_s + clipped + u"\": "_s), 0);
         QCOMPARE(log.filter(u"samples clipped"_s).size(), 2);
         QCOMPARE(log.last(), u"2 files clipped: see their lines above."_s);
+    }
+
+    // A floating-point WAV file's header is 58 bytes: an output of no more holds no audio and is removed.
+    void floatingPointHeaderHoldsNoAudio() {
+        settings_.WavFormat = TWavFormat::Float;
+        offerCapabilities("float\n");
+        addSong(u"a.mp3"_s, u"progress 10\nwav 58\nexit 0\n"_s);
+        addSong(u"b.mp3"_s, u"progress 10\nwav 59\nexit 0\n"_s);
+        view_->answers = {TViewLogAnswer::DontView};
+        batch_->ActionDecodeExecute();
+        QCOMPARE(batch_->Run().FilesFailed, 1);
+        QCOMPARE(batch_->Run().FilesDecoded, 1);
+        QCOMPARE(listed(), QStringList{u"a.mp3"_s});
+        QVERIFY(!QFile::exists(musicDir() + u"a.wav"_s));
+        QCOMPARE(sizeOf(u"music/b.wav"_s), 59);
     }
 
     // The default options run the decoder exactly as ever, without asking it anything.

@@ -133,15 +133,23 @@ private slots:
         QTest::addColumn<bool>("bitstream");
         QTest::addColumn<bool>("exitZero");
         QTest::addColumn<qint64>("outputSize");
+        QTest::addColumn<qint64>("headerSize");
         QTest::addColumn<bool>("decoded");
-        QTest::newRow("complete") << true << true << false << true << qint64(100000) << true;
-        QTest::newRow("progress never began") << false << false << false << true << qint64(100000) << false;
+        QTest::newRow("complete") << true << true << false << true << qint64(100000) << qint64(44) << true;
+        QTest::newRow("progress never began")
+            << false << false << false << true << qint64(100000) << qint64(44) << false;
         QTest::newRow("stopped before the last frame")
-            << true << false << false << true << qint64(100000) << false;
-        QTest::newRow("damaged stream") << true << true << true << true << qint64(100000) << false;
-        QTest::newRow("non-zero exit") << true << true << false << false << qint64(100000) << false;
-        QTest::newRow("header only") << true << true << false << true << qint64(44) << false;
-        QTest::newRow("no output") << true << true << false << true << qint64(-1) << false;
+            << true << false << false << true << qint64(100000) << qint64(44) << false;
+        QTest::newRow("damaged stream")
+            << true << true << true << true << qint64(100000) << qint64(44) << false;
+        QTest::newRow("non-zero exit")
+            << true << true << false << false << qint64(100000) << qint64(44) << false;
+        QTest::newRow("header only") << true << true << false << true << qint64(44) << qint64(44) << false;
+        QTest::newRow("no output") << true << true << false << true << qint64(-1) << qint64(44) << false;
+        QTest::newRow("floating-point header only")
+            << true << true << false << true << qint64(58) << qint64(58) << false;
+        QTest::newRow("floating point, one sample")
+            << true << true << false << true << qint64(62) << qint64(58) << true;
     }
 
     void runVerdict() {
@@ -150,7 +158,8 @@ private slots:
         QFETCH(bool, bitstream);
         QFETCH(bool, exitZero);
         QFETCH(qint64, outputSize);
-        const TRunFacts facts{started, lastFrame, bitstream, exitZero, outputSize};
+        QFETCH(qint64, headerSize);
+        const TRunFacts facts{started, lastFrame, bitstream, exitZero, outputSize, headerSize};
         QTEST(IsDecodedRun(facts), "decoded");
     }
 };
