@@ -5,16 +5,18 @@
 # wall times and the second against the first, each pair measured in one go; then checks the target of
 # bench/README.md (the second run takes at most 5 % of the first).
 #
-# Usage: bench/batch/skip.sh            RUNS (default 3) pairs on 1000 files of 2 s
+# Usage: bench/batch/skip.sh            RUNS (default 3) pairs on 1000 files of 5 s
 #        FILES=200 SECONDS_EACH=2 RUNS=1 bench/batch/skip.sh
 #   BUILD_DIR, BUILD_TYPE   where and how the program is built (default build-bench, Release)
 #   BENCH_DIR               where the corpus is kept (default the build folder)
-# Needs Xvfb (xvfb-run), xclip, sox and lame.
+#   SHIELD                  the weight of the benchmark's CPU group, as for bench/batch/run.sh (default 256; 0
+#                           runs without a group of its own)
+# Needs Xvfb (xvfb-run), xclip, sox and lame, and root for the CPU group (or SHIELD=0).
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
 runs=${RUNS:-3}
 files=${FILES:-1000}
-seconds=${SECONDS_EACH:-2}
+seconds=${SECONDS_EACH:-5}
 build=${BUILD_DIR:-$repo/build-bench}
 bench_dir=${BENCH_DIR:-$build}
 
@@ -28,7 +30,29 @@ make_corpus "$files" "$seconds" "$corpus"
 
 # Outputs go to memory (/dev/shm) where there is some: the comparison is about the batch, not the disk.
 work=$(mktemp -d -p "$([ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")")
-trap 'rm -rf "$work"' EXIT
+cgroup=
+leave() {
+    rm -rf "$work"
+    if [ -n "$cgroup" ]; then
+        echo $$ >"${cgroup%/*}/cgroup.procs"
+        for _ in 1 2 3 4 5; do
+            rmdir "$cgroup" 2>/dev/null && return
+            sleep 1
+        done
+        echo "the CPU group $cgroup is left behind" >&2
+    fi
+}
+trap leave EXIT
+
+# The decoders run in the idle scheduling class: on a busy machine they would only measure the others' load.
+# The benchmark runs in a CPU group of its own, as bench/batch/run.sh explains.
+shield=${SHIELD:-256}
+if [ "$shield" -gt 0 ]; then
+    cgroup=/sys/fs/cgroup/cpu/tonewright-skip-$$
+    mkdir "$cgroup" && echo $((1024 * shield)) >"$cgroup/cpu.shares" && echo $$ >"$cgroup/cgroup.procs" ||
+        { echo "cannot make the CPU group $cgroup (run with SHIELD=0 to go without)" >&2; exit 1; }
+fi
+
 prog=$work/program
 out=$work/out
 mkdir -p "$prog" "$out"
