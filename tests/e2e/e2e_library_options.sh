@@ -1,7 +1,9 @@
 # A whole music library: two albums that both hold "01 Intro.mp3", decoded into one output folder with the
 # folder tree kept, tags copied and a hot master's clipped samples logged; a second run with "skip if
-# complete" skips every file without touching its WAV file; a run in another sample format decodes again.
+# complete" skips every file without touching its WAV file; a run in another sample format decodes again;
+# LAME in the decoder's place, which knows none of these options, is refused before anything runs.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/desktop.sh"
 
 for tool in sox lame ffprobe; do
     command -v "$tool" >/dev/null || fail "$tool is not installed"
@@ -34,6 +36,7 @@ tag_of() {
     ffprobe -v error -show_entries "format_tags=$2" -of default=noprint_wrappers=1:nokey=1 "$1"
 }
 
+start_desktop
 wav_one="$out/Artist/Album One/01 Intro.wav"
 wav_two="$out/Artist/Album Two/01 Intro.wav"
 
@@ -78,4 +81,17 @@ for wav in "$wav_one" "$wav_two"; do
     [ "$(ffprobe -v error -select_streams a:0 -show_entries stream=codec_name -of csv=p=0 "$wav")" = pcm_f32le ] ||
         fail "$wav is not floating point"
 done
+
+# LAME placed as the decoder cannot write 24-bit files: Decode shows the hint, nothing runs, the queue stays.
+cp "$(command -v lame)" "$PROG/utils"
+library_settings 24 ask
+rm -rf "$out"
+printf '%s\r\n' "$one" "$two" >"$PROG/tonewright.lst"
+cp "$PROG/tonewright.lst" "$WORK/list-before"
+start_program
+press_in '^Tonewright 2\.7$' ctrl+d
+answer '^Hint$' Return
+close_program
+cmp -s "$PROG/tonewright.lst" "$WORK/list-before" || fail "the list file changed: $(cat "$PROG/tonewright.lst")"
+[ ! -e "$out" ] || fail "LAME was run: $(find "$out")"
 echo "ok"
