@@ -97,10 +97,11 @@ private:
     void AppendLibraryCounts();
     // Fails the entry of the row without running it: it goes to the end of the queue and the log says why.
     void FailWithoutRun(int row, const QString &logLine);
-    // Whether the entry's run may write over its output. An entry that was queued when the batch started was
-    // asked about by the start checks; one added since is asked about now when its output exists, unless
-    // "Yes to All" was answered. While that question is open, other entries that need one are passed over.
-    // After a question it gives false: the queue may have changed meanwhile and is looked at again.
+    // Whether the entry's run may write over its output. Only "Ask" asks: an entry that was queued when the
+    // batch started was asked about by the start checks; one added since is asked about now when its output
+    // exists, unless "Yes to All" was answered ("No to All" keeps it without a question). While that question
+    // is open, other entries that need one are passed over. After a question, or an entry kept, it gives
+    // false: the queue may have changed meanwhile and is looked at again.
     bool MayWriteOutput(const TFileItem &item, QSet<QString> &passedOver);
     int NextRow(const QSet<QString> &passedOver) const;
     TListedEntries ListedEntries() const;
