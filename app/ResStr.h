@@ -82,7 +82,26 @@ inline constexpr TUiText InformationCaption = QT_TRANSLATE_NOOP("ResStr", "Infor
 inline constexpr TUiText SameOutputTwice = QT_TRANSLATE_NOOP(
     "ResStr",
     "Two files of the list would be decoded to the same file \"%1\", and the second would replace the "
-    "first.\r\n\r\nRemove one of them from the list, or let each WAV file go beside its MP3 file.");
+    "first:\r\n\r\n\"%2\"\r\n\"%3\"\r\n\r\nRemove one of them from the list, or let each WAV file go beside "
+    "its MP3 file.");
+inline constexpr TUiText DecoderLacks = QT_TRANSLATE_NOOP(
+    "ResStr", "The decoder \"%1\" cannot do what the options ask: %2.\r\n\r\nChoose other options, or put "
+              "Tonewright's own decoder back in its place.");
+inline constexpr TUiText DecoderDidNotAnswer = QT_TRANSLATE_NOOP(
+    "ResStr", "the decoder did not say what it can do (it does not know \"--capabilities\")");
+inline constexpr TUiText CannotPcm24 = QT_TRANSLATE_NOOP("ResStr", "write 24-bit WAV files");
+inline constexpr TUiText CannotFloat = QT_TRANSLATE_NOOP("ResStr", "write 32-bit floating point WAV files");
+inline constexpr TUiText CannotTags = QT_TRANSLATE_NOOP("ResStr", "copy tags into the WAV files");
+inline constexpr TUiText CannotCheck =
+    QT_TRANSLATE_NOOP("ResStr", "check whether a WAV file is complete (to skip it)");
+inline constexpr TUiText SkippedComplete = QT_TRANSLATE_NOOP("ResStr", "\"%1\": skipped (already complete)");
+inline constexpr TUiText SamplesClipped =
+    QT_TRANSLATE_NOOP("ResStr", "\"%1\": %2 samples clipped (peak %3 dBFS)");
+inline constexpr TUiText OneSkipped = QT_TRANSLATE_NOOP("ResStr", "One file skipped (already complete).");
+inline constexpr TUiText ManySkipped = QT_TRANSLATE_NOOP("ResStr", "%1 files skipped (already complete).");
+inline constexpr TUiText OneClipped = QT_TRANSLATE_NOOP("ResStr", "One file clipped: see its line above.");
+inline constexpr TUiText ManyClipped =
+    QT_TRANSLATE_NOOP("ResStr", "%1 files clipped: see their lines above.");
 inline constexpr TUiText OutputDecodedEarlier = QT_TRANSLATE_NOOP(
     "ResStr",
     "The output file \"%1\" was already written by this batch for another file; it is not replaced.");
@@ -158,6 +177,21 @@ inline constexpr TUiText OptionsCaption = QT_TRANSLATE_NOOP("ResStr", "Options")
 inline constexpr TUiText OneCoreHint = QT_TRANSLATE_NOOP("ResStr", "(this computer has 1 core)");
 inline constexpr TUiText CoresHint = QT_TRANSLATE_NOOP("ResStr", "(this computer has %1 cores)");
 
+inline constexpr TUiText KeepFolders = QT_TRANSLATE_NOOP("ResStr", "&Keep the folders below:");
+inline constexpr TUiText KeepFoldersBrowse =
+    QT_TRANSLATE_NOOP("ResStr", "Choose the folder whose sub-folders are kept:");
+inline constexpr TUiText NoKeepFoldersFolder = QT_TRANSLATE_NOOP(
+    "ResStr",
+    "Please type or browse the folder whose sub-folders are kept, or clear \"Keep the folders below\".");
+inline constexpr TUiText WavFormatLabel = QT_TRANSLATE_NOOP("ResStr", "&WAV sample format:");
+inline constexpr TUiText WavFormat16 = QT_TRANSLATE_NOOP("ResStr", "16-bit (as today)");
+inline constexpr TUiText WavFormat24 = QT_TRANSLATE_NOOP("ResStr", "24-bit");
+inline constexpr TUiText WavFormatFloat = QT_TRANSLATE_NOOP("ResStr", "32-bit floating point (never clips)");
+inline constexpr TUiText CopyTags = QT_TRANSLATE_NOOP("ResStr", "Copy &tags into the WAV files");
+inline constexpr TUiText IfWavExistsLabel = QT_TRANSLATE_NOOP("ResStr", "When a WAV file already e&xists:");
+inline constexpr TUiText IfWavExistsAsk = QT_TRANSLATE_NOOP("ResStr", "Ask (as today)");
+inline constexpr TUiText IfWavExistsSkip = QT_TRANSLATE_NOOP("ResStr", "Skip it if it is complete");
+inline constexpr TUiText IfWavExistsReplace = QT_TRANSLATE_NOOP("ResStr", "Replace it");
 // Help menu.
 inline constexpr TUiText HelpContents = QT_TRANSLATE_NOOP("ResStr", "Contents...");
 inline constexpr TUiText HelpFaq = QT_TRANSLATE_NOOP("ResStr", "Frequently Asked Questions (FAQ)");

@@ -5,6 +5,11 @@
 
 #include <cstdint>
 
+// The sample format of the WAV files the decoder writes.
+enum class TWavFormat { Pcm16, Pcm24, Float };
+// What a batch does with an entry whose WAV file exists already.
+enum class TIfWavExists { Ask, Skip, Replace };
+
 // The settings file beside the program: the settings, the folder of the add-files dialog and window
 // placements. Every routine opens the file afresh; nothing is cached.
 
@@ -19,7 +24,12 @@ struct TSettings {
     bool AutoOpen = false;
     QString LastOpenDir;
     bool StayOnTop = false;
-    int32_t Decoders = 1; // files decoded at once
+    int32_t Decoders = 1;     // files decoded at once
+    bool KeepFolders = false; // outputs of entries below KeepFoldersBelow keep their folders below it
+    QString KeepFoldersBelow;
+    TWavFormat WavFormat = TWavFormat::Pcm16;
+    bool CopyTags = false;
+    TIfWavExists IfWavExists = TIfWavExists::Ask;
 
     bool operator==(const TSettings &) const = default;
 };
@@ -29,7 +39,9 @@ struct TSettings {
 // it does not exist. Throws AppError when it cannot be created; settings then keeps the defaults.
 void LoadSettings(TSettings &settings);
 
-// Writes every setting, one key at a time; Decoders only when it is not 1 or the file has the key already.
+// Writes every setting, one key at a time; Decoders and the library options (KeepFolders, KeepFoldersBelow,
+// WavFormat, CopyTags, IfWavExists) only when they differ from their defaults or the file has the key
+// already, so that a file that never had them stays as it was.
 // Throws AppError "Unable to write to <path>".
 void SaveSettings(const TSettings &settings);
 

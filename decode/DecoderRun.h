@@ -1,5 +1,6 @@
 #pragma once
 
+#include "decode/ClipReport.h"
 #include "decode/RunVerdict.h"
 #include "filelist/FileItem.h"
 #include "process/Redirect.h"
@@ -7,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 // One decoder run of a batch: the runner with its child, the queue entry it decodes, the output it writes and
 // what its verdict needs. The batch owns it from the start of the child until the end has been judged.
@@ -28,6 +30,10 @@ public:
     int32_t filePercent = 0;
     // The batch ended the child before the decoder finished ("Stop now", a close): its output is removed.
     bool EndedByBatch = false;
+    // The run only checks whether the existing output is complete for the input; it decodes nothing.
+    bool Checking = false;
+    // The decoder's report of clipped samples, when it gave one.
+    std::optional<TClipReport> Clip;
 
 private:
     QString inputPath_;

@@ -5,7 +5,7 @@
 
 // The answers to the questions the batch asks, in its own words. Closing a question without a choice gives
 // the last answer of each.
-enum class TOverwriteAnswer { Yes, YesToAll, No, Cancel };
+enum class TOverwriteAnswer { Yes, YesToAll, No, NoToAll, Cancel };
 enum class TStopAnswer { StopNow, WhenDone, GoOn };
 enum class TCloseAnswer { StopAndClose, KeepRunning };
 enum class TViewLogAnswer { View, DontView };
@@ -23,7 +23,8 @@ public:
     // The batch has ended with this outcome; the view tells the user if the window is out of sight.
     virtual void NotifyBatchEnd(const QString &text) = 0;
 
-    // Whether an existing output file may be replaced.
+    // Whether an existing output file may be replaced: No keeps it and its entry stays queued, No to All does
+    // so for every such file of the batch, Cancel gives up the batch before it starts.
     virtual TOverwriteAnswer AskOverwrite(const QString &output) = 0;
     // The Cancel question: stop now, after the files being decoded, or go on.
     virtual TStopAnswer AskHowToStop() = 0;
@@ -35,7 +36,10 @@ public:
     // Why a batch does not start.
     virtual void NoticeDecoderMissing(const QString &decoderPath) = 0;
     virtual void NoticeInputOutputSame() = 0;
-    virtual void NoticeSameOutputTwice(const QString &output) = 0;
+    virtual void NoticeSameOutputTwice(const QString &output, const QString &firstInput,
+                                       const QString &secondInput) = 0;
+    // The decoder cannot do what the options ask; lacking says what, in the user's words.
+    virtual void NoticeDecoderLacks(const QString &decoderPath, const QStringList &lacking) = 0;
     // An output folder that cannot take the WAV files, and what to do: before the batch (it does not start)
     // or during it (it stops; no file counts as failed for it).
     virtual void NoticeOutputFolderProblem(const QString &problem, bool batchStarted) = 0;

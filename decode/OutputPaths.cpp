@@ -5,29 +5,56 @@
 
 #include <QFileInfo>
 
+using namespace Qt::StringLiterals;
+
 QString OutputName(const QString &fileName, const QString &extension) {
     const qsizetype dot = fileName.lastIndexOf(u'.');
     return (dot < 0 ? fileName : fileName.left(dot)) + extension;
 }
 
-QString CheckRuleFolder(const QString &outDir, const QString &filePath) {
+std::optional<QString> FoldersBelow(const QString &keepBelow, const QString &filePath) {
+    const QString below = WithTrailingSeparator(AbsoluteCleanPath(keepBelow));
+    const QString folder = WithTrailingSeparator(AbsoluteCleanPath(filePath));
+    if (!folder.startsWith(below)) {
+        return std::nullopt;
+    }
+    return folder.mid(below.size());
+}
+
+QString KeptOutputFolder(const QString &outDir, const QString &keepBelow, const QString &filePath) {
+    const QString folder = WithTrailingSeparator(outDir);
+    if (IsBlankText(keepBelow)) {
+        return folder;
+    }
+    return folder + FoldersBelow(keepBelow, filePath).value_or(QString());
+}
+
+QString CheckRuleFolder(const QString &outDir, const QString &filePath, const QString &keepBelow) {
     if (!IsBlankText(outDir) && QFileInfo(outDir).isDir()) {
-        return WithTrailingSeparator(outDir);
+        return KeptOutputFolder(outDir, keepBelow, filePath);
     }
     return filePath;
 }
 
 QString CheckRuleOutputPath(const QString &outDir, const QString &filePath, const QString &fileName,
-                            const QString &extension) {
-    return CheckRuleFolder(outDir, filePath) + OutputName(fileName, extension);
+                            const QString &extension, const QString &keepBelow) {
+    return CheckRuleFolder(outDir, filePath, keepBelow) + OutputName(fileName, extension);
 }
 
-QString StartRuleFolder(const QString &outDir, const QString &filePath) {
+QString StartRuleFolder(const QString &outDir, const QString &filePath, const QString &keepBelow) {
     if (IsBlankText(outDir)) {
         return filePath;
     }
     if (!QFileInfo(outDir).isDir()) {
         CreateFolder(outDir);
     }
-    return WithTrailingSeparator(outDir);
+    QString folder = WithTrailingSeparator(outDir);
+    const QString kept = KeptOutputFolder(outDir, keepBelow, filePath).mid(folder.size());
+    for (const QString &name : kept.split(u'/', Qt::SkipEmptyParts)) {
+        folder += name + u'/';
+        if (!QFileInfo(folder).isDir()) {
+            CreateFolder(folder);
+        }
+    }
+    return folder;
 }

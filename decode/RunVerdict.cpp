@@ -2,5 +2,5 @@
 
 bool IsDecodedRun(const TRunFacts &facts) {
     return facts.progressStarted && facts.reachedLastFrame && !facts.bitstreamProblem &&
-           facts.exitedWithZero && facts.outputSize > WavHeaderSize;
+           facts.exitedWithZero && facts.outputSize > facts.headerSize;
 }

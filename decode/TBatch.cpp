@@ -61,8 +61,10 @@ void TBatch::ActionDecodeExecute() {
     outputKeys_ = std::make_unique<TOutputKeys>();
     addedSinceStart_.clear();
     overwriteAll_ = false;
-    if (!CheckDecoder() || !CheckInputOutputDiffer(WavExtension) || !CheckDistinctOutputs(WavExtension) ||
-        !CheckOutputFolders() || !ConfirmOverwrite(WavExtension)) {
+    keepAll_ = false;
+    checkedIncomplete_.clear();
+    if (!CheckDecoder() || !CheckDecoderCapabilities() || !CheckInputOutputDiffer(WavExtension) ||
+        !CheckDistinctOutputs(WavExtension) || !CheckOutputFolders() || !ConfirmOverwrite(WavExtension)) {
         return;
     }
     RunBatch();
@@ -77,13 +79,16 @@ void TBatch::ResetForBatch() {
     run_.SummaryLine = -1;
     run_.FilesDecoded = 0;
     run_.FilesFailed = 0;
+    run_.FilesSkipped = 0;
+    run_.FilesClipped = 0;
     finishedTakenOff_ = 0;
     finishedBytesTakenOff_ = 0;
     RecountTotals();
     run_.BytesCompleted = 0;
     run_.BytesProcessed = 0;
     run_.StartTime = NowAsDays();
-    ranThisBatch_.clear();
+    // The entries whose outputs the user keeps do not run in this batch.
+    ranThisBatch_ = std::exchange(keptAtStart_, {});
     outputsWritten_.clear();
     closeWhenOver_ = false;
 }
@@ -96,6 +101,10 @@ void TBatch::RunBatch() {
     queue_.SaveFileList();
     run_.State = TBatchState::Running;
     StartFreeRuns(true);
+    // Every entry was held back (its output kept): nothing would end the batch's loop.
+    if (runs_.empty() && run_.State == TBatchState::Running) {
+        EndBatch();
+    }
     view_.UpdateActions();
     emit runsStarted();
 

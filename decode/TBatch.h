@@ -60,6 +60,8 @@ public:
     bool CheckDecoder();
     // Every output folder the queue's entries would write into can take the WAV files.
     bool CheckOutputFolders();
+    // The decoder can do what the options ask of it; asked once per batch, only when they ask anything.
+    bool CheckDecoderCapabilities();
     bool CheckInputOutputDiffer(const QString &extension);
     bool CheckDistinctOutputs(const QString &extension);
     bool ConfirmOverwrite(const QString &extension);
@@ -74,15 +76,34 @@ private:
     // Starts runs on the next entries until the settings' Decoders run or no entry can start. A start that
     // fails ends the batch (StopAfterError), unless throwFirst asks the first start's error to be thrown.
     void StartFreeRuns(bool throwFirst);
-    // Starts the decoder on the entry of the row. Throws TOutputFolderError when its output folder cannot
-    // take the WAV file or cannot be created, AppError when the decoder cannot be started.
-    void StartRun(int row);
+    // Starts the decoder on the entry of the row, or only its check of an existing output when checking.
+    // Throws TOutputFolderError when its output folder cannot take the WAV file or cannot be created,
+    // AppError when the output belongs to another input or the decoder cannot be started.
+    void StartRun(int row, bool checking);
+    // The folder whose tree is kept below the output folder, or empty.
+    QString KeepBelow() const;
+    // The file the entry's run will write, also when its folder does not exist yet.
+    QString PlannedOutput(const TFileItem &item) const;
+    // Whether the entry's existing output is to be checked before it is decoded: "skip if complete" is
+    // chosen, the output exists and no check of this batch found it incomplete.
+    bool NeedsCheck(const TFileItem &item, const QString &output) const;
+    // A check run has ended: a complete output skips its entry, any other answer has it decoded.
+    void FinishCheck(TDecoderRun &run);
+    // A skipped entry leaves the queue and counts as skipped; its source stays.
+    void FinishSkippedEntry(const QString &input);
+    // Once every entry is decoded or skipped, the gauge empties and the time left says so.
+    void ShowFinishedWhenAllDone();
+    // A decoded run that reported clipped samples counts as clipped and the log says how many.
+    void NoteClipping(const TDecoderRun &run);
+    // The summary lines of skipped and clipped files.
+    void AppendLibraryCounts();
     // Fails the entry of the row without running it: it goes to the end of the queue and the log says why.
     void FailWithoutRun(int row, const QString &logLine);
-    // Whether the entry's run may write over its output. An entry that was queued when the batch started was
-    // asked about by the start checks; one added since is asked about now when its output exists, unless
-    // "Yes to All" was answered. While that question is open, other entries that need one are passed over.
-    // After a question it gives false: the queue may have changed meanwhile and is looked at again.
+    // Whether the entry's run may write over its output. Only "Ask" asks: an entry that was queued when the
+    // batch started was asked about by the start checks; one added since is asked about now when its output
+    // exists, unless "Yes to All" was answered ("No to All" keeps it without a question). While that question
+    // is open, other entries that need one are passed over. After a question, or an entry kept, it gives
+    // false: the queue may have changed meanwhile and is looked at again.
     bool MayWriteOutput(const TFileItem &item, QSet<QString> &passedOver);
     int NextRow(const QSet<QString> &passedOver) const;
     TListedEntries ListedEntries() const;
@@ -174,6 +195,12 @@ private:
     QSet<QString> askingOverwrite_;
     // "Yes to All" was answered in this batch.
     bool overwriteAll_ = false;
+    // "No to All" was answered in this batch.
+    bool keepAll_ = false;
+    // Entries whose outputs the start checks were told not to replace: they stay queued and do not run.
+    QSet<QString> keptAtStart_;
+    // Entries whose existing outputs a check of this batch found incomplete: they are decoded again.
+    QSet<QString> checkedIncomplete_;
     // The window was asked to close while the batch's loop ran.
     bool closeWhenOver_ = false;
     // The batch neither ends nor leaves its loop while one of these is pending.

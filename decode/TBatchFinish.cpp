@@ -32,6 +32,10 @@ void TBatch::FinishRun(TDecoderRun &run) {
     const std::unique_ptr<TDecoderRun> ended = std::move(*going);
     runs_.erase(going);
     queue_.MarkRunEnded(run.InputPath());
+    if (run.Checking) {
+        FinishCheck(run);
+        return;
+    }
 
     TRunFacts &facts = run.Facts;
     facts.exitedWithZero = run.Runner.ChildExit().Exited && run.Runner.ChildExit().Code == 0;
@@ -40,6 +44,7 @@ void TBatch::FinishRun(TDecoderRun &run) {
     run_.BytesCompleted += run.FileSize();
 
     if (!failed) {
+        NoteClipping(run);
         // Registered at once: another entry of this output must not run while the source is disposed of.
         for (const QString &key : outputKeys_->KeysOf(run.OutputPath())) {
             outputsWritten_.insert(key, run.InputPath());
@@ -57,7 +62,7 @@ void TBatch::FinishRun(TDecoderRun &run) {
         FinishDecodedEntry(run.InputPath());
     } else {
         // An output that holds no audio is removed; a partial one stays for the user to judge.
-        if (facts.outputSize >= 0 && facts.outputSize <= WavHeaderSize) {
+        if (facts.outputSize >= 0 && facts.outputSize <= facts.headerSize) {
             QFile::remove(run.OutputPath());
         }
         CountFailedEntry(run.InputPath(), ResStr::DecodeError.arg(run.InputPath()));
@@ -78,10 +83,7 @@ void TBatch::FinishDecodedEntry(const QString &input) {
     queue_.RemoveFinishedEntry(input);
     removingFinished_ = false;
     ++run_.FilesDecoded;
-    if (run_.FilesDecoded == run_.TotalFiles) {
-        view_.SetGaugePosition(0);
-        view_.SetRemainingText(ResStr::DecodingFinished);
-    }
+    ShowFinishedWhenAllDone();
 }
 
 void TBatch::EndBatchOrGoOn() {
@@ -162,6 +164,7 @@ QString TBatch::AppendSummary() {
     if (run_.FilesFailed > 0) {
         outcome += u'\n' + run_.LogLines.last();
     }
+    AppendLibraryCounts();
     if (run_.Stopped) {
         view_.ShowBatchSummary(
             ResStr::SummaryStopped.arg(summary).arg(run_.FilesDecoded).arg(run_.FilesFailed));

@@ -1,6 +1,7 @@
 // Reading the decoder's console output into the batch's progress.
 #include "app/ResStr.h"
 #include "decode/BatchProgress.h"
+#include "decode/ClipReport.h"
 #include "decode/DecoderOutput.h"
 #include "decode/DecoderRun.h"
 #include "decode/IBatchView.h"
@@ -40,6 +41,10 @@ void TBatch::ParseDecoderOutput(TDecoderRun &run, const char *data, int size) {
 }
 
 void TBatch::ParseLine(TDecoderRun &run, QStringView line) {
+    if (std::optional<TClipReport> clip = ReadClipLine(line)) {
+        run.Clip = std::move(clip);
+        return;
+    }
     if (IsBitstreamProblemLine(line)) {
         run.Facts.bitstreamProblem = true;
         if (run.Runner.Active()) {
@@ -83,7 +88,7 @@ void TBatch::ShowWorkingOnFile() {
     if (runs_.empty()) {
         return;
     }
-    const int first = run_.FilesDecoded + run_.FilesFailed + 1;
+    const int first = run_.FilesDecoded + run_.FilesFailed + run_.FilesSkipped + 1;
     const QString &name = runs_.front()->FileName();
     if (runs_.size() == 1) {
         view_.SetStatusText(ResStr::WorkingOnFile.arg(first).arg(run_.TotalFiles).arg(name));

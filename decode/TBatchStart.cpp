@@ -4,6 +4,7 @@
 #include "app/Settings.h"
 #include "decode/BatchDecisions.h"
 #include "decode/DecoderRun.h"
+#include "decode/DecoderSwitches.h"
 #include "decode/IBatchView.h"
 #include "decode/OutputFolderCheck.h"
 #include "decode/OutputKeys.h"
@@ -13,6 +14,7 @@
 #include "filelist/PathParts.h"
 #include "platform/AppError.h"
 #include "platform/CommandLine.h"
+#include "platform/ProgramAnswer.h"
 #include "process/Redirect.h"
 
 #include <QFileInfo>
@@ -24,16 +26,49 @@
 namespace {
 
 // The folder an entry's output will really go to: the chosen folder, also before it has been created.
-QString plannedFolder(const QString &outDir, const TFileItem &item) {
-    return IsBlankText(outDir) ? item.FilePath : WithTrailingSeparator(outDir);
+QString plannedFolder(const QString &outDir, const QString &keepBelow, const TFileItem &item) {
+    return IsBlankText(outDir) ? item.FilePath : KeptOutputFolder(outDir, keepBelow, item.FilePath);
 }
 
 // The file the entry's run will write, also when the chosen folder does not exist yet.
-QString plannedOutput(const QString &outDir, const TFileItem &item, const QString &extension) {
-    return plannedFolder(outDir, item) + OutputName(item.FileName, extension);
+QString plannedOutput(const QString &outDir, const QString &keepBelow, const TFileItem &item,
+                      const QString &extension) {
+    return plannedFolder(outDir, keepBelow, item) + OutputName(item.FileName, extension);
 }
 
+// Longest wait for the decoder's answer to "--capabilities", and the most of it that is read.
+constexpr int CapabilitiesTimeoutMs = 5000;
+constexpr qsizetype CapabilitiesMaxBytes = 4096;
+
 } // namespace
+
+QString TBatch::KeepBelow() const {
+    return settings_.KeepFolders ? settings_.KeepFoldersBelow : QString();
+}
+
+QString TBatch::PlannedOutput(const TFileItem &item) const {
+    return plannedOutput(settings_.OutDir, KeepBelow(), item, WavExtension);
+}
+
+bool TBatch::CheckDecoderCapabilities() {
+    const QStringList needed = NeededCapabilities(settings_);
+    if (needed.isEmpty()) {
+        return true;
+    }
+    const QString decoder = ProgramPaths().decoderFile();
+    const std::optional<TProgramAnswer> answer =
+        AskProgram(decoder, {QStringLiteral("--capabilities")}, CapabilitiesTimeoutMs, CapabilitiesMaxBytes);
+    if (!answer || answer->ExitCode != 0) {
+        view_.NoticeDecoderLacks(decoder, CapabilityTexts(needed) << ResStr::DecoderDidNotAnswer);
+        return false;
+    }
+    const QStringList lacking = LackingCapabilities(needed, QString::fromLocal8Bit(answer->Output));
+    if (lacking.isEmpty()) {
+        return true;
+    }
+    view_.NoticeDecoderLacks(decoder, CapabilityTexts(lacking));
+    return false;
+}
 
 bool TBatch::CheckDecoder() {
     if (QFileInfo(ProgramPaths().decoderFile()).isFile()) {
@@ -47,7 +82,7 @@ bool TBatch::CheckOutputFolders() {
     const TFileListModel &model = queue_.model();
     QSet<QString> checked;
     for (int row = 0; row < model.count(); ++row) {
-        const QString folder = plannedFolder(settings_.OutDir, model.item(row));
+        const QString folder = plannedFolder(settings_.OutDir, KeepBelow(), model.item(row));
         if (checked.contains(folder)) {
             continue;
         }
@@ -64,7 +99,8 @@ bool TBatch::CheckInputOutputDiffer(const QString &extension) {
     const TFileListModel &model = queue_.model();
     for (int row = 0; row < model.count(); ++row) {
         const TFileItem &item = model.item(row);
-        const QString output = CheckRuleOutputPath(settings_.OutDir, item.FilePath, item.FileName, extension);
+        const QString output =
+            CheckRuleOutputPath(settings_.OutDir, item.FilePath, item.FileName, extension, KeepBelow());
         if (output.compare(item.FullPath(), Qt::CaseInsensitive) == 0) {
             view_.NoticeInputOutputSame();
             return false;
@@ -76,35 +112,59 @@ bool TBatch::CheckInputOutputDiffer(const QString &extension) {
 bool TBatch::CheckDistinctOutputs(const QString &extension) {
     const TFileListModel &model = queue_.model();
     // Outputs are one file when the file system says so: by a shared key, not by their spelling.
-    QSet<QString> keys;
-    keys.reserve(model.count());
+    // Each key with the input that claimed it first, so that the refusal names both inputs.
+    QHash<QString, QString> inputsByKey;
+    inputsByKey.reserve(model.count());
     for (int row = 0; row < model.count(); ++row) {
-        const QString output = plannedOutput(settings_.OutDir, model.item(row), extension);
+        const TFileItem &item = model.item(row);
+        const QString output = plannedOutput(settings_.OutDir, KeepBelow(), item, extension);
         const QStringList outputKeys = outputKeys_->KeysOf(output);
         for (const QString &key : outputKeys) {
-            if (keys.contains(key)) {
-                view_.NoticeSameOutputTwice(output);
+            const auto first = inputsByKey.constFind(key);
+            if (first != inputsByKey.cend()) {
+                view_.NoticeSameOutputTwice(output, *first, item.FullPath());
                 return false;
             }
         }
-        keys.unite(QSet<QString>(outputKeys.cbegin(), outputKeys.cend()));
+        for (const QString &key : outputKeys) {
+            inputsByKey.insert(key, item.FullPath());
+        }
     }
     return true;
 }
 
 bool TBatch::ConfirmOverwrite(const QString &extension) {
+    keptAtStart_.clear();
+    // Skipping and replacing ask nothing; a skipped output is checked when its entry comes to run.
+    if (settings_.IfWavExists != TIfWavExists::Ask) {
+        return true;
+    }
     const TFileListModel &model = queue_.model();
     for (int row = 0; row < model.count(); ++row) {
-        const QString output = plannedOutput(settings_.OutDir, model.item(row), extension);
+        const TFileItem &item = model.item(row);
+        const QString output = plannedOutput(settings_.OutDir, KeepBelow(), item, extension);
         if (!QFileInfo::exists(output)) {
             continue;
         }
-        const TOverwriteAnswer answer = view_.AskOverwrite(output);
-        if (answer == TOverwriteAnswer::YesToAll) {
+        if (keepAll_) {
+            keptAtStart_.insert(item.FullPath());
+            continue;
+        }
+        switch (view_.AskOverwrite(output)) {
+        case TOverwriteAnswer::Yes:
+            break;
+        case TOverwriteAnswer::YesToAll:
             overwriteAll_ = true;
             return true;
-        }
-        if (answer != TOverwriteAnswer::Yes) {
+        case TOverwriteAnswer::NoToAll:
+            keepAll_ = true;
+            keptAtStart_.insert(item.FullPath());
+            break;
+        case TOverwriteAnswer::No:
+            keptAtStart_.insert(item.FullPath());
+            break;
+        case TOverwriteAnswer::Cancel:
+            keptAtStart_.clear();
             return false;
         }
     }
@@ -115,9 +175,10 @@ TListedEntries TBatch::ListedEntries() const {
     const TFileListModel *model = &queue_.model();
     TOutputKeys *keys = outputKeys_.get();
     const QString outDir = settings_.OutDir;
+    const QString keepBelow = KeepBelow();
     return {model->count(), [model](int row) { return model->item(row).FullPath(); },
-            [model, keys, outDir](int row) {
-                return keys->KeysOf(plannedOutput(outDir, model->item(row), WavExtension));
+            [model, keys, outDir, keepBelow](int row) {
+                return keys->KeysOf(plannedOutput(outDir, keepBelow, model->item(row), WavExtension));
             }};
 }
 
@@ -147,7 +208,7 @@ void TBatch::StartFreeRuns(bool throwFirst) {
         }
         const TFileItem item = queue_.model().item(row);
         const QString input = item.FullPath();
-        const QString output = plannedOutput(settings_.OutDir, item, WavExtension);
+        const QString output = PlannedOutput(item);
         // Only this entry fails; the runs that go and the entries after it are not its concern.
         if (ReplacesOutputOfOtherInput(outputsWritten_, outputKeys_->KeysOf(output), input)) {
             FailWithoutRun(row, ResStr::OutputDecodedEarlier.arg(output));
@@ -156,8 +217,9 @@ void TBatch::StartFreeRuns(bool throwFirst) {
         if (!MayWriteOutput(item, passedOver)) {
             continue;
         }
+        const bool checking = NeedsCheck(item, output);
         try {
-            StartRun(row);
+            StartRun(row, checking);
         } catch (const TOutputFolderError &error) {
             // This entry stays listed and has not failed; the runs that go finish.
             StopForOutputFolder(error.message());
@@ -174,12 +236,16 @@ void TBatch::StartFreeRuns(bool throwFirst) {
 
 bool TBatch::MayWriteOutput(const TFileItem &item, QSet<QString> &passedOver) {
     const QString input = item.FullPath();
-    if (overwriteAll_ || !addedSinceStart_.contains(input)) {
+    if (overwriteAll_ || settings_.IfWavExists != TIfWavExists::Ask || !addedSinceStart_.contains(input)) {
         return true;
     }
-    const QString output = plannedOutput(settings_.OutDir, item, WavExtension);
+    const QString output = PlannedOutput(item);
     if (!QFileInfo::exists(output)) {
         return true;
+    }
+    if (keepAll_) {
+        ranThisBatch_.insert(input);
+        return false;
     }
     if (!askingOverwrite_.isEmpty()) {
         passedOver.insert(input);
@@ -195,6 +261,7 @@ bool TBatch::MayWriteOutput(const TFileItem &item, QSet<QString> &passedOver) {
         addedSinceStart_.remove(input);
     } else {
         // Not replaced: the entry stays queued and does not run in this batch.
+        keepAll_ = answer == TOverwriteAnswer::NoToAll;
         ranThisBatch_.insert(input);
     }
     return false;
@@ -209,26 +276,41 @@ void TBatch::FailWithoutRun(int row, const QString &logLine) {
     run_.LogLines.append(QString());
 }
 
-void TBatch::StartRun(int row) {
+bool TBatch::NeedsCheck(const TFileItem &item, const QString &output) const {
+    return settings_.IfWavExists == TIfWavExists::Skip && !checkedIncomplete_.contains(item.FullPath()) &&
+           QFileInfo::exists(output);
+}
+
+void TBatch::StartRun(int row, bool checking) {
     const TFileItem item = queue_.model().item(row);
-    if (const std::optional<QString> problem = OutputFolderProblem(plannedFolder(settings_.OutDir, item))) {
+    if (const std::optional<QString> problem =
+            OutputFolderProblem(plannedFolder(settings_.OutDir, KeepBelow(), item))) {
         throw TOutputFolderError(*problem);
     }
     QString folder;
     try {
-        folder = StartRuleFolder(settings_.OutDir, item.FilePath);
+        folder = StartRuleFolder(settings_.OutDir, item.FilePath, KeepBelow());
     } catch (const AppError &error) {
         throw TOutputFolderError(error.message());
     }
     const QString output = folder + OutputName(item.FileName, WavExtension);
     auto run = std::make_unique<TDecoderRun>(item, output);
     TDecoderRun *started = run.get();
-    run->Runner.SetCommandLine(QuoteArgument(ProgramPaths().decoderFile()) + QStringLiteral(" --decode ") +
-                               QuoteArgument(item.FullPath()) + u' ' + QuoteArgument(output));
-    run->Runner.OnData = [this, started](TRedirector *, const char *data, int size) {
-        ParseDecoderOutput(*started, data, size);
-    };
-    run->Runner.OnErrorData = run->Runner.OnData;
+    started->Checking = checking;
+    started->Facts.headerSize = WavHeaderSizeOf(settings_);
+    QString commandLine = QuoteArgument(ProgramPaths().decoderFile());
+    for (const QString &option : DecoderSwitches(settings_, !checking)) {
+        commandLine += u' ' + option;
+    }
+    commandLine += checking ? QStringLiteral(" --check ") : QStringLiteral(" --decode ");
+    run->Runner.SetCommandLine(commandLine + QuoteArgument(item.FullPath()) + u' ' + QuoteArgument(output));
+    // A check's output tells nothing: only its exit code counts.
+    if (!checking) {
+        run->Runner.OnData = [this, started](TRedirector *, const char *data, int size) {
+            ParseDecoderOutput(*started, data, size);
+        };
+        run->Runner.OnErrorData = run->Runner.OnData;
+    }
     run->Runner.OnTerminated = [this, started](TRedirector *) {
         // An error here (the list cannot be saved) would leave nothing to end the loop once no decoder runs.
         try {
@@ -241,4 +323,8 @@ void TBatch::StartRun(int row) {
     runs_.push_back(std::move(run));
     ranThisBatch_.insert(item.FullPath());
     queue_.MarkRunning(item.FullPath());
+    // A check prints nothing the status line could follow.
+    if (checking) {
+        ShowWorkingOnFile();
+    }
 }

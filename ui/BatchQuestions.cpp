@@ -22,7 +22,7 @@ TQuestionForm messageDialog(const QString &text, const QString &caption, TMsgDlg
 
 TQuestionForm OverwriteQuestion(const QString &output) {
     return messageDialog(ResStr::FileExists.arg(output), ResStr::OverwriteCaption, mtConfirmation, {},
-                         mbYes | mbNo | mbCancel | mbYesToAll);
+                         mbYes | mbNo | mbCancel | mbYesToAll | mbNoToAll);
 }
 
 TQuestionForm StopQuestion() {
@@ -47,9 +47,15 @@ TQuestionForm InputOutputSameNotice() {
     return messageDialog(ResStr::InputOutputSame, ResStr::InformationCaption, mtInformation, {}, mbOK);
 }
 
-TQuestionForm SameOutputTwiceNotice(const QString &output) {
-    return messageDialog(ResStr::SameOutputTwice.arg(output), ResStr::InformationCaption, mtInformation, {},
-                         mbOK);
+TQuestionForm SameOutputTwiceNotice(const QString &output, const QString &firstInput,
+                                    const QString &secondInput) {
+    return messageDialog(ResStr::SameOutputTwice.arg(output, firstInput, secondInput),
+                         ResStr::InformationCaption, mtInformation, {}, mbOK);
+}
+
+TQuestionForm DecoderLacksNotice(const QString &decoderPath, const QStringList &lacking) {
+    return messageBox(ResStr::DecoderLacks.arg(decoderPath, lacking.join(u"; "_s)), ResStr::HintCaption,
+                      MB_OK | MB_ICONEXCLAMATION);
 }
 
 TQuestionForm OutputFolderNotice(const QString &problem, bool batchStarted) {
@@ -66,6 +72,8 @@ TOverwriteAnswer OverwriteAnswerOf(int result) {
         return TOverwriteAnswer::YesToAll;
     case mrNo:
         return TOverwriteAnswer::No;
+    case mrNoToAll:
+        return TOverwriteAnswer::NoToAll;
     default:
         return TOverwriteAnswer::Cancel;
     }

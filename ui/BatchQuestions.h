@@ -29,7 +29,9 @@ TQuestionForm CloseDuringBatchQuestion();
 TQuestionForm ViewLogQuestion();
 TQuestionForm DecoderMissingNotice(const QString &decoderPath);
 TQuestionForm InputOutputSameNotice();
-TQuestionForm SameOutputTwiceNotice(const QString &output);
+TQuestionForm SameOutputTwiceNotice(const QString &output, const QString &firstInput,
+                                    const QString &secondInput);
+TQuestionForm DecoderLacksNotice(const QString &decoderPath, const QStringList &lacking);
 TQuestionForm OutputFolderNotice(const QString &problem, bool batchStarted);
 
 // The answers for the buttons' results (TModalResult); closing without a choice gives mrCancel.

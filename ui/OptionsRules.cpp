@@ -9,6 +9,9 @@ QString OptionsRefusal(const TOptionsState &state) {
     if (state.ChooseDirectory && IsBlankText(state.FolderText)) {
         return ResStr::NoOutputFolder;
     }
+    if (state.ChooseDirectory && state.KeepFolders && IsBlankText(state.KeepFoldersText)) {
+        return ResStr::NoKeepFoldersFolder;
+    }
     return {};
 }
 
@@ -20,6 +23,11 @@ TOptionsState OptionsFromSettings(const TSettings &vars) {
     state.PlaySound = vars.PlaySound;
     state.AutoOpen = vars.AutoOpen;
     state.Decoders = vars.Decoders;
+    state.KeepFolders = vars.KeepFolders;
+    state.KeepFoldersText = vars.KeepFoldersBelow;
+    state.WavFormat = vars.WavFormat;
+    state.CopyTags = vars.CopyTags;
+    state.IfWavExists = vars.IfWavExists;
     return state;
 }
 
@@ -31,6 +39,13 @@ void StoreOptionsInto(const TOptionsState &state, TSettings &vars) {
     vars.PlaySound = state.PlaySound;
     vars.AutoOpen = state.AutoOpen;
     vars.Decoders = state.Decoders;
+    vars.KeepFolders = state.KeepFolders;
+    // A blank box stays empty: the separator alone would name the root folder.
+    vars.KeepFoldersBelow =
+        IsBlankText(state.KeepFoldersText) ? QString() : NormalisedFolderText(state.KeepFoldersText);
+    vars.WavFormat = state.WavFormat;
+    vars.CopyTags = state.CopyTags;
+    vars.IfWavExists = state.IfWavExists;
 }
 
 QString CoresHint(int cores) {

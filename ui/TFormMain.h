@@ -72,7 +72,9 @@ public:
     TViewLogAnswer AskViewLog() override;
     void NoticeDecoderMissing(const QString &decoderPath) override;
     void NoticeInputOutputSame() override;
-    void NoticeSameOutputTwice(const QString &output) override;
+    void NoticeSameOutputTwice(const QString &output, const QString &firstInput,
+                               const QString &secondInput) override;
+    void NoticeDecoderLacks(const QString &decoderPath, const QStringList &lacking) override;
     void NoticeOutputFolderProblem(const QString &problem, bool batchStarted) override;
     void Beep() override;
     void ReportError(const QString &message) override;

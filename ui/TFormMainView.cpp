@@ -58,8 +58,13 @@ void TFormMain::NoticeInputOutputSame() {
     Ask(InputOutputSameNotice());
 }
 
-void TFormMain::NoticeSameOutputTwice(const QString &output) {
-    Ask(SameOutputTwiceNotice(output));
+void TFormMain::NoticeSameOutputTwice(const QString &output, const QString &firstInput,
+                                      const QString &secondInput) {
+    Ask(SameOutputTwiceNotice(output, firstInput, secondInput));
+}
+
+void TFormMain::NoticeDecoderLacks(const QString &decoderPath, const QStringList &lacking) {
+    Ask(DecoderLacksNotice(decoderPath, lacking));
 }
 
 void TFormMain::NoticeOutputFolderProblem(const QString &problem, bool batchStarted) {

@@ -3,6 +3,7 @@
 #include "app/DecoderCount.h"
 #include "app/ResStr.h"
 #include "filelist/PathParts.h"
+#include "platform/BlankText.h"
 #include "ui/GuardedSlot.h"
 #include "ui/HelpTopics.h"
 #include "ui/MessageDialogs.h"
@@ -23,6 +24,15 @@ TFormOptions::TFormOptions(QWidget *owner)
     setFont(font);
     setFixedSize(size());
     ui->SpeedButtonOutputDir->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    ui->SpeedButtonKeepFolders->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    ui->CheckBoxKeepFolders->setText(ResStr::KeepFolders);
+    ui->CheckBoxCopyTags->setText(ResStr::CopyTags);
+    ui->LabelWavFormat->setText(ResStr::WavFormatLabel);
+    ui->LabelIfWavExists->setText(ResStr::IfWavExistsLabel);
+    // Items in the order of the enums they stand for.
+    ui->ComboBoxWavFormat->addItems({ResStr::WavFormat16, ResStr::WavFormat24, ResStr::WavFormatFloat});
+    ui->ComboBoxIfWavExists->addItems(
+        {ResStr::IfWavExistsAsk, ResStr::IfWavExistsSkip, ResStr::IfWavExistsReplace});
     const int cores = MachineCores();
     ui->SpinEditDecoders->setMaximum(MaxDecoders(cores));
     ui->LabelCores->setText(CoresHint(cores));
@@ -30,6 +40,9 @@ TFormOptions::TFormOptions(QWidget *owner)
     connect(ui->RadioButtonNew, &QRadioButton::clicked, this, &TFormOptions::RadioButtonNewClick);
     connect(ui->RadioButtonSame, &QRadioButton::clicked, this, &TFormOptions::RadioButtonSameClick);
     connect(ui->SpeedButtonOutputDir, &QToolButton::clicked, this, &TFormOptions::SpeedButtonOutputDirClick);
+    connect(ui->CheckBoxKeepFolders, &QCheckBox::toggled, this, &TFormOptions::EnableKeepFolders);
+    connect(ui->SpeedButtonKeepFolders, &QToolButton::clicked, this,
+            &TFormOptions::SpeedButtonKeepFoldersClick);
     connect(ui->ButtonOK, &QPushButton::clicked, this, &TFormOptions::ButtonOKClick);
     connect(ui->ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->ButtonHelp, &QPushButton::clicked, this, GuardedSlot(this, &TFormOptions::ButtonHelpClick));
@@ -59,11 +72,17 @@ void TFormOptions::ButtonOKClick() {
         return;
     }
     ShowMessageBox(refusal, ResStr::OptionsCaption, MB_OK | MB_ICONEXCLAMATION);
-    ui->EditOutputDir->setFocus();
+    if (IsBlankText(ui->EditOutputDir->text())) {
+        ui->EditOutputDir->setFocus();
+    } else {
+        ui->EditKeepFolders->setFocus();
+    }
 }
 
 void TFormOptions::ShowState(const TOptionsState &state) {
     ui->EditOutputDir->setText(state.FolderText);
+    ui->CheckBoxKeepFolders->setChecked(state.KeepFolders);
+    ui->EditKeepFolders->setText(state.KeepFoldersText);
     if (state.ChooseDirectory) {
         ui->RadioButtonNew->setChecked(true);
         RadioButtonNewClick();
@@ -75,6 +94,9 @@ void TFormOptions::ShowState(const TOptionsState &state) {
     ui->CheckBoxPlaySound->setChecked(state.PlaySound);
     ui->CheckBoxOpen->setChecked(state.AutoOpen);
     ui->SpinEditDecoders->setValue(state.Decoders);
+    ui->ComboBoxWavFormat->setCurrentIndex(static_cast<int>(state.WavFormat));
+    ui->CheckBoxCopyTags->setChecked(state.CopyTags);
+    ui->ComboBoxIfWavExists->setCurrentIndex(static_cast<int>(state.IfWavExists));
 }
 
 TOptionsState TFormOptions::ShownState() const {
@@ -85,6 +107,11 @@ TOptionsState TFormOptions::ShownState() const {
     state.PlaySound = ui->CheckBoxPlaySound->isChecked();
     state.AutoOpen = ui->CheckBoxOpen->isChecked();
     state.Decoders = ui->SpinEditDecoders->value();
+    state.KeepFolders = ui->CheckBoxKeepFolders->isChecked();
+    state.KeepFoldersText = ui->EditKeepFolders->text();
+    state.WavFormat = static_cast<TWavFormat>(ui->ComboBoxWavFormat->currentIndex());
+    state.CopyTags = ui->CheckBoxCopyTags->isChecked();
+    state.IfWavExists = static_cast<TIfWavExists>(ui->ComboBoxIfWavExists->currentIndex());
     return state;
 }
 
@@ -92,6 +119,8 @@ void TFormOptions::RadioButtonNewClick() {
     ui->EditOutputDir->setEnabled(true);
     ui->SpeedButtonOutputDir->setEnabled(true);
     ui->CheckBoxOpen->setEnabled(true);
+    ui->CheckBoxKeepFolders->setEnabled(true);
+    EnableKeepFolders();
     ui->EditOutputDir->selectAll();
 }
 
@@ -99,6 +128,22 @@ void TFormOptions::RadioButtonSameClick() {
     ui->EditOutputDir->setEnabled(false);
     ui->SpeedButtonOutputDir->setEnabled(false);
     ui->CheckBoxOpen->setEnabled(false);
+    ui->CheckBoxKeepFolders->setEnabled(false);
+    EnableKeepFolders();
+}
+
+void TFormOptions::EnableKeepFolders() {
+    const bool on = ui->RadioButtonNew->isChecked() && ui->CheckBoxKeepFolders->isChecked();
+    ui->EditKeepFolders->setEnabled(on);
+    ui->SpeedButtonKeepFolders->setEnabled(on);
+}
+
+void TFormOptions::SpeedButtonKeepFoldersClick() {
+    const QString chosen = QFileDialog::getExistingDirectory(this, ResStr::KeepFoldersBrowse,
+                                                             BrowserStartFolder(ui->EditKeepFolders->text()));
+    if (!chosen.isEmpty()) {
+        ui->EditKeepFolders->setText(WithTrailingSeparator(QDir::toNativeSeparators(chosen)));
+    }
 }
 
 void TFormOptions::SpeedButtonOutputDirClick() {

@@ -11,8 +11,9 @@ namespace Ui {
 class TFormOptions;
 }
 
-// The options dialog: where the WAV files go, the after-actions of a batch and how many files it decodes at
-// once (1 to the machine's maximum). Created for one use.
+// The options dialog: where the WAV files go (with the folder tree kept below a folder), the after-actions of
+// a batch, how many files it decodes at once (1 to the machine's maximum), the WAV files' sample format,
+// their tags and what to do with WAV files that exist. Created for one use.
 class TFormOptions : public QDialog {
     Q_OBJECT
 public:
@@ -22,7 +23,7 @@ public:
     // Fills the controls from the settings: the folder box, the radio button with its rule, the check boxes,
     // the number of files decoded at once.
     void LoadOptions(const TSettings &settings);
-    // Writes OutDir, TmpOutDir, DeleteSource, PlaySound, AutoOpen and Decoders from the controls.
+    // Writes the settings the dialog shows (see StoreOptionsInto) from the controls.
     void StoreOptions(TSettings &settings) const;
 
 protected:
@@ -36,6 +37,9 @@ private:
     void RadioButtonNewClick();
     void RadioButtonSameClick();
     void SpeedButtonOutputDirClick();
+    // The kept tree's folder box and button work while its box is ticked with "&Choose directory".
+    void EnableKeepFolders();
+    void SpeedButtonKeepFoldersClick();
     void ButtonHelpClick();
 
     std::unique_ptr<Ui::TFormOptions> ui;

@@ -27,12 +27,18 @@ struct SettingsFields {
     bool stayOnTop = false;
     bool autoOpen = false;
     int32_t decoders = 1; // a settings file without the key means 1
+    bool keepFolders = false;
+    QString keepFoldersBelow = {};
+    TWavFormat wavFormat = TWavFormat::Pcm16;
+    bool copyTags = false;
+    TIfWavExists ifWavExists = TIfWavExists::Ask;
 
     bool operator==(const SettingsFields &) const = default;
 
     static SettingsFields of(const TSettings &g) {
-        return {g.OutDir,    g.TmpOutDir, g.LastOpenDir, g.DeleteSource, g.ExitWhenDone,
-                g.PlaySound, g.StayOnTop, g.AutoOpen,    g.Decoders};
+        return {g.OutDir,           g.TmpOutDir, g.LastOpenDir, g.DeleteSource, g.ExitWhenDone,
+                g.PlaySound,        g.StayOnTop, g.AutoOpen,    g.Decoders,     g.KeepFolders,
+                g.KeepFoldersBelow, g.WavFormat, g.CopyTags,    g.IfWavExists};
     }
     // The values the program starts with, before it reads the settings file.
     static SettingsFields startup() { return of(TSettings()); }
@@ -47,6 +53,11 @@ struct SettingsFields {
         g.StayOnTop = stayOnTop;
         g.AutoOpen = autoOpen;
         g.Decoders = decoders;
+        g.KeepFolders = keepFolders;
+        g.KeepFoldersBelow = keepFoldersBelow;
+        g.WavFormat = wavFormat;
+        g.CopyTags = copyTags;
+        g.IfWavExists = ifWavExists;
         return g;
     }
 };
@@ -54,7 +65,8 @@ struct SettingsFields {
 char *toString(const SettingsFields &f) {
     return qstrdup(
         QStringLiteral("OutDir \"%1\", TmpOutDir \"%2\", LastOpenDir \"%3\", Delete %4, ExitWhenDone %5, "
-                       "PlaySound %6, StayOnTop %7, AutoOpen %8, Decoders %9")
+                       "PlaySound %6, StayOnTop %7, AutoOpen %8, Decoders %9, KeepFolders %10 \"%11\", "
+                       "WavFormat %12, CopyTags %13, IfWavExists %14")
             .arg(f.outDir.left(40), f.tmpOutDir, f.lastOpenDir)
             .arg(f.deleteSource)
             .arg(f.exitWhenDone)
@@ -62,6 +74,11 @@ char *toString(const SettingsFields &f) {
             .arg(f.stayOnTop)
             .arg(f.autoOpen)
             .arg(f.decoders)
+            .arg(f.keepFolders)
+            .arg(f.keepFoldersBelow)
+            .arg(int(f.wavFormat))
+            .arg(f.copyTags)
+            .arg(int(f.ifWavExists))
             .toUtf8()
             .constData());
 }
@@ -148,6 +165,26 @@ private slots:
         QTest::newRow("Decoders 0") << QByteArray("[General]\r\nDecoders=0\r\n") << defaults;
         QTest::newRow("Decoders no number") << QByteArray("[General]\r\nDecoders=all\r\n") << defaults;
         QTest::newRow("Decoders in another section") << QByteArray("[System]\r\nDecoders=3\r\n") << defaults;
+
+        SettingsFields library = SettingsFields::startup();
+        library.keepFolders = true;
+        library.keepFoldersBelow = u"/music/"_s;
+        library.wavFormat = TWavFormat::Float;
+        library.copyTags = true;
+        library.ifWavExists = TIfWavExists::Skip;
+        QTest::newRow("library options")
+            << QByteArray("[General]\r\nKeepFolders=1\r\nKeepFoldersBelow=/music/\r\nWavFormat=float\r\n"
+                          "CopyTags=1\r\nIfWavExists=skip\r\n")
+            << library;
+        SettingsFields pcm24 = SettingsFields::startup();
+        pcm24.wavFormat = TWavFormat::Pcm24;
+        pcm24.ifWavExists = TIfWavExists::Replace;
+        QTest::newRow("24-bit, replace, in any letter case")
+            << QByteArray("[General]\r\nwavformat=24\r\nIfWavExists=Replace\r\n") << pcm24;
+        QTest::newRow("unknown values are the defaults")
+            << QByteArray("[General]\r\nWavFormat=32\r\nIfWavExists=never\r\nKeepFolders=yes\r\n"
+                          "CopyTags=\r\n")
+            << defaults;
     }
     void loadSettings() {
         QFETCH(QByteArray, file);
@@ -219,6 +256,31 @@ private slots:
             << QByteArray("[general]\r\ndecoders=1\r\nOutDir=\r\ntmpOutDir=\r\nExitWhenDone=0\r\n"
                           "PlaySound=1\r\nStayontop=0\r\nAutoOpen=0\r\nDelete=0\r\n[System]\r\n"
                           "LastOpenDir=\r\n");
+        // The library options follow the same rule as Decoders.
+        SettingsFields library = SettingsFields::startup();
+        library.keepFolders = true;
+        library.keepFoldersBelow = u"/music/"_s;
+        library.wavFormat = TWavFormat::Pcm24;
+        library.copyTags = true;
+        library.ifWavExists = TIfWavExists::Skip;
+        const auto withLibrary = [](const QByteArray &values) -> QByteArray {
+            return "[General]\r\nOutDir=\r\ntmpOutDir=\r\nExitWhenDone=0\r\nPlaySound=1\r\nStayontop=0\r\n"
+                   "AutoOpen=0\r\nDelete=0\r\n" +
+                   values + "[System]\r\nLastOpenDir=\r\n";
+        };
+        const QByteArray libraryKeys =
+            "KeepFolders=1\r\nKeepFoldersBelow=/music/\r\nWavFormat=24\r\nCopyTags=1\r\n"
+            "IfWavExists=skip\r\n";
+        QTest::newRow("library options, keys added")
+            << FirstStartContent << library << withLibrary(libraryKeys);
+        QTest::newRow("library options back to their defaults")
+            << withLibrary(libraryKeys) << SettingsFields::startup()
+            << withLibrary("KeepFolders=0\r\nKeepFoldersBelow=\r\nWavFormat=16\r\nCopyTags=0\r\n"
+                           "IfWavExists=ask\r\n");
+        SettingsFields floatOnly = SettingsFields::startup();
+        floatOnly.wavFormat = TWavFormat::Float;
+        QTest::newRow("only the option that differs")
+            << FirstStartContent << floatOnly << withLibrary("WavFormat=float\r\n");
         QTest::newRow("key of another section does not count")
             << QByteArray("[System]\r\nDecoders=3\r\n") << SettingsFields::startup()
             << QByteArray("[System]\r\nDecoders=3\r\nLastOpenDir=\r\n[General]\r\nOutDir=\r\n"

@@ -1,5 +1,5 @@
-// A stand-in for the decoder in tests: "fake_decoder --decode INPUT OUTPUT" runs the script found in INPUT,
-// one command per line:
+// A stand-in for the decoder in tests: "fake_decoder [--pcm24|--float] [--tags] --decode INPUT OUTPUT" runs
+// the script found in INPUT, one command per line:
 //   progress N      the decoder's header lines, then progress lines for frames 1..N (CR-ended), then LF
 //   out TEXT        TEXT on standard output; err TEXT on standard error (\r and \n are turned into CR, LF)
 //   wav BYTES       writes an output file of BYTES bytes
@@ -8,7 +8,11 @@
 //   touch PATH      creates the file PATH (a gate another decoder may wait for)
 //   await PATH      waits until the file PATH exists; after 60 s ends with exit code 3
 //   exit CODE       ends with CODE
+//   check CODE      with --check in place of --decode: ends with CODE (without such a line: 1, incomplete)
 // An empty input behaves like "progress 10", "wav 1000", "exit 0".
+// "--capabilities" prints the file PROGRAM.capabilities beside the program and ends with 0; without that file
+// it refuses the option as LAME does (exit 2). When PROGRAM.calls exists, each start appends its arguments
+// to it, one line per start, INPUT and OUTPUT as "IN" and "OUT".
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -52,14 +56,53 @@ bool awaitFile(const std::string &path) {
     return false;
 }
 
+void recordCall(const std::string &program, int argc, char **argv) {
+    const std::string calls = program + ".calls";
+    if (!std::ifstream(calls).good()) {
+        return;
+    }
+    std::string line;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        line +=
+            (i > 1 ? " " : "") + (argument.rfind("--", 0) == 0 ? argument : (i == argc - 1 ? "OUT" : "IN"));
+    }
+    std::ofstream(calls, std::ios::app) << line << '\n';
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: utils [--pcm24|--float] [--tags] --decode INPUT OUTPUT\n");
+    return 2;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
-    if (argc != 4 || std::string(argv[1]) != "--decode") {
-        std::fprintf(stderr, "usage: utils --decode INPUT OUTPUT\n");
-        return 2;
+    const std::string program = argv[0];
+    recordCall(program, argc, argv);
+    if (argc == 2 && std::string(argv[1]) == "--capabilities") {
+        std::ifstream capabilities(program + ".capabilities");
+        if (!capabilities.good()) {
+            return usage();
+        }
+        std::cout << capabilities.rdbuf();
+        return 0;
     }
-    std::ifstream input(argv[2]);
+    int next = 1;
+    while (next < argc && (std::string(argv[next]) == "--pcm24" || std::string(argv[next]) == "--float" ||
+                           std::string(argv[next]) == "--tags")) {
+        ++next;
+    }
+    if (argc - next != 3) {
+        return usage();
+    }
+    const std::string mode = argv[next];
+    if (mode != "--decode" && mode != "--check") {
+        return usage();
+    }
+    const char *inputPath = argv[next + 1];
+    const char *outputPath = argv[next + 2];
+    std::ifstream input(inputPath);
     std::stringstream script;
     script << input.rdbuf();
     std::string text = script.str();
@@ -68,12 +111,20 @@ int main(int argc, char **argv) {
     }
     std::istringstream lines(text);
     std::string line;
+    if (mode == "--check") {
+        while (std::getline(lines, line)) {
+            if (line.rfind("check ", 0) == 0) {
+                return std::stoi(line.substr(6));
+            }
+        }
+        return 1;
+    }
     while (std::getline(lines, line)) {
         const std::size_t space = line.find(' ');
         const std::string command = line.substr(0, space);
         const std::string argument = space == std::string::npos ? std::string() : line.substr(space + 1);
         if (command == "progress") {
-            progress(std::stoi(argument), argv[2]);
+            progress(std::stoi(argument), inputPath);
         } else if (command == "out") {
             std::fputs(unescape(argument).c_str(), stdout);
             std::fflush(stdout);
@@ -81,7 +132,7 @@ int main(int argc, char **argv) {
             std::fputs(unescape(argument).c_str(), stderr);
             std::fflush(stderr);
         } else if (command == "wav") {
-            std::ofstream output(argv[3], std::ios::binary | std::ios::trunc);
+            std::ofstream output(outputPath, std::ios::binary | std::ios::trunc);
             output << std::string(std::stoul(argument), 'w');
         } else if (command == "sleep") {
             std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(argument)));

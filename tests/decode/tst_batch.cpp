@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -52,6 +53,7 @@ public:
     // BatchEnded calls, and those that came while a question was open, by the question's name.
     int batchEnds = 0;
     QStringList endedWhileAsking;
+    QStringList sameOutputInputs; // the two inputs the last "same output twice" named
     // Answers to the questions, in order; when none is left, a question is closed without a choice.
     std::deque<TAnswer> answers;
     // Runs while a question is open (a modal dialog keeps serving events); may give the answer late.
@@ -84,7 +86,14 @@ public:
         notice(u"decoder missing"_s, decoderPath);
     }
     void NoticeInputOutputSame() override { notice(u"input is output"_s, {}); }
-    void NoticeSameOutputTwice(const QString &output) override { notice(u"same output twice"_s, output); }
+    void NoticeSameOutputTwice(const QString &output, const QString &firstInput,
+                               const QString &secondInput) override {
+        notice(u"same output twice"_s, output);
+        sameOutputInputs = {firstInput, secondInput};
+    }
+    void NoticeDecoderLacks(const QString &, const QStringList &lacking) override {
+        notice(u"decoder lacks"_s, lacking.join(u"; "_s));
+    }
     void NoticeOutputFolderProblem(const QString &problem, bool batchStarted) override {
         notice(batchStarted ? u"output folder, stopped"_s : u"output folder"_s, problem);
     }
@@ -179,6 +188,35 @@ class TestBatch : public QObject {
                 action();
             }
         };
+    }
+
+    // Existing output files holding "mine", below the test's folder.
+    void writeExisting(const QStringList &names) const {
+        for (const QString &name : names) {
+            QVERIFY(dir_->writeFile(name, "mine"));
+        }
+    }
+
+    qint64 sizeOf(const QString &name) const { return QFileInfo(dir_->filePath(name)).size(); }
+
+    // The decoder answers "--capabilities" with these names; without a call, it refuses the option.
+    void offerCapabilities(const QByteArray &names) const {
+        QFile file(ProgramPaths().decoderFile() + u".capabilities"_s);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(names);
+    }
+
+    // From now on the decoder records the arguments of each start.
+    void recordDecoderCalls() const {
+        QVERIFY(QFile(ProgramPaths().decoderFile() + u".calls"_s).open(QIODevice::WriteOnly));
+    }
+
+    QStringList decoderCalls() const {
+        QFile file(ProgramPaths().decoderFile() + u".calls"_s);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {u"<no calls file>"_s};
+        }
+        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
     }
 
     QStringList listed() const {
@@ -887,6 +925,9 @@ private slots:
             << QStringList{u"c.mp3"_s} << QList<qint64>{1000, 4};
         QTest::newRow("yes to all asks once") << QList<TOverwriteAnswer>{TOverwriteAnswer::YesToAll} << 1
                                               << QStringList{} << QList<qint64>{1000, 1000};
+        QTest::newRow("no to all asks once and keeps both")
+            << QList<TOverwriteAnswer>{TOverwriteAnswer::NoToAll} << 1 << QStringList{u"b.mp3"_s, u"c.mp3"_s}
+            << QList<qint64>{4, 4};
     }
 
     void fileAddedDuringBatchAsksBeforeOverwrite() {
@@ -1141,10 +1182,10 @@ private slots:
             << QString() << QStringList{u"music/a.wav"_s, u"music/b.wav"_s, u"music/c.wav"_s}
             << QList<TOverwriteAnswer>{TOverwriteAnswer::Yes, TOverwriteAnswer::YesToAll}
             << QStringList{u"overwrite"_s, u"overwrite"_s} << true;
-        QTest::newRow("no at the second refuses all")
+        QTest::newRow("no at the second keeps that file, the batch runs")
             << QString() << QStringList{u"music/a.wav"_s, u"music/b.wav"_s}
             << QList<TOverwriteAnswer>{TOverwriteAnswer::Yes, TOverwriteAnswer::No}
-            << QStringList{u"overwrite"_s, u"overwrite"_s} << false;
+            << QStringList{u"overwrite"_s, u"overwrite"_s} << true;
         QTest::newRow("closing the question refuses")
             << QString() << QStringList{u"music/a.wav"_s} << QList<TOverwriteAnswer>{TOverwriteAnswer::Cancel}
             << QStringList{u"overwrite"_s} << false;
@@ -1154,7 +1195,7 @@ private slots:
             << true;
         QTest::newRow("existing output folder: its files are asked about")
             << u"out/"_s << QStringList{u"music/a.wav"_s, u"out/b.wav"_s}
-            << QList<TOverwriteAnswer>{TOverwriteAnswer::No} << QStringList{u"overwrite"_s} << false;
+            << QList<TOverwriteAnswer>{TOverwriteAnswer::Cancel} << QStringList{u"overwrite"_s} << false;
     }
 
     void startChecksRefuse() {
@@ -1183,6 +1224,269 @@ private slots:
         if (!outDir.isEmpty()) {
             QCOMPARE(view_->questionTexts.join(u'|').contains(musicDir()), false);
         }
+    }
+
+    // The answers at the start: No keeps that file (its entry stays and does not run), No to All keeps every
+    // existing one without asking again, Cancel gives up the batch.
+    void overwriteAnswersAtStart_data() {
+        QTest::addColumn<QList<TOverwriteAnswer>>("answers");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<bool>("starts");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<QList<qint64>>("sizes"); // of a.wav, b.wav, c.wav
+        using A = TOverwriteAnswer;
+        QTest::newRow("no keeps that file") << QList<A>{A::No, A::Yes, A::Yes} << 3 << true
+                                            << QStringList{u"a.mp3"_s} << QList<qint64>{4, 1000, 1000};
+        QTest::newRow("no to all keeps the rest")
+            << QList<A>{A::Yes, A::NoToAll} << 2 << true << QStringList{u"b.mp3"_s, u"c.mp3"_s}
+            << QList<qint64>{1000, 4, 4};
+        QTest::newRow("cancel after no gives up the batch")
+            << QList<A>{A::No, A::Cancel} << 2 << false << QStringList{u"a.mp3"_s, u"b.mp3"_s, u"c.mp3"_s}
+            << QList<qint64>{4, 4, 4};
+        QTest::newRow("all kept: the batch ends at once")
+            << QList<A>{A::NoToAll} << 1 << true << QStringList{u"a.mp3"_s, u"b.mp3"_s, u"c.mp3"_s}
+            << QList<qint64>{4, 4, 4};
+    }
+
+    void overwriteAnswersAtStart() {
+        QFETCH(QList<TOverwriteAnswer>, answers);
+        QFETCH(bool, starts);
+        for (const QString &name : {u"a.mp3"_s, u"b.mp3"_s, u"c.mp3"_s}) {
+            addSong(name);
+        }
+        writeExisting({u"music/a.wav"_s, u"music/b.wav"_s, u"music/c.wav"_s});
+        view_->answers.assign(answers.begin(), answers.end());
+        batch_->ActionDecodeExecute();
+        QTEST(int(view_->questions.count(u"overwrite"_s)), "questions");
+        QCOMPARE(batch_->Run().State, starts ? TBatchState::Finished : TBatchState::Idle);
+        QVERIFY(!batch_->Running());
+        QTEST(listed(), "left");
+        QTEST((QList<qint64>{sizeOf(u"music/a.wav"_s), sizeOf(u"music/b.wav"_s), sizeOf(u"music/c.wav"_s)}),
+              "sizes");
+    }
+
+    // "Replace" and "Skip" ask nothing, at the start or for files added since.
+    void noQuestionWithoutAsk() {
+        settings_.IfWavExists = TIfWavExists::Replace;
+        addSong(u"a.mp3"_s, u"progress 10\nawait "_s + gate(u"added"_s) + u"\nwav 1000\nexit 0\n"_s);
+        writeExisting({u"music/a.wav"_s, u"music/b.wav"_s});
+        whenStatusFirstStarts(u"Working on file 1"_s, [&] {
+            addSong(u"b.mp3"_s);
+            openGate(u"added"_s);
+        });
+        batch_->ActionDecodeExecute();
+        QCOMPARE(view_->questions, QStringList{});
+        QCOMPARE(batch_->Run().FilesDecoded, 2);
+        QCOMPARE(sizeOf(u"music/a.wav"_s), 1000);
+        QCOMPARE(sizeOf(u"music/b.wav"_s), 1000);
+    }
+
+    // "Skip it if it is complete": an existing output is checked by the decoder in a decoder slot; a complete
+    // one skips its entry (which leaves the queue, its source kept), any other answer has it decoded again.
+    void skipWhatIsComplete() {
+        settings_.IfWavExists = TIfWavExists::Skip;
+        settings_.WavFormat = TWavFormat::Float;
+        settings_.CopyTags = true;
+        settings_.DeleteSource = true;
+        offerCapabilities("pcm24\nfloat\ntags\ncheck\n");
+        recordDecoderCalls();
+        const QString complete = addSong(u"a.mp3"_s, u"check 0\n"_s + defaultScript);
+        const QString incomplete = addSong(u"b.mp3"_s, u"check 1\n"_s + defaultScript);
+        const QString problem = addSong(u"c.mp3"_s, u"check 2\n"_s + defaultScript);
+        addSong(u"d.mp3"_s, u"check 0\n"_s + defaultScript);
+        writeExisting({u"music/a.wav"_s, u"music/b.wav"_s, u"music/c.wav"_s});
+        batch_->ActionDecodeExecute();
+        QCOMPARE(view_->questions, QStringList{});
+        QCOMPARE(batch_->Run().State, TBatchState::Finished);
+        QCOMPARE(listed(), QStringList{});
+        QCOMPARE(batch_->Run().FilesSkipped, 1);
+        QCOMPARE(batch_->Run().FilesDecoded, 3);
+        QCOMPARE(sizeOf(u"music/a.wav"_s), 4);
+        QCOMPARE(sizeOf(u"music/b.wav"_s), 1000);
+        QCOMPARE(sizeOf(u"music/c.wav"_s), 1000);
+        QCOMPARE(sizeOf(u"music/d.wav"_s), 1000);
+        QVERIFY(QFile::exists(complete));
+        QVERIFY(!QFile::exists(incomplete));
+        QVERIFY(!QFile::exists(problem));
+        const QString check = u"--float --check IN OUT"_s;
+        const QString decode = u"--float --tags --decode IN OUT"_s;
+        QCOMPARE(decoderCalls(),
+                 (QStringList{u"--capabilities"_s, check, check, decode, check, decode, decode}));
+        QCOMPARE(withoutDuration(batch_->Run().LogLines),
+                 (QStringList{u"\""_s + complete + u"\": skipped (already complete)"_s, u""_s, u""_s, u""_s,
+                              u""_s, u"Decoded 3 files in T"_s, u"One file skipped (already complete)."_s}));
+    }
+
+    // A second run over a library done already skips every file, the window's status following.
+    void skipCountsEverySkippedFile() {
+        settings_.IfWavExists = TIfWavExists::Skip;
+        offerCapabilities("check\n");
+        for (const QString &name : {u"a"_s, u"b"_s, u"c"_s}) {
+            addSong(name + u".mp3"_s, u"check 0\n"_s);
+            writeExisting({u"music/"_s + name + u".wav"_s});
+        }
+        view_->exitWhenDone = true;
+        batch_->ActionDecodeExecute();
+        QCOMPARE(batch_->Run().FilesSkipped, 3);
+        QCOMPARE(batch_->Run().FilesDecoded, 0);
+        QCOMPARE(listed(), QStringList{});
+        QCOMPARE(withoutDuration(batch_->Run().LogLines).mid(6),
+                 (QStringList{u"Decoded 0 files in T"_s, u"3 files skipped (already complete)."_s}));
+        QCOMPARE(view_->closeRequests, 1);
+        QCOMPARE(view_->statusTexts,
+                 (QStringList{u"Working on file 1 of 3: \"a.mp3\""_s, u"Working on file 2 of 3: \"b.mp3\""_s,
+                              u"Working on file 3 of 3: \"c.mp3\""_s}));
+        QCOMPARE(view_->remainingTexts.last(), u"Decoding finished"_s);
+        QCOMPARE(view_->gauge.last(), 0);
+    }
+
+    // The decoder's report of clipped samples goes into the log under the file; the summary counts the files.
+    void clippedSamplesAreLogged() {
+        const QString clipped =
+            addSong(u"a.mp3"_s, u"progress 10\nout clipped 1234 samples, peak +1.2 dBFS\\n\n"
+                                u"wav 1000\nexit 0\n"_s);
+        addSong(u"b.mp3"_s, u"progress 10\nerr clipped 0 samples, peak -3.0 dBFS\\n\nwav 1000\nexit 0\n"_s);
+        const QString alsoClipped = addSong(
+            u"c.mp3"_s, u"progress 10\nerr clipped 5 samples, peak +0.4 dBFS\\n\nwav 1000\nexit 0\n"_s);
+        // A file that fails is judged as ever, whatever it reported.
+        addSong(u"d.mp3"_s, u"progress 10\nout clipped 9 samples, peak +3.0 dBFS\\n\nwav 1000\nexit 1\n"_s);
+        view_->answers = {TViewLogAnswer::DontView};
+        batch_->ActionDecodeExecute();
+        QCOMPARE(batch_->Run().FilesClipped, 2);
+        const QStringList log = withoutDuration(batch_->Run().LogLines);
+        QCOMPARE(log.first(), u"\""_s + clipped + u"\": "_s + QLocale().toString(1234) +
+                                  u" samples clipped (peak +1.2 dBFS)"_s);
+        QVERIFY(log.contains(u"\""_s + alsoClipped + u"\": 5 samples clipped (peak +0.4 dBFS)"_s));
+        QCOMPARE(log.count(u"\""_s + clipped + u"\": "_s), 0);
+        QCOMPARE(log.filter(u"samples clipped"_s).size(), 2);
+        QCOMPARE(log.last(), u"2 files clipped: see their lines above."_s);
+    }
+
+    // A floating-point WAV file's header is 58 bytes: an output of no more holds no audio and is removed.
+    void floatingPointHeaderHoldsNoAudio() {
+        settings_.WavFormat = TWavFormat::Float;
+        offerCapabilities("float\n");
+        addSong(u"a.mp3"_s, u"progress 10\nwav 58\nexit 0\n"_s);
+        addSong(u"b.mp3"_s, u"progress 10\nwav 59\nexit 0\n"_s);
+        view_->answers = {TViewLogAnswer::DontView};
+        batch_->ActionDecodeExecute();
+        QCOMPARE(batch_->Run().FilesFailed, 1);
+        QCOMPARE(batch_->Run().FilesDecoded, 1);
+        QCOMPARE(listed(), QStringList{u"a.mp3"_s});
+        QVERIFY(!QFile::exists(musicDir() + u"a.wav"_s));
+        QCOMPARE(sizeOf(u"music/b.wav"_s), 59);
+    }
+
+    // The default options run the decoder exactly as ever, without asking it anything.
+    void defaultCommandLineUnchanged() {
+        recordDecoderCalls();
+        addSong(u"a.mp3"_s);
+        batch_->ActionDecodeExecute();
+        QCOMPARE(decoderCalls(), QStringList{u"--decode IN OUT"_s});
+    }
+
+    // Options the decoder in place cannot do stop the batch before any file runs, with what it lacks.
+    void decoderLackingOptionsRefuses_data() {
+        QTest::addColumn<QByteArray>("capabilities"); // empty: refuses "--capabilities" as LAME does
+        QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("tags");
+        QTest::addColumn<int>("ifExists");
+        QTest::addColumn<QString>("lacking");
+        QTest::newRow("LAME in place, 24-bit")
+            << QByteArray() << int(TWavFormat::Pcm24) << false << int(TIfWavExists::Ask)
+            << u"write 24-bit WAV files; the decoder did not say what it can do (it does not know "
+               u"\"--capabilities\")"_s;
+        QTest::newRow("LAME in place, skip")
+            << QByteArray() << int(TWavFormat::Pcm16) << false << int(TIfWavExists::Skip)
+            << u"check whether a WAV file is complete (to skip it); the decoder did not say what it can do "
+               u"(it "
+               u"does not know \"--capabilities\")"_s;
+        QTest::newRow("no tags") << QByteArray("pcm24\nfloat\ncheck\n") << int(TWavFormat::Float) << true
+                                 << int(TIfWavExists::Skip) << u"copy tags into the WAV files"_s;
+        QTest::newRow("no float") << QByteArray("pcm24\ntags\n") << int(TWavFormat::Float) << false
+                                  << int(TIfWavExists::Replace) << u"write 32-bit floating point WAV files"_s;
+        QTest::newRow("all offered") << QByteArray("pcm24\nfloat\ntags\ncheck\n") << int(TWavFormat::Pcm24)
+                                     << true << int(TIfWavExists::Skip) << QString();
+    }
+
+    void decoderLackingOptionsRefuses() {
+        QFETCH(QByteArray, capabilities);
+        QFETCH(QString, lacking);
+        if (!capabilities.isEmpty()) {
+            offerCapabilities(capabilities);
+        }
+        recordDecoderCalls();
+        QFETCH(int, format);
+        QFETCH(bool, tags);
+        QFETCH(int, ifExists);
+        settings_.WavFormat = static_cast<TWavFormat>(format);
+        settings_.CopyTags = tags;
+        settings_.IfWavExists = static_cast<TIfWavExists>(ifExists);
+        addSong(u"a.mp3"_s);
+        batch_->ActionDecodeExecute();
+        if (lacking.isEmpty()) {
+            QCOMPARE(view_->questions, QStringList{});
+            QCOMPARE(batch_->Run().FilesDecoded, 1);
+            return;
+        }
+        QCOMPARE(view_->questions, QStringList{u"decoder lacks"_s});
+        QCOMPARE(view_->questionTexts.first(), lacking);
+        QCOMPARE(batch_->Run().State, TBatchState::Idle);
+        QCOMPARE(decoderCalls(), QStringList{u"--capabilities"_s});
+        QCOMPARE(listed(), QStringList{u"a.mp3"_s});
+    }
+
+    // Two "01 Intro.mp3" of two albums: one output folder takes them only with their folders kept; without,
+    // the refusal names both inputs.
+    void keptFoldersSeparateTwoAlbums_data() {
+        QTest::addColumn<bool>("keepFolders");
+        QTest::newRow("folders kept") << true;
+        QTest::newRow("one folder") << false;
+    }
+
+    void keptFoldersSeparateTwoAlbums() {
+        QFETCH(bool, keepFolders);
+        QVERIFY(QDir().mkpath(musicDir() + u"Artist/Album One"_s));
+        QVERIFY(QDir().mkpath(musicDir() + u"Artist/Album Two"_s));
+        const QString first =
+            addSong(u"Artist/Album One/01 Intro.mp3"_s, u"progress 10\nwav 1000\nexit 0\n"_s);
+        const QString second =
+            addSong(u"Artist/Album Two/01 Intro.mp3"_s, u"progress 10\nwav 2000\nexit 0\n"_s);
+        const QString outside = dir_->path() + u"/elsewhere/02 Other.mp3"_s;
+        QVERIFY(dir_->writeFile(u"elsewhere/02 Other.mp3"_s, defaultScript.toUtf8()));
+        queue_->AddFile(outside);
+        settings_.OutDir = dir_->path() + u"/wav/"_s;
+        // The tree is kept only while the box is ticked.
+        settings_.KeepFolders = keepFolders;
+        settings_.KeepFoldersBelow = musicDir();
+        batch_->ActionDecodeExecute();
+        if (keepFolders) {
+            QCOMPARE(view_->questions, QStringList{});
+            QCOMPARE(batch_->Run().FilesDecoded, 3);
+            QCOMPARE(sizeOf(u"wav/Artist/Album One/01 Intro.wav"_s), 1000);
+            QCOMPARE(sizeOf(u"wav/Artist/Album Two/01 Intro.wav"_s), 2000);
+            QCOMPARE(sizeOf(u"wav/02 Other.wav"_s), 1000);
+            return;
+        }
+        QCOMPARE(view_->questions, QStringList{u"same output twice"_s});
+        QCOMPARE(view_->questionTexts.first(), settings_.OutDir + u"01 Intro.wav"_s);
+        QCOMPARE(view_->sameOutputInputs, (QStringList{first, second}));
+        QCOMPARE(batch_->Run().State, TBatchState::Idle);
+    }
+
+    // With the tree kept, the overwrite question names the file in its kept folder.
+    void keptFoldersAskAboutTheirOwnOutputs() {
+        QVERIFY(QDir().mkpath(musicDir() + u"A"_s));
+        addSong(u"A/01.mp3"_s);
+        writeExisting({u"wav/A/01.wav"_s, u"wav/01.wav"_s});
+        settings_.OutDir = dir_->path() + u"/wav/"_s;
+        settings_.KeepFolders = true;
+        settings_.KeepFoldersBelow = musicDir();
+        view_->answers = {TOverwriteAnswer::Yes};
+        batch_->ActionDecodeExecute();
+        QCOMPARE(view_->questionTexts, QStringList{dir_->path() + u"/wav/A/01.wav"_s});
+        QCOMPARE(sizeOf(u"wav/A/01.wav"_s), 1000);
+        QCOMPARE(sizeOf(u"wav/01.wav"_s), 4);
     }
 
     void missingDecoderAndSameOutputsRefuse() {

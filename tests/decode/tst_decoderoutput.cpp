@@ -1,12 +1,17 @@
+#include "app/Settings.h"
+#include "decode/ClipReport.h"
 #include "decode/DecoderOutput.h"
+#include "decode/DecoderSwitches.h"
 
+#include <QLocale>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 using Numbers = QList<int>;
 
-// Reading the decoder's console output: blocks into lines, line forms, frame numbers and percentages.
+// Reading the decoder's console output: blocks into lines, line forms, frame numbers and percentages, the
+// report of clipped samples; and what the options ask of the decoder.
 class TestDecoderOutput : public QObject {
     Q_OBJECT
 private slots:
@@ -102,6 +107,93 @@ private slots:
         QCOMPARE(read.frame, numbers[0]);
         QCOMPARE(read.total, numbers[1]);
         QCOMPARE(ProgressPercent(read).value_or(-1), percent);
+    }
+
+    void readsClipLines_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<qint64>("samples"); // -1: not a clip line
+        QTest::addColumn<QString>("peak");
+        QTest::newRow("clipped") << u"clipped 1234 samples, peak +1.2 dBFS"_s << qint64{1234} << u"+1.2"_s;
+        QTest::newRow("none clipped") << u"clipped 0 samples, peak -3.0 dBFS"_s << qint64{0} << u"-3.0"_s;
+        QTest::newRow("whole peak") << u"clipped 7 samples, peak 0 dBFS"_s << qint64{7} << u"0"_s;
+        QTest::newRow("trailing blank")
+            << u"clipped 7 samples, peak +0.1 dBFS \r"_s << qint64{7} << u"+0.1"_s;
+        QTest::newRow("count too long")
+            << u"clipped 1234567890123456 samples, peak +1.2 dBFS"_s << qint64{-1} << QString();
+        QTest::newRow("peak not a number")
+            << u"clipped 1 samples, peak loud dBFS"_s << qint64{-1} << QString();
+        QTest::newRow("negative count") << u"clipped -1 samples, peak +1.2 dBFS"_s << qint64{-1} << QString();
+        QTest::newRow("inside another line")
+            << u"note: clipped 1 samples, peak +1.2 dBFS"_s << qint64{-1} << QString();
+        QTest::newRow("progress") << u"Frame#     1/10  "_s << qint64{-1} << QString();
+    }
+
+    void readsClipLines() {
+        QFETCH(QString, line);
+        QFETCH(qint64, samples);
+        QFETCH(QString, peak);
+        const std::optional<TClipReport> report = ReadClipLine(line);
+        QCOMPARE(report.has_value(), samples >= 0);
+        if (report) {
+            QCOMPARE(report->Samples, samples);
+            QCOMPARE(report->Peak, peak);
+        }
+    }
+
+    void clipLogLineGroupsTheNumber() {
+        QCOMPARE(ClipLogLine(u"/m/a.mp3"_s, {1234567, u"+1.2"_s}),
+                 u"\"/m/a.mp3\": "_s + QLocale().toString(qlonglong{1234567}) +
+                     u" samples clipped (peak +1.2 dBFS)"_s);
+    }
+
+    // The default options run the decoder exactly as ever and ask it nothing.
+    void decoderSwitches_data() {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("tags");
+        QTest::addColumn<int>("ifExists");
+        QTest::addColumn<QStringList>("decodeSwitches");
+        QTest::addColumn<QStringList>("checkSwitches");
+        QTest::addColumn<QStringList>("needed");
+        QTest::newRow("defaults") << int(TWavFormat::Pcm16) << false << int(TIfWavExists::Ask)
+                                  << QStringList{} << QStringList{} << QStringList{};
+        QTest::newRow("replace needs nothing")
+            << int(TWavFormat::Pcm16) << false << int(TIfWavExists::Replace) << QStringList{} << QStringList{}
+            << QStringList{};
+        QTest::newRow("24-bit with tags") << int(TWavFormat::Pcm24) << true << int(TIfWavExists::Ask)
+                                          << QStringList{u"--pcm24"_s, u"--tags"_s}
+                                          << QStringList{u"--pcm24"_s} << QStringList{u"pcm24"_s, u"tags"_s};
+        QTest::newRow("float, skip") << int(TWavFormat::Float) << false << int(TIfWavExists::Skip)
+                                     << QStringList{u"--float"_s} << QStringList{u"--float"_s}
+                                     << QStringList{u"float"_s, u"check"_s};
+    }
+
+    void decoderSwitches() {
+        QFETCH(int, format);
+        QFETCH(bool, tags);
+        QFETCH(int, ifExists);
+        TSettings settings;
+        settings.WavFormat = static_cast<TWavFormat>(format);
+        settings.CopyTags = tags;
+        settings.IfWavExists = static_cast<TIfWavExists>(ifExists);
+        QTEST(DecoderSwitches(settings, true), "decodeSwitches");
+        QTEST(DecoderSwitches(settings, false), "checkSwitches");
+        QTEST(NeededCapabilities(settings), "needed");
+    }
+
+    void lackingCapabilities_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("lacking");
+        const QStringList all{u"pcm24"_s, u"tags"_s, u"check"_s};
+        QTest::newRow("all offered") << u"pcm24\nfloat\ntags\ncheck\n"_s << QStringList{};
+        QTest::newRow("crlf and blanks") << u" pcm24 \r\ntags\r\ncheck"_s << QStringList{};
+        QTest::newRow("some") << u"float\ntags\n"_s << QStringList{u"pcm24"_s, u"check"_s};
+        QTest::newRow("nothing") << QString() << all;
+        QTest::newRow("names inside other text do not count") << u"no pcm24, tags or check"_s << all;
+    }
+
+    void lackingCapabilities() {
+        QFETCH(QString, answer);
+        QTEST(LackingCapabilities({u"pcm24"_s, u"tags"_s, u"check"_s}, answer), "lacking");
     }
 };
 

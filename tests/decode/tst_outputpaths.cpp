@@ -4,6 +4,7 @@
 #include "platform/AppError.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,6 +55,49 @@ private slots:
         QCOMPARE(CheckRuleOutputPath(chosen, beside, u"a.mp3"_s, u".wav"_s), chosen + u"/a.wav"_s);
     }
 
+    // The folder tree below keepBelow kept in the output folder "/wav/": lexical, on whole components.
+    void keptFolders_data() {
+        QTest::addColumn<QString>("keepBelow");
+        QTest::addColumn<QString>("filePath");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("two levels below") << u"/music"_s << u"/music/A/Album/"_s << u"/wav/A/Album/"_s;
+        QTest::newRow("below with separator") << u"/music/"_s << u"/music/A/"_s << u"/wav/A/"_s;
+        QTest::newRow("the folder itself") << u"/music"_s << u"/music/"_s << u"/wav/"_s;
+        QTest::newRow("outside") << u"/other"_s << u"/music/A/"_s << u"/wav/"_s;
+        QTest::newRow("prefix of a component is outside") << u"/music"_s << u"/music2/x/"_s << u"/wav/"_s;
+        QTest::newRow("dot dot climbs out, so outside") << u"/music"_s << u"/music/../etc/"_s << u"/wav/"_s;
+        QTest::newRow("dot dot inside") << u"/music"_s << u"/music/A/../B/"_s << u"/wav/B/"_s;
+        QTest::newRow("dot dot in the folder kept") << u"/music/A/.."_s << u"/music/B/"_s << u"/wav/B/"_s;
+        QTest::newRow("doubled separators") << u"/music//"_s << u"/music//A//B/"_s << u"/wav/A/B/"_s;
+        QTest::newRow("letter case counts") << u"/Music"_s << u"/music/A/"_s << u"/wav/"_s;
+        QTest::newRow("the root keeps everything") << u"/"_s << u"/music/A/"_s << u"/wav/music/A/"_s;
+        QTest::newRow("blank: off") << u" "_s << u"/music/A/"_s << u"/wav/"_s;
+        QTest::newRow("entry folder without separator") << u"/music"_s << u"/music/A"_s << u"/wav/A/"_s;
+    }
+
+    void keptFolders() {
+        QFETCH(QString, keepBelow);
+        QFETCH(QString, filePath);
+        QTEST(KeptOutputFolder(u"/wav/"_s, keepBelow, filePath), "folder");
+        QTEST(KeptOutputFolder(u"/wav"_s, keepBelow, filePath), "folder");
+    }
+
+    // The start creates the whole chain of kept folders below the output folder; the check rule finds them.
+    void keptFoldersAreCreated() {
+        QTemporaryDir dir;
+        const QString music = dir.path() + u"/music/"_s;
+        const QString out = dir.path() + u"/out/"_s;
+        QCOMPARE(CheckRuleFolder(out, music + u"A/B/"_s, music), music + u"A/B/"_s);
+        QCOMPARE(StartRuleFolder(out, music + u"A/B/"_s, music), out + u"A/B/"_s);
+        QVERIFY(QDir(out + u"A/B"_s).exists());
+        QCOMPARE(CheckRuleOutputPath(out, music + u"A/B/"_s, u"01.mp3"_s, u".wav"_s, music),
+                 out + u"A/B/01.wav"_s);
+        QCOMPARE(StartRuleFolder(out, dir.path() + u"/elsewhere/"_s, music), out);
+        // A file where a kept folder should be stops the start with the reason.
+        QVERIFY(QFile(out + u"C"_s).open(QIODevice::WriteOnly));
+        QVERIFY_THROWS_EXCEPTION(AppError, StartRuleFolder(out, music + u"C/D/"_s, music));
+    }
+
     void batchProgress_data() {
         QTest::addColumn<qint64>("processed");
         QTest::addColumn<qint64>("total");
@@ -89,15 +133,23 @@ private slots:
         QTest::addColumn<bool>("bitstream");
         QTest::addColumn<bool>("exitZero");
         QTest::addColumn<qint64>("outputSize");
+        QTest::addColumn<qint64>("headerSize");
         QTest::addColumn<bool>("decoded");
-        QTest::newRow("complete") << true << true << false << true << qint64(100000) << true;
-        QTest::newRow("progress never began") << false << false << false << true << qint64(100000) << false;
+        QTest::newRow("complete") << true << true << false << true << qint64(100000) << qint64(44) << true;
+        QTest::newRow("progress never began")
+            << false << false << false << true << qint64(100000) << qint64(44) << false;
         QTest::newRow("stopped before the last frame")
-            << true << false << false << true << qint64(100000) << false;
-        QTest::newRow("damaged stream") << true << true << true << true << qint64(100000) << false;
-        QTest::newRow("non-zero exit") << true << true << false << false << qint64(100000) << false;
-        QTest::newRow("header only") << true << true << false << true << qint64(44) << false;
-        QTest::newRow("no output") << true << true << false << true << qint64(-1) << false;
+            << true << false << false << true << qint64(100000) << qint64(44) << false;
+        QTest::newRow("damaged stream")
+            << true << true << true << true << qint64(100000) << qint64(44) << false;
+        QTest::newRow("non-zero exit")
+            << true << true << false << false << qint64(100000) << qint64(44) << false;
+        QTest::newRow("header only") << true << true << false << true << qint64(44) << qint64(44) << false;
+        QTest::newRow("no output") << true << true << false << true << qint64(-1) << qint64(44) << false;
+        QTest::newRow("floating-point header only")
+            << true << true << false << true << qint64(58) << qint64(58) << false;
+        QTest::newRow("floating point, one sample")
+            << true << true << false << true << qint64(62) << qint64(58) << true;
     }
 
     void runVerdict() {
@@ -106,7 +158,8 @@ private slots:
         QFETCH(bool, bitstream);
         QFETCH(bool, exitZero);
         QFETCH(qint64, outputSize);
-        const TRunFacts facts{started, lastFrame, bitstream, exitZero, outputSize};
+        QFETCH(qint64, headerSize);
+        const TRunFacts facts{started, lastFrame, bitstream, exitZero, outputSize, headerSize};
         QTEST(IsDecodedRun(facts), "decoded");
     }
 };

@@ -20,7 +20,7 @@ private slots:
         QTest::addColumn<uint>("buttons");
         QTest::newRow("overwrite") << OverwriteQuestion(u"/out/a.wav"_s) << u"Overwrite file?"_s << false
                                    << 0u << int(mtConfirmation) << QStringList{}
-                                   << uint(mbYes | mbNo | mbCancel | mbYesToAll);
+                                   << uint(mbYes | mbNo | mbCancel | mbYesToAll | mbNoToAll);
         QTest::newRow("stop") << StopQuestion() << u"Question"_s << false << 0u << int(mtConfirmation)
                               << QStringList{u"&Stop now"_s, u"&When done"_s, u"&Cancel"_s}
                               << uint(mbYes | mbNo | mbCancel);
@@ -35,8 +35,11 @@ private slots:
         QTest::newRow("input is output") << InputOutputSameNotice() << u"Information"_s << false << 0u
                                          << int(mtInformation) << QStringList{} << uint(mbOK);
         QTest::newRow("same output twice")
-            << SameOutputTwiceNotice(u"/out/a.wav"_s) << u"Information"_s << false << 0u << int(mtInformation)
-            << QStringList{} << uint(mbOK);
+            << SameOutputTwiceNotice(u"/out/a.wav"_s, u"/m/A/a.mp3"_s, u"/m/B/a.mp3"_s) << u"Information"_s
+            << false << 0u << int(mtInformation) << QStringList{} << uint(mbOK);
+        QTest::newRow("decoder lacks")
+            << DecoderLacksNotice(u"/p/utils"_s, {u"copy tags"_s}) << u"Hint"_s << true
+            << uint(MB_OK | MB_ICONEXCLAMATION) << int(mtCustom) << QStringList{} << 0u;
         QTest::newRow("output folder, before the batch")
             << OutputFolderNotice(u"problem"_s, false) << u"Decoding not started"_s << false << 0u
             << int(mtWarning) << QStringList{} << uint(mbOK);
@@ -72,7 +75,15 @@ private slots:
         QCOMPARE(OverwriteQuestion(u"/out/a.wav"_s).text,
                  u"File \"/out/a.wav\" already exists.\r\n\r\nAre you sure overwrite it?"_s);
         QCOMPARE(DecoderMissingNotice(u"/p/utils"_s).text, u"The file \"/p/utils\" couldn't be found."_s);
-        QVERIFY(SameOutputTwiceNotice(u"/out/a.wav"_s).text.contains(u"\"/out/a.wav\""_s));
+        const QString twice = SameOutputTwiceNotice(u"/out/a.wav"_s, u"/m/A/a.mp3"_s, u"/m/B/a.mp3"_s).text;
+        QVERIFY(twice.contains(u"\"/out/a.wav\""_s));
+        // Both inputs are named, so the user knows which to remove.
+        QVERIFY(twice.contains(u"\"/m/A/a.mp3\""_s));
+        QVERIFY(twice.contains(u"\"/m/B/a.mp3\""_s));
+        QCOMPARE(
+            DecoderLacksNotice(u"/p/utils"_s, {u"write 24-bit WAV files"_s, u"copy tags"_s}).text,
+            u"The decoder \"/p/utils\" cannot do what the options ask: write 24-bit WAV files; copy tags."
+            u"\r\n\r\nChoose other options, or put Tonewright's own decoder back in its place."_s);
         // What is wrong, then what to do.
         const QString folderText = OutputFolderNotice(u"The folder \"/out\" is read-only."_s, true).text;
         QVERIFY(folderText.startsWith(u"The folder \"/out\" is read-only.\r\n\r\n"_s));
@@ -84,6 +95,7 @@ private slots:
         QCOMPARE(OverwriteAnswerOf(mrYes), TOverwriteAnswer::Yes);
         QCOMPARE(OverwriteAnswerOf(mrYesToAll), TOverwriteAnswer::YesToAll);
         QCOMPARE(OverwriteAnswerOf(mrNo), TOverwriteAnswer::No);
+        QCOMPARE(OverwriteAnswerOf(mrNoToAll), TOverwriteAnswer::NoToAll);
         QCOMPARE(OverwriteAnswerOf(mrCancel), TOverwriteAnswer::Cancel);
         QCOMPARE(StopAnswerOf(mrYes), TStopAnswer::StopNow);
         QCOMPARE(StopAnswerOf(mrNo), TStopAnswer::WhenDone);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -39,7 +40,7 @@ private slots:
     void layoutAndCaptions() {
         TFormOptions dialog(nullptr);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Options"));
-        QCOMPARE(dialog.size(), QSize(340, 279));
+        QCOMPARE(dialog.size(), QSize(340, 449));
         QCOMPARE(control<QCheckBox>(dialog, "CheckBoxPlaySound")->text(),
                  QStringLiteral("&Play a sound when done decodeing"));
         const auto *decoders = control<QSpinBox>(dialog, "SpinEditDecoders");
@@ -54,6 +55,32 @@ private slots:
         QVERIFY(label->fontMetrics().horizontalAdvance(QStringLiteral("Files decoded at once:")) <=
                 label->width());
         QVERIFY(hint->fontMetrics().horizontalAdvance(CoresHint(256)) <= hint->width());
+        // The library options, each text whole, every combo item readable in its box.
+        const auto fits = [](const QWidget *widget, const QString &text, int room) {
+            return widget->fontMetrics().horizontalAdvance(QString(text).remove(u'&')) + room <=
+                   widget->width();
+        };
+        const auto *keep = control<QCheckBox>(dialog, "CheckBoxKeepFolders");
+        QCOMPARE(keep->text(), u"&Keep the folders below:"_s);
+        QVERIFY(fits(keep, keep->text(), 20));
+        QCOMPARE(control<QCheckBox>(dialog, "CheckBoxCopyTags")->text(), u"Copy &tags into the WAV files"_s);
+        const auto *format = control<QComboBox>(dialog, "ComboBoxWavFormat");
+        const auto *ifExists = control<QComboBox>(dialog, "ComboBoxIfWavExists");
+        for (const auto &[name, combo] :
+             {std::pair{"LabelWavFormat", format}, std::pair{"LabelIfWavExists", ifExists}}) {
+            const auto *comboLabel = control<QLabel>(dialog, name);
+            QCOMPARE(comboLabel->buddy(), combo);
+            QVERIFY2(fits(comboLabel, comboLabel->text(), 0), name);
+        }
+        QCOMPARE(control<QLabel>(dialog, "LabelWavFormat")->text(), u"&WAV sample format:"_s);
+        QCOMPARE(control<QLabel>(dialog, "LabelIfWavExists")->text(), u"When a WAV file already e&xists:"_s);
+        const QStringList formats{u"16-bit (as today)"_s, u"24-bit"_s,
+                                  u"32-bit floating point (never clips)"_s};
+        const QStringList choices{u"Ask (as today)"_s, u"Skip it if it is complete"_s, u"Replace it"_s};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(format->itemText(i), formats[i]);
+            QCOMPARE(ifExists->itemText(i), choices[i]);
+        }
         dialog.show();
         QCOMPARE(dialog.palette().color(QPalette::Window), QColor(239, 235, 231));
     }
@@ -234,6 +261,102 @@ private slots:
         TFormOptions dialog(nullptr);
         dialog.LoadOptions(settings);
         QCOMPARE(control<QSpinBox>(dialog, "SpinEditDecoders")->value(), 2);
+    }
+
+    // The library options: shown as stored, changed, then OK stores them or Cancel keeps them.
+    void libraryOptionsRoundTrip_data() {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+
+    void libraryOptionsRoundTrip() {
+        QFETCH(bool, ok);
+        TSettings vars;
+        vars.OutDir = u"/wav/"_s;
+        vars.TmpOutDir = u"/wav/"_s;
+        vars.KeepFoldersBelow = u"/old/"_s;
+        vars.WavFormat = TWavFormat::Pcm24;
+        vars.IfWavExists = TIfWavExists::Replace;
+        const TSettings before = vars;
+        TFormOptions dialog(nullptr);
+        dialog.LoadOptions(vars);
+        dialog.show();
+        auto *keep = control<QCheckBox>(dialog, "CheckBoxKeepFolders");
+        auto *keepBox = control<QLineEdit>(dialog, "EditKeepFolders");
+        auto *format = control<QComboBox>(dialog, "ComboBoxWavFormat");
+        auto *ifExists = control<QComboBox>(dialog, "ComboBoxIfWavExists");
+        QVERIFY(!keep->isChecked());
+        QCOMPARE(keepBox->text(), u"/old/"_s);
+        QVERIFY(!keepBox->isEnabled());
+        QCOMPARE(format->currentText(), u"24-bit"_s);
+        QCOMPARE(ifExists->currentText(), u"Replace it"_s);
+        QTest::mouseClick(keep, Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(keepBox->isEnabled());
+        QVERIFY(control<QToolButton>(dialog, "SpeedButtonKeepFolders")->isEnabled());
+        keepBox->setText(u" /music "_s);
+        format->setCurrentIndex(2);
+        ifExists->setCurrentIndex(1);
+        QTest::mouseClick(control<QCheckBox>(dialog, "CheckBoxCopyTags"), Qt::LeftButton, {}, QPoint(5, 8));
+        QTest::mouseClick(control<QPushButton>(dialog, ok ? "ButtonOK" : "ButtonCancel"), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        if (!ok) {
+            QCOMPARE(vars, before);
+            return;
+        }
+        dialog.StoreOptions(vars);
+        QVERIFY(vars.KeepFolders);
+        QCOMPARE(vars.KeepFoldersBelow, u"/music/"_s);
+        QCOMPARE(vars.WavFormat, TWavFormat::Float);
+        QVERIFY(vars.CopyTags);
+        QCOMPARE(vars.IfWavExists, TIfWavExists::Skip);
+    }
+
+    // The kept tree's controls work only with "Choose directory"; its folder may not be blank while ticked.
+    void keepFoldersRules() {
+        TSettings vars;
+        TFormOptions dialog(nullptr);
+        dialog.LoadOptions(vars);
+        dialog.show();
+        auto *keep = control<QCheckBox>(dialog, "CheckBoxKeepFolders");
+        QVERIFY(!keep->isEnabled());
+        QTest::mouseClick(control<QRadioButton>(dialog, "RadioButtonNew"), Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(keep->isEnabled());
+        QVERIFY(!control<QLineEdit>(dialog, "EditKeepFolders")->isEnabled());
+
+        TOptionsState state;
+        state.ChooseDirectory = true;
+        state.FolderText = u"/wav/"_s;
+        state.KeepFolders = true;
+        state.KeepFoldersText = u" 	"_s;
+        QCOMPARE(OptionsRefusal(state),
+                 u"Please type or browse the folder whose sub-folders are kept, or clear "
+                 u"\"Keep the folders below\"."_s);
+        state.ChooseDirectory = false;
+        QCOMPARE(OptionsRefusal(state), QString());
+        // A blank box unticked stays empty rather than naming the root folder.
+        state.KeepFolders = false;
+        StoreOptionsInto(state, vars);
+        QCOMPARE(vars.KeepFoldersBelow, QString());
+    }
+
+    // Options left as they were add no key of the library options to a first-start settings file.
+    void untouchedOptionsKeepTheFile() {
+        TestProgramFolder folder;
+        QVERIFY(folder.isValid());
+        LoadSettings(folder.settings);
+        QFile file(ProgramPaths().settingsFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray firstStart = file.readAll();
+        file.close();
+        TFormOptions dialog(nullptr);
+        dialog.LoadOptions(folder.settings);
+        dialog.StoreOptions(folder.settings);
+        // The empty folder box is stored as the separator alone, as ever.
+        folder.settings.TmpOutDir.clear();
+        SaveSettings(folder.settings);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), firstStart);
     }
 
     void coresHint_data() {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+struct TSettings;
+
+// What the chosen options ask of the decoder beyond "--decode INPUT OUTPUT".
+
+// The switches that go before "--decode" (or "--check"): the sample format when it is not 16-bit, then
+// "--tags" for copied tags when withTags. None for the settings a decoder has always been run with.
+QStringList DecoderSwitches(const TSettings &settings, bool withTags);
+
+// The size of the header of the WAV files the decoder writes in the chosen format: 44 bytes for PCM, 58 for
+// floating point.
+int64_t WavHeaderSizeOf(const TSettings &settings);
+
+// The decoder's capabilities the options need, as "utils --capabilities" names them ("pcm24", "float",
+// "tags", "check"); empty when the options need none, and the decoder is then not asked.
+QStringList NeededCapabilities(const TSettings &settings);
+
+// The needed capabilities that the decoder's answer to "--capabilities" (one name a line) does not name.
+QStringList LackingCapabilities(const QStringList &needed, const QString &answer);
+
+// What a user is told of each lacking capability, in the order given.
+QStringList CapabilityTexts(const QStringList &capabilities);
