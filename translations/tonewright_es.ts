@@ -258,7 +258,12 @@ al programa. Instalado como paquete, guarda la configuración en $XDG_CONFIG_HOM
         <translation>No se añadieron %1 archivos, el primero de ellos &quot;%2&quot;: sus nombres contienen saltos de línea, que la lista guardada no puede conservar.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>Being decoded now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The file &quot;%1&quot; couldn&apos;t be found.</source>
         <translation>No se ha encontrado el archivo &quot;%1&quot;.</translation>
     </message>
@@ -279,15 +284,78 @@ al programa. Instalado como paquete, guarda la configuración en $XDG_CONFIG_HOM
     </message>
     <message>
         <location line="+1"/>
-        <source>Two files of the list would be decoded to the same file &quot;%1&quot;, and the second would replace the first.<byte value="xd"/>
+        <source>Two files of the list would be decoded to the same file &quot;%1&quot;, and the second would replace the first:<byte value="xd"/>
+<byte value="xd"/>
+&quot;%2&quot;<byte value="xd"/>
+&quot;%3&quot;<byte value="xd"/>
 <byte value="xd"/>
 Remove one of them from the list, or let each WAV file go beside its MP3 file.</source>
-        <translation>Dos archivos de la lista se decodificarían en el mismo archivo &quot;%1&quot; y el segundo reemplazaría al primero.<byte value="xd"/>
-<byte value="xd"/>
-Quite uno de ellos de la lista o deje que cada archivo WAV se guarde junto a su archivo MP3.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
+        <source>The decoder &quot;%1&quot; cannot do what the options ask: %2.<byte value="xd"/>
+<byte value="xd"/>
+Choose other options, or put Tonewright&apos;s own decoder back in its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the decoder did not say what it can do (it does not know &quot;--capabilities&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>write 24-bit WAV files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>write 32-bit floating point WAV files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>copy tags into the WAV files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>check whether a WAV file is complete (to skip it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&quot;%1&quot;: skipped (already complete)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;%1&quot;: %2 samples clipped (peak %3 dBFS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>One file skipped (already complete).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 files skipped (already complete).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>One file clipped: see its line above.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 files clipped: see their lines above.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The output file &quot;%1&quot; was already written by this batch for another file; it is not replaced.</source>
         <translation>Este lote ya escribió el archivo de salida &quot;%1&quot; para otro archivo; no se reemplaza.</translation>
     </message>
@@ -516,7 +584,67 @@ Are you sure overwrite it?</source>
         <translation>(este equipo tiene %1 núcleos)</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>&amp;Keep the folders below:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose the folder whose sub-folders are kept:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please type or browse the folder whose sub-folders are kept, or clear &quot;Keep the folders below&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+3"/>
+        <source>&amp;WAV sample format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>16-bit (as today)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>24-bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>32-bit floating point (never clips)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy &amp;tags into the WAV files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>When a WAV file already e&amp;xists:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ask (as today)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skip it if it is complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Replace it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Contents...</source>
         <translation>Contenido...</translation>
     </message>
@@ -591,9 +719,29 @@ Are you sure overwrite it?</source>
         <translation>El archivo de ayuda no contiene la página &quot;%1&quot;.</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Index...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Copyright (c) The Tonewright developers</source>
         <translation>Copyright (c) Los desarrolladores de Tonewright</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>About Tonewright</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
@@ -623,7 +771,7 @@ Are you sure overwrite it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="+103"/>
+        <location filename="../ui/TFormMain.cpp" line="+104"/>
         <location line="+34"/>
         <source>&amp;Add</source>
         <translation>&amp;Añadir</translation>
@@ -761,7 +909,7 @@ Are you sure overwrite it?</source>
         <translation>&amp;Elegir carpeta</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+39"/>
         <source>&amp;Open out directory when done decoding</source>
         <translation>A&amp;brir la carpeta de salida al terminar de decodificar</translation>
     </message>
@@ -776,7 +924,7 @@ Are you sure overwrite it?</source>
         <translation>&amp;Reproducir un sonido al terminar de decodificar</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+39"/>
         <source>&amp;Files decoded at once:</source>
         <translation>Archivos &amp;decodificados a la vez:</translation>
     </message>

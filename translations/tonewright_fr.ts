@@ -261,7 +261,12 @@ $XDG_STATE_HOME/tonewright/ (~/.local/state/tonewright/).
         <translation>%1 fichiers n&apos;ont pas été ajoutés, dont le premier est «&#xa0;%2&#xa0;»&#xa0;: leurs noms contiennent des sauts de ligne, que la liste enregistrée ne peut pas conserver.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>Being decoded now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The file &quot;%1&quot; couldn&apos;t be found.</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» est introuvable.</translation>
     </message>
@@ -282,15 +287,78 @@ $XDG_STATE_HOME/tonewright/ (~/.local/state/tonewright/).
     </message>
     <message>
         <location line="+1"/>
-        <source>Two files of the list would be decoded to the same file &quot;%1&quot;, and the second would replace the first.<byte value="xd"/>
+        <source>Two files of the list would be decoded to the same file &quot;%1&quot;, and the second would replace the first:<byte value="xd"/>
+<byte value="xd"/>
+&quot;%2&quot;<byte value="xd"/>
+&quot;%3&quot;<byte value="xd"/>
 <byte value="xd"/>
 Remove one of them from the list, or let each WAV file go beside its MP3 file.</source>
-        <translation>Deux fichiers de la liste seraient décodés vers le même fichier «&#xa0;%1&#xa0;», et le second remplacerait le premier.<byte value="xd"/>
-<byte value="xd"/>
-Retirez l&apos;un d&apos;eux de la liste, ou choisissez d&apos;enregistrer chaque fichier WAV dans le dossier de son fichier MP3.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
+        <source>The decoder &quot;%1&quot; cannot do what the options ask: %2.<byte value="xd"/>
+<byte value="xd"/>
+Choose other options, or put Tonewright&apos;s own decoder back in its place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the decoder did not say what it can do (it does not know &quot;--capabilities&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>write 24-bit WAV files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>write 32-bit floating point WAV files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>copy tags into the WAV files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>check whether a WAV file is complete (to skip it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&quot;%1&quot;: skipped (already complete)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;%1&quot;: %2 samples clipped (peak %3 dBFS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>One file skipped (already complete).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 files skipped (already complete).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>One file clipped: see its line above.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 files clipped: see their lines above.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The output file &quot;%1&quot; was already written by this batch for another file; it is not replaced.</source>
         <translation>Le fichier de sortie «&#xa0;%1&#xa0;» a déjà été écrit par ce traitement pour un autre fichier&#x202f;; il n&apos;est pas remplacé.</translation>
     </message>
@@ -519,7 +587,67 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>(cet ordinateur possède %1 cœurs)</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>&amp;Keep the folders below:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose the folder whose sub-folders are kept:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please type or browse the folder whose sub-folders are kept, or clear &quot;Keep the folders below&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+3"/>
+        <source>&amp;WAV sample format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>16-bit (as today)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>24-bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>32-bit floating point (never clips)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy &amp;tags into the WAV files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>When a WAV file already e&amp;xists:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ask (as today)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skip it if it is complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Replace it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Contents...</source>
         <translation>Sommaire…</translation>
     </message>
@@ -594,9 +722,29 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>Le fichier d&apos;aide ne contient pas de page «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Index...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Copyright (c) The Tonewright developers</source>
         <translation>Copyright (c) Les développeurs de Tonewright</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>About Tonewright</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
@@ -626,7 +774,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="+103"/>
+        <location filename="../ui/TFormMain.cpp" line="+104"/>
         <location line="+34"/>
         <source>&amp;Add</source>
         <translation>&amp;Ajouter</translation>
@@ -764,7 +912,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>&amp;Choisir un dossier</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+39"/>
         <source>&amp;Open out directory when done decoding</source>
         <translation>&amp;Ouvrir le dossier de sortie à la fin du décodage</translation>
     </message>
@@ -779,7 +927,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>&amp;Jouer un son à la fin du décodage</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+39"/>
         <source>&amp;Files decoded at once:</source>
         <translation>&amp;Fichiers décodés simultanément&#xa0;:</translation>
     </message>
