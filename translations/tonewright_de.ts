@@ -263,7 +263,7 @@ Programm ab. Als Paket installiert, legt es die Einstellungen in $XDG_CONFIG_HOM
     <message>
         <location line="+4"/>
         <source>Being decoded now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gerade dekodiert.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -293,69 +293,76 @@ Programm ab. Als Paket installiert, legt es die Einstellungen in $XDG_CONFIG_HOM
 &quot;%3&quot;<byte value="xd"/>
 <byte value="xd"/>
 Remove one of them from the list, or let each WAV file go beside its MP3 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Dateien der Liste würden in dieselbe Datei &quot;%1&quot; dekodiert, und die zweite würde die erste ersetzen:<byte value="xd"/>
+<byte value="xd"/>
+&quot;%2&quot;<byte value="xd"/>
+&quot;%3&quot;<byte value="xd"/>
+<byte value="xd"/>
+Entfernen Sie eine davon aus der Liste, oder speichern Sie jede WAV-Datei im Ordner ihrer MP3-Datei.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The decoder &quot;%1&quot; cannot do what the options ask: %2.<byte value="xd"/>
 <byte value="xd"/>
 Choose other options, or put Tonewright&apos;s own decoder back in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Decoder &quot;%1&quot; kann nicht alles, was die Optionen verlangen: %2.<byte value="xd"/>
+<byte value="xd"/>
+Wählen Sie andere Optionen, oder setzen Sie wieder den mitgelieferten Decoder von Tonewright ein.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the decoder did not say what it can do (it does not know &quot;--capabilities&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Decoder hat nicht mitgeteilt, was er kann (er kennt &quot;--capabilities&quot; nicht)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>write 24-bit WAV files</source>
-        <translation type="unfinished"></translation>
+        <translation>24-Bit-WAV-Dateien schreiben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>write 32-bit floating point WAV files</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV-Dateien im 32-Bit-Gleitkommaformat schreiben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>copy tags into the WAV files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags in die WAV-Dateien kopieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>check whether a WAV file is complete (to skip it)</source>
-        <translation type="unfinished"></translation>
+        <translation>prüfen, ob eine WAV-Datei vollständig ist (um sie zu überspringen)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&quot;%1&quot;: skipped (already complete)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;: übersprungen (bereits vollständig)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;%1&quot;: %2 samples clipped (peak %3 dBFS)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;: %2 Samples übersteuert (Spitzenpegel %3 dBFS)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One file skipped (already complete).</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei übersprungen (bereits vollständig).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 files skipped (already complete).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dateien übersprungen (bereits vollständig).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One file clipped: see its line above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei ist übersteuert: Siehe ihre Zeile oben.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 files clipped: see their lines above.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dateien sind übersteuert: Siehe ihre Zeilen oben.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -389,17 +396,17 @@ Möchten Sie sie wirklich überschreiben?</translation>
     <message>
         <location line="+1"/>
         <source>&amp;Stop now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sofort anhalten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;When done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nach der aktuellen Datei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Abbrechen</translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -509,62 +516,62 @@ Möchten Sie sie wirklich überschreiben?</translation>
     <message>
         <location line="+2"/>
         <source>Stopped after %1 of %2 files in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach %1 von %2 Dateien in %3 angehalten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 (%2 failed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 fehlgeschlagen)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 (%2 decoded, %3 failed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 dekodiert, %3 fehlgeschlagen)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The WAV files cannot be written into the folder &quot;%1&quot;: you may not write there, or its drive is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die WAV-Dateien können nicht in den Ordner &quot;%1&quot; geschrieben werden: Sie haben dort keine Schreibrechte, oder das Laufwerk ist schreibgeschützt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The folder &quot;%1&quot; for the WAV files cannot be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner &quot;%1&quot; für die WAV-Dateien kann nicht erstellt werden: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&quot;%1&quot; is a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist eine Datei.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>you may not write into &quot;%1&quot;, or its drive is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Schreibrechte für &quot;%1&quot;, oder das Laufwerk ist schreibgeschützt.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The WAV files should go into the folder &quot;%1&quot;, but a file of that name is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die WAV-Dateien sollen im Ordner &quot;%1&quot; gespeichert werden, aber dort befindet sich eine Datei mit diesem Namen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Make the folder writable, or choose another folder for the WAV files in Options; then press Decode again. The files not decoded yet stay in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Machen Sie den Ordner beschreibbar, oder wählen Sie in den Optionen einen anderen Ordner für die WAV-Dateien; klicken Sie dann erneut auf &quot;Dekodieren&quot;. Die noch nicht dekodierten Dateien bleiben in der Liste.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Decoding stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekodierung angehalten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Decoding not started</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekodierung nicht gestartet</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -589,62 +596,62 @@ Möchten Sie sie wirklich überschreiben?</translation>
     <message>
         <location line="+2"/>
         <source>&amp;Keep the folders below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnerstruktur &amp;beibehalten unterhalb von:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose the folder whose sub-folders are kept:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den Ordner, dessen Unterordner beibehalten werden:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please type or browse the folder whose sub-folders are kept, or clear &quot;Keep the folders below&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie den Ordner, dessen Unterordner beibehalten werden, ein oder wählen Sie ihn aus, oder deaktivieren Sie &quot;Ordnerstruktur beibehalten unterhalb von&quot;.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;WAV sample format:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;WAV-Sampleformat:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>16-bit (as today)</source>
-        <translation type="unfinished"></translation>
+        <translation>16 Bit (wie bisher)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>24-bit</source>
-        <translation type="unfinished"></translation>
+        <translation>24 Bit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>32-bit floating point (never clips)</source>
-        <translation type="unfinished"></translation>
+        <translation>32 Bit Gleitkomma (übersteuert nie)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy &amp;tags into the WAV files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags in die WAV-Dateien &amp;kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When a WAV file already e&amp;xists:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn die WAV-Datei bereits &amp;existiert:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ask (as today)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachfragen (wie bisher)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Skip it if it is complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen, wenn vollständig</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -724,17 +731,17 @@ Möchten Sie sie wirklich überschreiben?</translation>
     <message>
         <location line="+1"/>
         <source>Index...</source>
-        <translation type="unfinished"></translation>
+        <translation>Index …</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -744,7 +751,7 @@ Möchten Sie sie wirklich überschreiben?</translation>
     <message>
         <location line="+1"/>
         <source>About Tonewright</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Tonewright</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -833,12 +840,12 @@ Möchten Sie sie wirklich überschreiben?</translation>
     <message>
         <location line="+4"/>
         <source>Files to decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu dekodierende Dateien</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -848,12 +855,12 @@ Möchten Sie sie wirklich überschreiben?</translation>
     <message>
         <location line="+5"/>
         <source>Remaining time</source>
-        <translation type="unfinished"></translation>
+        <translation>Restzeit</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Batch progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt der Stapelverarbeitung</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -260,7 +260,7 @@ al programa. Instalado como paquete, guarda la configuración en $XDG_CONFIG_HOM
     <message>
         <location line="+4"/>
         <source>Being decoded now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se está decodificando en este momento.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -290,69 +290,76 @@ al programa. Instalado como paquete, guarda la configuración en $XDG_CONFIG_HOM
 &quot;%3&quot;<byte value="xd"/>
 <byte value="xd"/>
 Remove one of them from the list, or let each WAV file go beside its MP3 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos archivos de la lista se decodificarían en el mismo archivo &quot;%1&quot;, y el segundo reemplazaría al primero:<byte value="xd"/>
+<byte value="xd"/>
+&quot;%2&quot;<byte value="xd"/>
+&quot;%3&quot;<byte value="xd"/>
+<byte value="xd"/>
+Quite uno de ellos de la lista o haga que cada archivo WAV se guarde junto a su archivo MP3.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The decoder &quot;%1&quot; cannot do what the options ask: %2.<byte value="xd"/>
 <byte value="xd"/>
 Choose other options, or put Tonewright&apos;s own decoder back in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>El decodificador &quot;%1&quot; no puede hacer lo que requieren las opciones: %2.<byte value="xd"/>
+<byte value="xd"/>
+Elija otras opciones o vuelva a poner en su lugar el decodificador propio de Tonewright.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the decoder did not say what it can do (it does not know &quot;--capabilities&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>el decodificador no indicó lo que puede hacer (no reconoce &quot;--capabilities&quot;)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>write 24-bit WAV files</source>
-        <translation type="unfinished"></translation>
+        <translation>escribir archivos WAV de 24 bits</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>write 32-bit floating point WAV files</source>
-        <translation type="unfinished"></translation>
+        <translation>escribir archivos WAV de 32 bits en coma flotante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>copy tags into the WAV files</source>
-        <translation type="unfinished"></translation>
+        <translation>copiar las etiquetas en los archivos WAV</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>check whether a WAV file is complete (to skip it)</source>
-        <translation type="unfinished"></translation>
+        <translation>comprobar si un archivo WAV está completo (para omitirlo)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&quot;%1&quot;: skipped (already complete)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;: omitido (ya está completo)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;%1&quot;: %2 samples clipped (peak %3 dBFS)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;: %2 muestras recortadas (pico de %3 dBFS)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One file skipped (already complete).</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió un archivo (ya estaba completo).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 files skipped (already complete).</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitieron %1 archivos (ya estaban completos).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One file clipped: see its line above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo tiene muestras recortadas: consulte su línea más arriba.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 files clipped: see their lines above.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 archivos tienen muestras recortadas: consulte sus líneas más arriba.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -386,17 +393,17 @@ Are you sure overwrite it?</source>
     <message>
         <location line="+1"/>
         <source>&amp;Stop now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detener ahora</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;When done</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando &amp;termine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Cancelar</translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -506,62 +513,62 @@ Are you sure overwrite it?</source>
     <message>
         <location line="+2"/>
         <source>Stopped after %1 of %2 files in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detuvo tras %1 de %2 archivos en %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 (%2 failed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 fallidos)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 (%2 decoded, %3 failed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 decodificados, %3 fallidos)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The WAV files cannot be written into the folder &quot;%1&quot;: you may not write there, or its drive is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden escribir los archivos WAV en la carpeta &quot;%1&quot;: no tiene permiso de escritura en ella o su unidad es de solo lectura.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The folder &quot;%1&quot; for the WAV files cannot be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta &quot;%1&quot; para los archivos WAV: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&quot;%1&quot; is a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; es un archivo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>you may not write into &quot;%1&quot;, or its drive is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>no tiene permiso de escritura en &quot;%1&quot; o su unidad es de solo lectura.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The WAV files should go into the folder &quot;%1&quot;, but a file of that name is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos WAV deberían guardarse en la carpeta &quot;%1&quot;, pero ya hay un archivo con ese nombre.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Make the folder writable, or choose another folder for the WAV files in Options; then press Decode again. The files not decoded yet stay in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga que se pueda escribir en la carpeta o elija otra carpeta para los archivos WAV en Opciones; después pulse de nuevo Decodificar. Los archivos que aún no se han decodificado permanecen en la lista.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Decoding stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificación detenida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Decoding not started</source>
-        <translation type="unfinished"></translation>
+        <translation>Decodificación no iniciada</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -586,62 +593,62 @@ Are you sure overwrite it?</source>
     <message>
         <location line="+2"/>
         <source>&amp;Keep the folders below:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conservar las subcarpetas de:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose the folder whose sub-folders are kept:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija la carpeta cuyas subcarpetas se conservarán:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please type or browse the folder whose sub-folders are kept, or clear &quot;Keep the folders below&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba o busque la carpeta cuyas subcarpetas se conservarán, o desmarque &quot;Conservar las subcarpetas de&quot;.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;WAV sample format:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formato de muestra WAV:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>16-bit (as today)</source>
-        <translation type="unfinished"></translation>
+        <translation>16 bits (como hasta ahora)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>24-bit</source>
-        <translation type="unfinished"></translation>
+        <translation>24 bits</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>32-bit floating point (never clips)</source>
-        <translation type="unfinished"></translation>
+        <translation>32 bits en coma flotante (nunca recorta)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy &amp;tags into the WAV files</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar las e&amp;tiquetas en los archivos WAV</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When a WAV file already e&amp;xists:</source>
-        <translation type="unfinished"></translation>
+        <translation>Si un archivo WAV ya e&amp;xiste:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ask (as today)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntar (como hasta ahora)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Skip it if it is complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitirlo si está completo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazarlo</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -721,17 +728,17 @@ Are you sure overwrite it?</source>
     <message>
         <location line="+1"/>
         <source>Index...</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -741,7 +748,7 @@ Are you sure overwrite it?</source>
     <message>
         <location line="+1"/>
         <source>About Tonewright</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Tonewright</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -830,12 +837,12 @@ Are you sure overwrite it?</source>
     <message>
         <location line="+4"/>
         <source>Files to decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos por decodificar</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -845,12 +852,12 @@ Are you sure overwrite it?</source>
     <message>
         <location line="+5"/>
         <source>Remaining time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo restante</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Batch progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso del lote</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -263,7 +263,7 @@ $XDG_STATE_HOME/tonewright/ (~/.local/state/tonewright/).
     <message>
         <location line="+4"/>
         <source>Being decoded now.</source>
-        <translation type="unfinished"></translation>
+        <translation>En cours de décodage.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -293,69 +293,76 @@ $XDG_STATE_HOME/tonewright/ (~/.local/state/tonewright/).
 &quot;%3&quot;<byte value="xd"/>
 <byte value="xd"/>
 Remove one of them from the list, or let each WAV file go beside its MP3 file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux fichiers de la liste seraient décodés vers le même fichier «&#xa0;%1&#xa0;», et le second remplacerait le premier&#xa0;:<byte value="xd"/>
+<byte value="xd"/>
+«&#xa0;%2&#xa0;»<byte value="xd"/>
+«&#xa0;%3&#xa0;»<byte value="xd"/>
+<byte value="xd"/>
+Retirez l&apos;un d&apos;eux de la liste, ou enregistrez chaque fichier WAV à côté de son fichier MP3.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The decoder &quot;%1&quot; cannot do what the options ask: %2.<byte value="xd"/>
 <byte value="xd"/>
 Choose other options, or put Tonewright&apos;s own decoder back in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le décodeur «&#xa0;%1&#xa0;» ne peut pas faire ce que demandent les options&#xa0;: %2.<byte value="xd"/>
+<byte value="xd"/>
+Choisissez d&apos;autres options, ou remettez en place le décodeur fourni avec Tonewright.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the decoder did not say what it can do (it does not know &quot;--capabilities&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>le décodeur n&apos;a pas indiqué ce qu&apos;il sait faire (il ne connaît pas «&#xa0;--capabilities&#xa0;»)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>write 24-bit WAV files</source>
-        <translation type="unfinished"></translation>
+        <translation>écrire des fichiers WAV 24&#xa0;bits</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>write 32-bit floating point WAV files</source>
-        <translation type="unfinished"></translation>
+        <translation>écrire des fichiers WAV 32&#xa0;bits à virgule flottante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>copy tags into the WAV files</source>
-        <translation type="unfinished"></translation>
+        <translation>copier les étiquettes dans les fichiers WAV</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>check whether a WAV file is complete (to skip it)</source>
-        <translation type="unfinished"></translation>
+        <translation>vérifier si un fichier WAV est complet (pour l&apos;ignorer)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&quot;%1&quot;: skipped (already complete)</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: ignoré (déjà complet)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;%1&quot;: %2 samples clipped (peak %3 dBFS)</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: %2 échantillons écrêtés (crête à %3&#xa0;dBFS)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One file skipped (already complete).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier ignoré (déjà complet).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 files skipped (already complete).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers ignorés (déjà complets).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One file clipped: see its line above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier écrêté&#xa0;: voir sa ligne ci-dessus.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 files clipped: see their lines above.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers écrêtés&#xa0;: voir leurs lignes ci-dessus.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -389,17 +396,17 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     <message>
         <location line="+1"/>
         <source>&amp;Stop now</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter maintenant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;When done</source>
-        <translation type="unfinished"></translation>
+        <translation>À la &amp;fin du fichier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">A&amp;nnuler</translation>
+        <translation>A&amp;nnuler</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -509,62 +516,62 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     <message>
         <location line="+2"/>
         <source>Stopped after %1 of %2 files in %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté après %1 fichiers sur %2 en %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 (%2 failed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (échecs&#xa0;: %2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 (%2 decoded, %3 failed)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (décodés&#xa0;: %2, échecs&#xa0;: %3)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The WAV files cannot be written into the folder &quot;%1&quot;: you may not write there, or its drive is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire les fichiers WAV dans le dossier «&#xa0;%1&#xa0;»&#xa0;: vous n&apos;avez pas le droit d&apos;y écrire, ou le disque qui le contient est en lecture seule.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The folder &quot;%1&quot; for the WAV files cannot be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;» destiné aux fichiers WAV&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&quot;%1&quot; is a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» est un fichier.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>you may not write into &quot;%1&quot;, or its drive is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>vous n&apos;avez pas le droit d&apos;écrire dans «&#xa0;%1&#xa0;», ou le disque qui le contient est en lecture seule.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The WAV files should go into the folder &quot;%1&quot;, but a file of that name is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers WAV devraient être enregistrés dans le dossier «&#xa0;%1&#xa0;», mais un fichier porte déjà ce nom.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Make the folder writable, or choose another folder for the WAV files in Options; then press Decode again. The files not decoded yet stay in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendez le dossier accessible en écriture, ou choisissez un autre dossier pour les fichiers WAV dans les options, puis cliquez de nouveau sur Décoder. Les fichiers qui ne sont pas encore décodés restent dans la liste.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Decoding stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodage arrêté</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Decoding not started</source>
-        <translation type="unfinished"></translation>
+        <translation>Décodage non démarré</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -589,62 +596,62 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     <message>
         <location line="+2"/>
         <source>&amp;Keep the folders below:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reproduire l&apos;arborescence de&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose the folder whose sub-folders are kept:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le dossier dont l&apos;arborescence est reproduite&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please type or browse the folder whose sub-folders are kept, or clear &quot;Keep the folders below&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir ou sélectionner le dossier dont l&apos;arborescence est reproduite, ou décocher «&#xa0;Reproduire l&apos;arborescence de&#xa0;».</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;WAV sample format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Format des échantillons &amp;WAV&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>16-bit (as today)</source>
-        <translation type="unfinished"></translation>
+        <translation>16&#xa0;bits (comme jusqu&apos;à présent)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>24-bit</source>
-        <translation type="unfinished"></translation>
+        <translation>24&#xa0;bits</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>32-bit floating point (never clips)</source>
-        <translation type="unfinished"></translation>
+        <translation>32&#xa0;bits à virgule flottante (jamais d&apos;écrêtage)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy &amp;tags into the WAV files</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les é&amp;tiquettes dans les fichiers WAV</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When a WAV file already e&amp;xists:</source>
-        <translation type="unfinished"></translation>
+        <translation>Si un fichier WAV e&amp;xiste déjà&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ask (as today)</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander (comme jusqu&apos;à présent)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Skip it if it is complete</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ignorer s&apos;il est complet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Le remplacer</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -724,17 +731,17 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     <message>
         <location line="+1"/>
         <source>Index...</source>
-        <translation type="unfinished"></translation>
+        <translation>Index…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -744,7 +751,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     <message>
         <location line="+1"/>
         <source>About Tonewright</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Tonewright</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -833,12 +840,12 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     <message>
         <location line="+4"/>
         <source>Files to decode</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers à décoder</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -848,12 +855,12 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     <message>
         <location line="+5"/>
         <source>Remaining time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Batch progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression du traitement</translation>
     </message>
     <message>
         <location line="+4"/>
