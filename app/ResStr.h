@@ -206,6 +206,9 @@ inline constexpr TUiText TrayExit = QT_TRANSLATE_NOOP("ResStr", "&Exit");
 // Log window, file list, folder browser.
 inline constexpr TUiText LogWindowTitle = QT_TRANSLATE_NOOP("ResStr", "Tonewright Log");
 inline constexpr TUiText Mp3FileType = QT_TRANSLATE_NOOP("ResStr", "MP3 File");
+inline constexpr TUiText PathColumn = QT_TRANSLATE_NOOP("ResStr", "Path");
+inline constexpr TUiText SizeColumn = QT_TRANSLATE_NOOP("ResStr", "Size");
+inline constexpr TUiText DateColumn = QT_TRANSLATE_NOOP("ResStr", "Date");
 inline constexpr TUiText ChooseOutputFolder =
     QT_TRANSLATE_NOOP("ResStr", "Choose folder where decoded waves should be saved:");
 

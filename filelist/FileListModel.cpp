@@ -120,11 +120,11 @@ QVariant TFileListModel::headerData(int section, Qt::Orientation orientation, in
     case ColumnFileName:
         return ResStr::Mp3FileType.text();
     case ColumnPath:
-        return QStringLiteral("Path");
+        return ResStr::PathColumn.text();
     case ColumnSize:
-        return QStringLiteral("Size");
+        return ResStr::SizeColumn.text();
     case ColumnDate:
-        return QStringLiteral("Date");
+        return ResStr::DateColumn.text();
     default:
         return {};
     }

@@ -699,6 +699,21 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>MP3-Datei</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Choose folder where decoded waves should be saved:</source>
         <translation>Wählen Sie den Ordner, in dem die dekodierten WAV-Dateien gespeichert werden sollen:</translation>

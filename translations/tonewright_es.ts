@@ -696,6 +696,21 @@ Are you sure overwrite it?</source>
         <translation>Archivo MP3</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Path</source>
+        <translation>Ruta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Choose folder where decoded waves should be saved:</source>
         <translation>Elija la carpeta donde guardar los archivos WAV decodificados:</translation>

@@ -699,6 +699,21 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>Fichier MP3</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Path</source>
+        <translation>Chemin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Choose folder where decoded waves should be saved:</source>
         <translation>Choisissez le dossier où enregistrer les fichiers WAV décodés&#xa0;:</translation>

@@ -123,7 +123,8 @@ void TestUtilsDecode::decodesFixtures() {
     const Console console = SplitConsole(run.standardError);
     // After the progress only the clipping report, which for these fixtures counts nothing.
     QCOMPARE(console.after.size(), 1);
-    QVERIFY2(console.after.first().startsWith(u"clipped 0 samples, peak "_s), qPrintable(console.after.first()));
+    QVERIFY2(console.after.first().startsWith(u"clipped 0 samples, peak "_s),
+             qPrintable(console.after.first()));
     QVERIFY(console.header.size() >= 3);
     QCOMPARE(console.header[0], u"input:  "_s + input);
     QCOMPARE(console.header[1], u"\t"_s + description);
