@@ -790,19 +790,19 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>Tonewright 2.7</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+24"/>
         <source>Add files to the list</source>
         <translation>Dateien zur Liste hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="+104"/>
+        <location filename="../ui/TFormMain.cpp" line="+102"/>
         <location line="+34"/>
         <source>&amp;Add</source>
         <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Remove selected files from list</source>
         <translation>Ausgewählte Dateien aus der Liste entfernen</translation>
     </message>
@@ -814,7 +814,7 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>&amp;Entfernen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Remove all entries from the list</source>
         <translation>Alle Einträge aus der Liste entfernen</translation>
     </message>
@@ -826,7 +826,7 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>&amp;Leeren</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Show options dialog</source>
         <translation>Optionsdialog anzeigen</translation>
     </message>
@@ -838,7 +838,7 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>&amp;Optionen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -848,37 +848,37 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+18"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>Files to decode</source>
         <translation>Zu dekodierende Dateien</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+19"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+14"/>
         <source>Remaining time:</source>
         <translation>Restzeit:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Remaining time</source>
         <translation>Restzeit</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Batch progress</source>
         <translation>Fortschritt der Stapelverarbeitung</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+24"/>
         <source>Starts decoding the listed files to WAV</source>
         <translation>Dekodiert die Dateien der Liste in WAV-Dateien</translation>
     </message>
@@ -889,18 +889,18 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>&amp;Dekodieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <location filename="../ui/TFormMain.cpp" line="+2"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+19"/>
         <source>&amp;Exit when done decoding</source>
         <translation>&amp;Nach dem Dekodieren beenden</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+14"/>
         <location line="+1"/>
         <source>Send to tray</source>
         <translation>In den Systemabschnitt minimieren</translation>
@@ -919,52 +919,52 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>Optionen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Select out directory</source>
         <translation>Ausgabeordner wählen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>&amp;Same as input file folder</source>
         <translation>&amp;Gleicher Ordner wie die Eingabedatei</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>&amp;Choose directory</source>
         <translation>&amp;Folgender Ordner</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+51"/>
         <source>&amp;Open out directory when done decoding</source>
         <translation>&amp;Ausgabeordner nach dem Dekodieren öffnen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+17"/>
         <source>&amp;Delete source file after processing</source>
         <translation>Quelldatei nach der Verarbeitung &amp;löschen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>&amp;Play a sound when done decodeing</source>
         <translation>Nach dem Dekodieren einen &amp;Ton abspielen</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+37"/>
         <source>&amp;Files decoded at once:</source>
         <translation>&amp;Dateien gleichzeitig:</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+51"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>

@@ -787,19 +787,19 @@ Are you sure overwrite it?</source>
         <translation>Tonewright 2.7</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+24"/>
         <source>Add files to the list</source>
         <translation>Añadir archivos a la lista</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="+104"/>
+        <location filename="../ui/TFormMain.cpp" line="+102"/>
         <location line="+34"/>
         <source>&amp;Add</source>
         <translation>&amp;Añadir</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Remove selected files from list</source>
         <translation>Quitar de la lista los archivos seleccionados</translation>
     </message>
@@ -811,7 +811,7 @@ Are you sure overwrite it?</source>
         <translation>&amp;Quitar</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Remove all entries from the list</source>
         <translation>Quitar todas las entradas de la lista</translation>
     </message>
@@ -823,7 +823,7 @@ Are you sure overwrite it?</source>
         <translation>&amp;Vaciar</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Show options dialog</source>
         <translation>Mostrar el diálogo de opciones</translation>
     </message>
@@ -835,7 +835,7 @@ Are you sure overwrite it?</source>
         <translation>&amp;Opciones</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
@@ -845,37 +845,37 @@ Are you sure overwrite it?</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+18"/>
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>Files to decode</source>
         <translation>Archivos por decodificar</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+19"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+14"/>
         <source>Remaining time:</source>
         <translation>Tiempo restante:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Remaining time</source>
         <translation>Tiempo restante</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Batch progress</source>
         <translation>Progreso del lote</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+24"/>
         <source>Starts decoding the listed files to WAV</source>
         <translation>Empieza a decodificar a WAV los archivos de la lista</translation>
     </message>
@@ -886,18 +886,18 @@ Are you sure overwrite it?</source>
         <translation>&amp;Decodificar</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <location filename="../ui/TFormMain.cpp" line="+2"/>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+19"/>
         <source>&amp;Exit when done decoding</source>
         <translation>Salir al &amp;terminar de decodificar</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+14"/>
         <location line="+1"/>
         <source>Send to tray</source>
         <translation>Enviar a la bandeja del sistema</translation>
@@ -916,52 +916,52 @@ Are you sure overwrite it?</source>
         <translation>Opciones</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Select out directory</source>
         <translation>Carpeta de salida</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>&amp;Same as input file folder</source>
         <translation>&amp;Misma carpeta que el archivo de entrada</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>&amp;Choose directory</source>
         <translation>&amp;Elegir carpeta</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+51"/>
         <source>&amp;Open out directory when done decoding</source>
         <translation>A&amp;brir la carpeta de salida al terminar de decodificar</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+17"/>
         <source>&amp;Delete source file after processing</source>
         <translation>Eliminar el archivo de &amp;origen tras procesarlo</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>&amp;Play a sound when done decodeing</source>
         <translation>&amp;Reproducir un sonido al terminar de decodificar</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+37"/>
         <source>&amp;Files decoded at once:</source>
         <translation>Archivos &amp;decodificados a la vez:</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+51"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>&amp;Help</source>
         <translation>&amp;Ayuda</translation>
     </message>

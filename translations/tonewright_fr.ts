@@ -790,19 +790,19 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>Tonewright 2.7</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+24"/>
         <source>Add files to the list</source>
         <translation>Ajouter des fichiers à la liste</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="+104"/>
+        <location filename="../ui/TFormMain.cpp" line="+102"/>
         <location line="+34"/>
         <source>&amp;Add</source>
         <translation>&amp;Ajouter</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Remove selected files from list</source>
         <translation>Retirer de la liste les fichiers sélectionnés</translation>
     </message>
@@ -814,7 +814,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>&amp;Retirer</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Remove all entries from the list</source>
         <translation>Retirer toutes les entrées de la liste</translation>
     </message>
@@ -826,7 +826,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>&amp;Vider</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Show options dialog</source>
         <translation>Afficher la boîte de dialogue des options</translation>
     </message>
@@ -838,7 +838,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>&amp;Options</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
@@ -848,37 +848,37 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+18"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>Files to decode</source>
         <translation>Fichiers à décoder</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+19"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+14"/>
         <source>Remaining time:</source>
         <translation>Temps restant&#xa0;:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Remaining time</source>
         <translation>Temps restant</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Batch progress</source>
         <translation>Progression du traitement</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+24"/>
         <source>Starts decoding the listed files to WAV</source>
         <translation>Lancer le décodage en WAV des fichiers de la liste</translation>
     </message>
@@ -889,18 +889,18 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>&amp;Décoder</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <location filename="../ui/TFormMain.cpp" line="+2"/>
         <source>&amp;Cancel</source>
         <translation>A&amp;nnuler</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+19"/>
         <source>&amp;Exit when done decoding</source>
         <translation>Quitter a&amp;près le décodage</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+14"/>
         <location line="+1"/>
         <source>Send to tray</source>
         <translation>Réduire dans la zone de notification</translation>
@@ -919,52 +919,52 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>Options</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Select out directory</source>
         <translation>Dossier de sortie</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>&amp;Same as input file folder</source>
         <translation>&amp;Même dossier que le fichier d&apos;entrée</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>&amp;Choose directory</source>
         <translation>&amp;Choisir un dossier</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+51"/>
         <source>&amp;Open out directory when done decoding</source>
         <translation>&amp;Ouvrir le dossier de sortie à la fin du décodage</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+17"/>
         <source>&amp;Delete source file after processing</source>
         <translation>&amp;Supprimer le fichier source après le traitement</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>&amp;Play a sound when done decodeing</source>
         <translation>&amp;Jouer un son à la fin du décodage</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+37"/>
         <source>&amp;Files decoded at once:</source>
         <translation>&amp;Fichiers décodés simultanément&#xa0;:</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+51"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>

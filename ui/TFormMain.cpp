@@ -39,7 +39,6 @@ const QEvent::Type WM_SAVEFILELIST = static_cast<QEvent::Type>(QEvent::User + 1)
 
 constexpr QPoint designPosition(196, 109);
 // Small enough to shrink the list, large enough that the two bands' controls never overlap.
-constexpr QSize minimumClientSize(380, 170);
 constexpr int hintHidePause = 10000;
 
 // A caption marked for translation in this window's context.
@@ -74,8 +73,7 @@ TFormMain::TFormMain(TFileQueue &queue, const TSettings &settings, QWidget *pare
     ui->LabelWorking->setText(ResStr::WaitingForBegin);
     ui->ListViewFiles->setFileModel(&FileQueue->model());
     move(designPosition);
-    setMinimumSize(minimumClientSize);
-    RememberDesignLayout();
+    FitToLayout();
 
     CreateActions();
     CreateMenus();

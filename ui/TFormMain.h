@@ -118,7 +118,7 @@ private:
                           const QKeySequence &shortcut, Handler work);
     void CreateMenus();
     void ConnectControls();
-    void RememberDesignLayout();
+    void FitToLayout();
 
     void FormCreate();
     void PrepareWindow();
@@ -179,11 +179,4 @@ private:
     // another batch starts.
     QString BatchSummary;
     bool SaveFileListPosted = false;
-
-    struct TControlPlace {
-        QWidget *control;
-        TAnchors anchors;
-        QRect design;
-    };
-    std::vector<TControlPlace> ControlPlaces;
 };

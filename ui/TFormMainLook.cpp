@@ -1,5 +1,6 @@
-// The main window's look: controls anchored to the window's edges, the hover marks and the fade-in.
+// The main window's look: its layout's sizes, the artwork bands, the hover marks and the fade-in.
 #include "ui/TFormMain.h"
+#include "ui/TextFit.h"
 #include "ui_TFormMain.h"
 
 #include <QCursor>
@@ -7,6 +8,7 @@
 #include <QPropertyAnimation>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -25,35 +27,20 @@ void setTextColour(QWidget &control, const QColor &colour) {
 
 } // namespace
 
-void TFormMain::RememberDesignLayout() {
-    const std::pair<QWidget *, TAnchors> anchors[] = {
-        {ui->Image1, akLeft | akTop | akRight},
-        {ui->Image4, akLeft | akRight | akBottom},
-        {ui->btnAdd, akLeft | akTop},
-        {ui->btnRemove, akLeft | akTop},
-        {ui->btnClear, akLeft | akTop},
-        {ui->btnOptions, akLeft | akTop},
-        {ui->SeSkinButton1, akLeft | akTop},
-        {ui->Label1, akTop | akRight},
-        {ui->ListViewFiles, akLeft | akTop | akRight | akBottom},
-        {ui->LabelWorking, akLeft | akRight | akBottom},
-        {ui->LabelRemainingLabel, akLeft | akBottom},
-        {ui->LabelBatchRemaining, akLeft | akBottom},
-        {ui->ProgressBarBatch, akLeft | akRight | akBottom},
-        {ui->btnDecode, akRight | akBottom},
-        {ui->btnCancel, akRight | akBottom},
-        {ui->CheckBoxCloseApp, akLeft | akBottom},
-        {ui->ImgTray, akRight | akBottom},
+void TFormMain::FitToLayout() {
+    // The buttons keep their design widths unless their text needs more; the style's own wider minimum is
+    // not taken, so that the window looks as designed.
+    const std::pair<QPushButton *, int> buttons[] = {
+        {ui->btnAdd, 57},        {ui->btnRemove, 57}, {ui->btnClear, 57},  {ui->btnOptions, 57},
+        {ui->SeSkinButton1, 57}, {ui->btnDecode, 61}, {ui->btnCancel, 61},
     };
-    for (const auto &[control, sides] : anchors) {
-        ControlPlaces.push_back({control, sides, control->geometry()});
+    for (const auto &[button, designWidth] : buttons) {
+        button->setFixedWidth(std::max(designWidth, TextFitWidth(*button)));
     }
-    // The desktop's font may be wider than the design's; the check box has free room to its right.
-    TControlPlace &checkBox =
-        *std::find_if(ControlPlaces.begin(), ControlPlaces.end(),
-                      [this](const TControlPlace &place) { return place.control == ui->CheckBoxCloseApp; });
-    checkBox.design.setWidth(std::max(checkBox.design.width(), ui->CheckBoxCloseApp->sizeHint().width()));
-    ui->CheckBoxCloseApp->setGeometry(checkBox.design);
+    // The design size is the smallest; a language or scale whose texts need more makes the window larger.
+    layout()->activate();
+    setMinimumSize(layout()->minimumSize().expandedTo(designClientSize));
+    resize(size().expandedTo(minimumSize()));
 }
 
 bool TFormMain::eventFilter(QObject *watched, QEvent *event) {
@@ -93,10 +80,11 @@ void TFormMain::Image4MouseMove() {
 }
 
 void TFormMain::resizeEvent(QResizeEvent *event) {
-    for (const TControlPlace &place : ControlPlaces) {
-        place.control->setGeometry(AnchoredRect(place.design, place.anchors, designClientSize, size()));
-    }
     QWidget::resizeEvent(event);
+    // The artwork bands lie behind the controls above and below the list.
+    const QRect list = ui->ListViewFiles->geometry();
+    ui->Image1->setGeometry(0, 0, width(), list.top());
+    ui->Image4->setGeometry(0, list.bottom() + 1, width(), height() - list.bottom() - 1);
 }
 
 void TFormMain::showEvent(QShowEvent *event) {

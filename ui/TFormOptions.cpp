@@ -4,6 +4,7 @@
 #include "app/ResStr.h"
 #include "filelist/PathParts.h"
 #include "platform/BlankText.h"
+#include "ui/ColourContrast.h"
 #include "ui/GuardedSlot.h"
 #include "ui/HelpTopics.h"
 #include "ui/MessageDialogs.h"
@@ -14,6 +15,12 @@
 #include <QFileDialog>
 #include <QStyle>
 
+namespace {
+
+constexpr QSize designSize(340, 449);
+
+} // namespace
+
 TFormOptions::TFormOptions(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -22,7 +29,6 @@ TFormOptions::TFormOptions(QWidget *owner)
     QFont font = this->font();
     font.setPointSize(8);
     setFont(font);
-    setFixedSize(size());
     ui->SpeedButtonOutputDir->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     ui->SpeedButtonKeepFolders->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     ui->CheckBoxKeepFolders->setText(ResStr::KeepFolders);
@@ -36,6 +42,9 @@ TFormOptions::TFormOptions(QWidget *owner)
     const int cores = MachineCores();
     ui->SpinEditDecoders->setMaximum(MaxDecoders(cores));
     ui->LabelCores->setText(CoresHint(cores));
+    // The design size, or more where the language's texts need it; the user does not resize the dialog.
+    layout()->activate();
+    setFixedSize(layout()->minimumSize().expandedTo(designSize));
 
     connect(ui->RadioButtonNew, &QRadioButton::clicked, this, &TFormOptions::RadioButtonNewClick);
     connect(ui->RadioButtonSame, &QRadioButton::clicked, this, &TFormOptions::RadioButtonSameClick);
@@ -59,9 +68,14 @@ void TFormOptions::StoreOptions(TSettings &settings) const {
 }
 
 void TFormOptions::showEvent(QShowEvent *event) {
+    // The dialog's own light background, unless the desktop's text colour would not be readable on it (a dark
+    // theme): then the theme's own background stays.
+    const QColor background(239, 235, 231);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(239, 235, 231));
-    setPalette(colours);
+    if (ContrastRatio(colours.color(QPalette::WindowText), background) >= ReadableContrast) {
+        colours.setColor(QPalette::Window, background);
+        setPalette(colours);
+    }
     QDialog::showEvent(event);
 }
 

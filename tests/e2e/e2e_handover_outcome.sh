@@ -8,11 +8,14 @@ copy_fixtures stereo-44k-cbr128 mono-22k-vbr mono-8k-mpeg25 stereo-48k-abr-tagge
 printf '[General]\r\nPlaySound=0\r\n' >"$PROG/tonewright.ini"
 
 # The second display holds the second start's files on its clipboard, the first display (the running
-# program's desktop) others.
+# program's desktop) others. The desktop comes first: a desktop that has to be started again ends every
+# server of the test, which would take the second display with it.
+start_desktop
+first_display=$DISPLAY
 start_x_server
 second_display=$DISPLAY
 set_clipboard "${files[2]}" "${files[3]}"
-start_desktop
+export DISPLAY=$first_display
 set_clipboard "${files[0]}" "${files[1]}"
 start_program
 wait_window '^Tonewright 2\.7$'
@@ -29,7 +32,12 @@ second_start
 [ "$status" -eq 0 ] || fail "the -C hand-over ended with status $status: $(cat "$WORK/stderr.txt")"
 grep -qF "Tonewright is running already: it added the files of this start to its queue and is decoding them." \
     "$WORK/stdout.txt" || fail "no report of the started batch: [$(cat "$WORK/stdout.txt")]"
-wait_list_is 300
+# Decoded: the batch has left its log, and the list (saved once the files were queued) is empty again.
+batch_logged() {
+    [ -s "$PROG/Tonewright.log" ]
+}
+wait_until batch_logged 300 "the batch's log"
+wait_list_is 60
 for file in "${files[2]}" "${files[3]}"; do
     [ -s "${file%.mp3}.wav" ] || fail "${file%.mp3}.wav of the second display's clipboard was not decoded"
 done

@@ -1,6 +1,7 @@
 #include "app/DecoderCount.h"
 #include "app/Settings.h"
 #include "tests/TestProgramFolder.h"
+#include "ui/ColourContrast.h"
 #include "ui/OptionsRules.h"
 #include "ui/TFormOptions.h"
 
@@ -51,7 +52,8 @@ private slots:
         QCOMPARE(decoders->maximum(), 4 * std::max(QThread::idealThreadCount(), 1));
         const auto *hint = control<QLabel>(dialog, "LabelCores");
         QCOMPARE(hint->text(), CoresHint(MachineCores()));
-        // The texts are not cut, the hint not even on a big machine.
+        // The texts are not cut, the hint not even on a big machine (once shown, the layout has placed them).
+        dialog.show();
         QVERIFY(label->fontMetrics().horizontalAdvance(QStringLiteral("Files decoded at once:")) <=
                 label->width());
         QVERIFY(hint->fontMetrics().horizontalAdvance(CoresHint(256)) <= hint->width());
@@ -81,8 +83,34 @@ private slots:
             QCOMPARE(format->itemText(i), formats[i]);
             QCOMPARE(ifExists->itemText(i), choices[i]);
         }
-        dialog.show();
         QCOMPARE(dialog.palette().color(QPalette::Window), QColor(239, 235, 231));
+    }
+
+    // The dialog's light background where the desktop's text is dark; the theme's own where its text is light
+    // (a dark theme), so that the text stays readable.
+    void readableOnLightAndDarkThemes_data() {
+        QTest::addColumn<QColor>("themeText");
+        QTest::addColumn<QColor>("themeBackground");
+        QTest::addColumn<QColor>("expectedBackground");
+        QTest::newRow("light theme") << QColor(0, 0, 0) << QColor(240, 240, 240) << QColor(239, 235, 231);
+        QTest::newRow("dark theme") << QColor(238, 238, 236) << QColor(46, 52, 54) << QColor(46, 52, 54);
+    }
+    void readableOnLightAndDarkThemes() {
+        QFETCH(QColor, themeText);
+        QFETCH(QColor, themeBackground);
+        const QPalette before = QApplication::palette();
+        QPalette theme = before;
+        theme.setColor(QPalette::WindowText, themeText);
+        theme.setColor(QPalette::Window, themeBackground);
+        QApplication::setPalette(theme);
+        {
+            TFormOptions dialog(nullptr);
+            dialog.show();
+            QTEST(dialog.palette().color(QPalette::Window), "expectedBackground");
+            QVERIFY(ContrastRatio(dialog.palette().color(QPalette::WindowText),
+                                  dialog.palette().color(QPalette::Window)) >= ReadableContrast);
+        }
+        QApplication::setPalette(before);
     }
 
     void opensWithRadioByOutDir_data() {
