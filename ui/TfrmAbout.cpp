@@ -4,6 +4,7 @@
 #include "platform/ShellOpen.h"
 #include "ui/Artwork.h"
 #include "ui/FormGeometry.h"
+#include "ui_TfrmAbout.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -12,6 +13,7 @@ namespace {
 
 const QColor linkHover(0, 0, 255);
 const QColor textColour(0, 0, 0);
+constexpr QSize designSize(400, 234);
 
 bool isLeftClick(const QObject *watched, const QEvent *event) {
     if (event->type() != QEvent::MouseButtonRelease) {
@@ -24,51 +26,40 @@ bool isLeftClick(const QObject *watched, const QEvent *event) {
 
 } // namespace
 
-TfrmAbout::TfrmAbout(const QWidget *centreOver) : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
+TfrmAbout::TfrmAbout(const QWidget *centreOver)
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TfrmAbout>()) {
     InitArtwork();
-    setObjectName(QStringLiteral("frmAbout"));
+    ui->setupUi(this);
     // The box has no frame to show it, but the desktop's window list and task bar name it.
     setWindowTitle(ResStr::AboutTitle);
-    setFixedSize(400, 234);
-
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(0, 0, 400, 233);
+    Image1 = ui->Image1;
+    LabelVersion = ui->LabelVersion;
+    LabelLink = ui->LabelLink;
     Image1->setPixmap(QPixmap(QStringLiteral(":/artwork/about.png")));
-    Image1->setMouseTracking(true);
     Image1->installEventFilter(this);
-
-    // The design text; the version label is set each time the box is shown.
-    LabelVersion = addLabel("LabelVersion", QStringLiteral("Version"), 66);
-    addLabel("LabelNotice1", ResStr::AboutNotice1, 82);
-    LabelLink = addLabel("LabelLink", ResStr::HomePage, 98);
-    addLabel("LabelNotice2", ResStr::AboutNotice2, 114);
-    LabelLink->setCursor(Qt::PointingHandCursor);
-    LabelLink->setMouseTracking(true);
+    ui->LabelNotice1->setText(ResStr::AboutNotice1);
+    LabelLink->setText(ResStr::HomePage);
+    ui->LabelNotice2->setText(ResStr::AboutNotice2);
+    for (QLabel *label : {LabelVersion, ui->LabelNotice1, LabelLink, ui->LabelNotice2}) {
+        label->setFont(QFont(QStringLiteral("Arial"), 8));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, textColour);
+        label->setPalette(palette);
+    }
     LabelLink->installEventFilter(this);
     setLinkHighlighted(false);
+    // The picture's size, or more where a language's notice needs it.
+    setFixedSize(layout()->minimumSize().expandedTo(designSize));
 
     if (centreOver != nullptr) {
         move(CentredOver(centreOver->frameGeometry(), size()));
     }
 }
 
-QLabel *TfrmAbout::addLabel(const char *name, const QString &text, int top) {
-    auto *label = new QLabel(text, this);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(QFont(QStringLiteral("Arial"), 8));
-    label->setAutoFillBackground(false);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, textColour);
-    label->setPalette(palette);
-    label->move(8, top);
-    label->adjustSize();
-    return label;
-}
+TfrmAbout::~TfrmAbout() = default;
 
 void TfrmAbout::showEvent(QShowEvent *event) {
     LabelVersion->setText(ResStr::VersionText);
-    LabelVersion->adjustSize();
     QDialog::showEvent(event);
 }
 
@@ -100,7 +91,6 @@ void TfrmAbout::setLinkHighlighted(bool highlighted) {
     QPalette palette = LabelLink->palette();
     palette.setColor(QPalette::WindowText, highlighted ? linkHover : textColour);
     LabelLink->setPalette(palette);
-    LabelLink->adjustSize();
 }
 
 void ShowAboutBox(const QWidget *centreOver) {

@@ -2,24 +2,32 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QLabel;
 
-// The About box: a borderless picture with the version, the maker's notice and a link to the home page.
+namespace Ui {
+class TfrmAbout;
+}
+
+// The About box: a borderless picture with the version, the maker's notice and a link to the home page, laid
+// out in its .ui file.
 // Escape or a click on the picture closes it.
 class TfrmAbout : public QDialog {
     Q_OBJECT
 public:
     // Created without an owner, centred over centreOver (which may be nullptr).
     explicit TfrmAbout(const QWidget *centreOver);
+    ~TfrmAbout() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    QLabel *addLabel(const char *name, const QString &text, int top);
     void setLinkHighlighted(bool highlighted);
 
+    std::unique_ptr<Ui::TfrmAbout> ui;
     QLabel *Image1 = nullptr;
     QLabel *LabelVersion = nullptr;
     QLabel *LabelLink = nullptr;

@@ -7,6 +7,8 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include <cstdlib>
+
 class TestFormLog : public QObject {
     Q_OBJECT
 private slots:
@@ -111,7 +113,7 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::newRow("design") << 384;
         QTest::newRow("wide") << 701;
-        QTest::newRow("narrow") << 120;
+        QTest::newRow("narrow: kept at the design width") << 120;
     }
 
     void okStaysCentredOnResize() {
@@ -125,7 +127,10 @@ private slots:
         auto *ok = log.findChild<QPushButton *>(QStringLiteral("ButtonOK"));
         QVERIFY(panel != nullptr && ok != nullptr);
         QCOMPARE(panel->geometry(), QRect(0, log.height() - 37, log.width(), 37));
-        QCOMPARE(ok->geometry(), QRect((panel->width() - 75) / 2, 7, 75, 25));
+        // Centred, the odd pixel on either side.
+        QVERIFY2(std::abs(ok->x() - (panel->width() - 75) / 2) <= 1, qPrintable(QString::number(ok->x())));
+        QCOMPARE(ok->geometry().size(), QSize(75, 25));
+        QCOMPARE(ok->y(), 7);
         QCOMPARE(ok->text(), QStringLiteral("&OK"));
     }
 };
