@@ -6,8 +6,8 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/desktop.sh"
 
-# A sanitized build reports leaks of system libraries when the program ends (D-Bus, asked for a system tray,
-# among them): the project's list of those applies when the test is run by hand too.
+# A sanitized build reports leaks inside system libraries (D-Bus among them) when the program ends: the
+# project's list of those applies when the test is run by hand too, as it does under CTest.
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$TW_SOURCE_DIR/tests/lsan.supp}
 cp "$TW_BIN_DIR/tonewright.chm" "$PROG/"
 start_desktop
@@ -59,17 +59,18 @@ popup_gone() {
     ! popup_shown
 }
 
-# Whether the main window is out of sight (iconified by the window manager).
-main_hidden() {
-    seen="state: $(xprop -id "$main" _NET_WM_STATE 2>/dev/null); $(xwininfo -id "$main" 2>/dev/null | grep 'Map State')"
-    [[ "$(xprop -id "$main" _NET_WM_STATE 2>/dev/null)" == *_NET_WM_STATE_HIDDEN* ]] &&
-        [[ "$(xwininfo -id "$main" 2>/dev/null)" != *IsViewable* ]]
-}
-
-main_shown() {
-    seen="state: $(xprop -id "$main" _NET_WM_STATE 2>/dev/null); $(xwininfo -id "$main" 2>/dev/null | grep 'Map State')"
-    [[ "$(xprop -id "$main" _NET_WM_STATE 2>/dev/null)" != *_NET_WM_STATE_HIDDEN* ]] &&
-        [[ "$(xwininfo -id "$main" 2>/dev/null)" == *IsViewable* ]]
+# Whether the main window is iconified ("hidden") or shown ("shown"), as the window manager and the X server
+# tell; what they tell is what was seen.
+main_window_is() {
+    local state map
+    state=$(xprop -id "$main" _NET_WM_STATE 2>/dev/null) || true
+    map=$(xwininfo -id "$main" 2>/dev/null | grep 'Map State') || true
+    seen="$state;$map"
+    if [ "$1" = hidden ]; then
+        [[ $state == *_NET_WM_STATE_HIDDEN* && $map != *IsViewable* ]]
+    else
+        [[ $state != *_NET_WM_STATE_HIDDEN* && $map == *IsViewable* ]]
+    fi
 }
 
 # Adding files: Ctrl+O opens the file dialog, the folder's path and Enter go into it, two quoted names pick
@@ -80,12 +81,12 @@ xdotool key --clearmodifiers Return
 xdotool type --clearmodifiers --delay 20 -- '"mono-22k-vbr.mp3" "stereo-44k-cbr128.mp3"'
 xdotool key --clearmodifiers Return
 wait_closed
-wait_list_is 120 "${files[0]}" "${files[1]}"
+wait_until list_holds 120 "the two files picked in the file dialog to be listed" "${files[0]}" "${files[1]}"
 press_in "$main_title" alt+a
 type_in '^Open$' "${files[2]}"
 xdotool key --clearmodifiers Return
 wait_closed
-wait_list_is 120 "${files[@]}"
+wait_until list_holds 120 "the file whose path was typed in the file dialog to be listed" "${files[@]}"
 
 # Options by Tab, arrows and Space (an Alt key ticks its box only 100 ms later, after a quick Tab or Enter
 # has gone by): the dialog opens on "Same as input file folder", Down chooses "Choose directory", Tab goes to
@@ -112,7 +113,7 @@ answer '^Question$' alt+w
 touch "$WORK/go"
 wait_until grep 120 "the log of the batch stopped when done" -qs $'^Decoded one file in [0-9]*:[0-9][0-9]:[0-9][0-9]\r$' \
     "$PROG/Tonewright.log"
-wait_list_is 120 "${files[1]}" "${files[2]}"
+wait_until list_holds 120 "the two files not decoded to stay listed after the stop" "${files[1]}" "${files[2]}"
 first=$(basename "${files[0]%.mp3}.wav")
 [ -s "$out/$first" ] || fail "the file decoded before the stop is missing from $out: $(ls "$out")"
 [ "$(ls "$out")" = "$first" ] || fail "files after the stop were decoded too: $(ls "$out")"
@@ -137,9 +138,9 @@ answer '^Tonewright Help$' alt+F4
 # done" to "Send to tray", and Space presses it. Without a system tray the window is minimized; the task
 # switcher brings it back.
 press_in "$main_title" Tab Tab Tab Tab space
-wait_until main_hidden 60 "the main window to go out of sight after Space on \"Send to tray\""
+wait_until main_window_is 60 "the main window to go out of sight after Space on \"Send to tray\"" hidden
 xdotool windowactivate --sync "$main" 2>/dev/null || true
-wait_until main_shown 60 "the main window to show again when activated"
+wait_until main_window_is 60 "the main window to show again when activated" shown
 window=$main
 wait_until window_focused 60 "the keyboard focus back in the main window"
 
