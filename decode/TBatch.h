@@ -75,7 +75,8 @@ private:
     void RunBatch();
     // Starts runs on the next entries until the settings' Decoders run or no entry can start. A start that
     // fails ends the batch (StopAfterError), unless throwFirst asks the first start's error to be thrown.
-    void StartFreeRuns(bool throwFirst);
+    // Without mayAsk it stops at an entry whose start needs a question, which a later call asks.
+    void StartFreeRuns(bool throwFirst, bool mayAsk = true);
     // Starts the decoder on the entry of the row, or only its check of an existing output when checking.
     // Throws TOutputFolderError when its output folder cannot take the WAV file or cannot be created,
     // AppError when the output belongs to another input or the decoder cannot be started.
@@ -104,7 +105,9 @@ private:
     // exists, unless "Yes to All" was answered ("No to All" keeps it without a question). While that question
     // is open, other entries that need one are passed over. After a question, or an entry kept, it gives
     // false: the queue may have changed meanwhile and is looked at again.
-    bool MayWriteOutput(const TFileItem &item, QSet<QString> &passedOver);
+    // Without mayAsk, an entry that needs the question gives NotNow.
+    enum class TMayWrite { Yes, No, NotNow };
+    TMayWrite MayWriteOutput(const TFileItem &item, QSet<QString> &passedOver, bool mayAsk);
     int NextRow(const QSet<QString> &passedOver) const;
     TListedEntries ListedEntries() const;
     bool EntryLeftToRun() const;
@@ -142,8 +145,11 @@ private:
     void CountFailedEntry(const QString &input, const QString &logLine);
     // A decoded entry is finished: it leaves the queue and counts as decoded.
     void FinishDecodedEntry(const QString &input);
-    // After an entry has finished: ends the batch when it is over, else goes on with the next file.
+    // After an entry has finished: saves the queue, and ends the batch when it is over, else goes on with the
+    // next file.
     void EndBatchOrGoOn();
+    // Starts the next files at once, saves the queue when it changed and brings the display up to date.
+    void GoOn(bool queueChanged);
     // The source of a decoded run has been disposed of off the main thread: its entry finishes now.
     void DisposalDone(const QString &input, const QString &output, TDisposal outcome);
     // Counts a progress line toward the time left, shown on every 101st line that allows an estimate.

@@ -53,9 +53,7 @@ void TBatch::FinishRun(TDecoderRun &run) {
     if (!failed && settings_.DeleteSource) {
         // The decoder is free for the next file meanwhile.
         disposals_.Start(run.InputPath(), run.OutputPath());
-        UpdateBytesProcessed();
-        UpdateBatchDisplay(true);
-        QMetaObject::invokeMethod(this, &TBatch::StartNextFiles, Qt::QueuedConnection);
+        GoOn(false);
         return;
     }
     if (!failed) {
@@ -89,12 +87,29 @@ void TBatch::FinishDecodedEntry(const QString &input) {
 void TBatch::EndBatchOrGoOn() {
     if (BatchIsOver(run_.StopWhenDone, static_cast<int>(runs_.size()) + disposals_.Pending(),
                     EntryLeftToRun())) {
+        queue_.SaveFileList();
         EndBatch();
+        return;
+    }
+    run_.LogLines.append(QString());
+    GoOn(true);
+}
+
+void TBatch::GoOn(bool queueChanged) {
+    // The decoder that came free takes its next file first: the save and the display can wait a moment, a
+    // core cannot. A start that needs a question waits for the posted start below.
+    if (run_.State == TBatchState::Running) {
+        StartFreeRuns(false, false);
+    }
+    if (queueChanged) {
+        queue_.SaveFileList();
+    }
+    // A start that failed has stopped or ended the batch.
+    if (!BatchStillRuns(run_.State)) {
         return;
     }
     UpdateBytesProcessed();
     UpdateBatchDisplay(true);
-    run_.LogLines.append(QString());
     QMetaObject::invokeMethod(this, &TBatch::StartNextFiles, Qt::QueuedConnection);
 }
 
@@ -115,12 +130,13 @@ void TBatch::DisposalDone(const QString &input, const QString &output, TDisposal
     // The output is complete whatever stopped the batch meanwhile: the entry leaves the queue all the same.
     try {
         FinishDecodedEntry(input);
+        if (run_.State == TBatchState::StopNow) {
+            queue_.SaveFileList();
+        } else {
+            EndBatchOrGoOn();
+        }
     } catch (const AppError &error) {
         StopAfterError(ResStr::BatchStopped.arg(error.message()), error.message());
-        return;
-    }
-    if (run_.State != TBatchState::StopNow) {
-        EndBatchOrGoOn();
     }
 }
 

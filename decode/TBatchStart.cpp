@@ -199,7 +199,7 @@ bool TBatch::EntryLeftToRun() const {
     return NextEntryToRun(ListedEntries(), ranThisBatch_, {}) >= 0;
 }
 
-void TBatch::StartFreeRuns(bool throwFirst) {
+void TBatch::StartFreeRuns(bool throwFirst, bool mayAsk) {
     QSet<QString> passedOver;
     while (run_.State == TBatchState::Running && std::cmp_less(runs_.size(), settings_.Decoders)) {
         const int row = NextRow(passedOver);
@@ -214,7 +214,11 @@ void TBatch::StartFreeRuns(bool throwFirst) {
             FailWithoutRun(row, ResStr::OutputDecodedEarlier.arg(output));
             continue;
         }
-        if (!MayWriteOutput(item, passedOver)) {
+        const TMayWrite mayWrite = MayWriteOutput(item, passedOver, mayAsk);
+        if (mayWrite == TMayWrite::NotNow) {
+            return;
+        }
+        if (mayWrite == TMayWrite::No) {
             continue;
         }
         const bool checking = NeedsCheck(item, output);
@@ -234,22 +238,25 @@ void TBatch::StartFreeRuns(bool throwFirst) {
     }
 }
 
-bool TBatch::MayWriteOutput(const TFileItem &item, QSet<QString> &passedOver) {
+TBatch::TMayWrite TBatch::MayWriteOutput(const TFileItem &item, QSet<QString> &passedOver, bool mayAsk) {
     const QString input = item.FullPath();
     if (overwriteAll_ || settings_.IfWavExists != TIfWavExists::Ask || !addedSinceStart_.contains(input)) {
-        return true;
+        return TMayWrite::Yes;
     }
     const QString output = PlannedOutput(item);
     if (!QFileInfo::exists(output)) {
-        return true;
+        return TMayWrite::Yes;
     }
     if (keepAll_) {
         ranThisBatch_.insert(input);
-        return false;
+        return TMayWrite::No;
     }
     if (!askingOverwrite_.isEmpty()) {
         passedOver.insert(input);
-        return false;
+        return TMayWrite::No;
+    }
+    if (!mayAsk) {
+        return TMayWrite::NotNow;
     }
     // The other runs go on while the question is open.
     askingOverwrite_.insert(input);
@@ -264,7 +271,7 @@ bool TBatch::MayWriteOutput(const TFileItem &item, QSet<QString> &passedOver) {
         keepAll_ = answer == TOverwriteAnswer::NoToAll;
         ranThisBatch_.insert(input);
     }
-    return false;
+    return TMayWrite::No;
 }
 
 void TBatch::FailWithoutRun(int row, const QString &logLine) {
@@ -273,6 +280,7 @@ void TBatch::FailWithoutRun(int row, const QString &logLine) {
     ranThisBatch_.insert(input);
     run_.BytesCompleted += item.FileSize;
     CountFailedEntry(input, logLine);
+    queue_.SaveFileList();
     run_.LogLines.append(QString());
 }
 

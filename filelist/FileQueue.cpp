@@ -17,6 +17,7 @@
 #include "platform/WaitCursor.h"
 
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <exception>
@@ -65,7 +66,11 @@ private:
 } // namespace
 
 TFileQueue::TFileQueue(QObject *parent) : QObject(parent) {
-    connect(&model_, &TFileListModel::entriesDeleted, this, &TFileQueue::saveRequested);
+    connect(&model_, &TFileListModel::entriesDeleted, this, [this] {
+        if (!callerSaves_) {
+            emit saveRequested();
+        }
+    });
 }
 
 void TFileQueue::AddFile(const QString &path) {
@@ -189,14 +194,18 @@ void TFileQueue::reportRefusals() {
     startAdding();
 }
 
-void TFileQueue::SaveFileList() const {
+void TFileQueue::SaveFileList() {
     QByteArray lines;
     for (int row = 0; row < model_.count(); ++row) {
         lines += model_.item(row).FullPath().toUtf8();
         lines += "\r\n";
     }
     ReplaceFileAtomically(ProgramPaths().listFile(), lines);
-    EraseProfileSection(ProgramPaths().settingsFile(), filesSection);
+    // Nothing writes the section again: reading the settings file once is enough, not on every save.
+    if (!oldListErased_) {
+        EraseProfileSection(ProgramPaths().settingsFile(), filesSection);
+        oldListErased_ = true;
+    }
 }
 
 void TFileQueue::LoadFileList(bool fromClipboard, const QString &clipboardText) {
@@ -262,16 +271,16 @@ int TFileQueue::findByFullPath(const QString &fullPath) const {
 void TFileQueue::RemoveFinishedEntry(const QString &fullPath) {
     const int row = findByFullPath(fullPath);
     if (row >= 0) {
+        const QScopedValueRollback callerSaves(callerSaves_, true);
         model_.removeEntries({row});
-        SaveFileList();
     }
 }
 
 void TFileQueue::MoveEntryToEnd(const QString &fullPath) {
     const int row = findByFullPath(fullPath);
     if (row >= 0) {
+        const QScopedValueRollback callerSaves(callerSaves_, true);
         model_.moveEntryToEnd(row);
-        SaveFileList();
     }
 }
 

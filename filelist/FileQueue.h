@@ -47,9 +47,10 @@ public:
     // failed.
     void AddDropped(const QStringList &names);
 
-    // Writes the list file (one full path per line, CR LF, replaced atomically) and erases section "Files"
-    // of the settings file. Throws AppError when either file cannot be written.
-    void SaveFileList() const;
+    // Writes the list file (one full path per line, CR LF, replaced atomically) and, on the first save that
+    // succeeds, erases section "Files" of the settings file, which only an old version wrote. Throws AppError
+    // when either file cannot be written.
+    void SaveFileList();
     // Fills the list at start-up from the clipboard's text (one path or file URL per line), or else from
     // section "Files" of the settings file followed by the list file. Does not save.
     void LoadFileList(bool fromClipboard, const QString &clipboardText);
@@ -60,9 +61,9 @@ public:
     TRemoveOutcome RemoveSelected(const QList<int> &selectedRows, const QStringList &decodingPaths);
     // Removes every entry; the batch totals stay as they are.
     void ClearList();
-    // The entry of a decoded file leaves the list; saves.
+    // The entry of a decoded file leaves the list. The caller saves: no deferred save is requested.
     void RemoveFinishedEntry(const QString &fullPath);
-    // The entry of a failed file moves behind all others; saves.
+    // The entry of a failed file moves behind all others. The caller saves: no deferred save is requested.
     void MoveEntryToEnd(const QString &fullPath);
     // Marks the file's entry as being decoded; the mark replaces a failure's until the run ends.
     void MarkRunning(const QString &fullPath);
@@ -91,4 +92,8 @@ private:
     QString lastFolder_;
     int lineBreakRefusals_ = 0;
     QString firstLineBreakRefusal_;
+    // The settings file's section "Files" has been erased.
+    bool oldListErased_ = false;
+    // The change under way is saved by its caller: the model's deletions request no deferred save.
+    bool callerSaves_ = false;
 };

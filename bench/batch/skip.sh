@@ -9,71 +9,25 @@
 #        FILES=200 SECONDS_EACH=2 RUNS=1 bench/batch/skip.sh
 #   BUILD_DIR, BUILD_TYPE   where and how the program is built (default build-bench, Release)
 #   BENCH_DIR               where the corpus is kept (default the build folder)
-#   SHIELD                  the weight of the benchmark's CPU group, as for bench/batch/run.sh (default 256; 0
-#                           runs without a group of its own)
-# Needs Xvfb (xvfb-run), xclip, sox and lame, and root for the CPU group (or SHIELD=0).
+#   SHIELD                  the weight of the benchmark's CPU group (see lib.sh; default 256, 0 runs without)
+# Needs Xvfb, xclip, sox and lame, and root for the CPU group (or SHIELD=0).
 set -euo pipefail
-repo=$(cd "$(dirname "$0")/../.." && pwd)
+source "$(dirname "$0")/lib.sh"
 runs=${RUNS:-3}
 files=${FILES:-1000}
 seconds=${SECONDS_EACH:-5}
-build=${BUILD_DIR:-$repo/build-bench}
-bench_dir=${BENCH_DIR:-$build}
 
-cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" -DTONEWRIGHT_TESTS=OFF \
-    -DTONEWRIGHT_WERROR=ON >/dev/null
-cmake --build "$build" --target tonewright utils >/dev/null
-
-source "$repo/bench/corpus.sh"
 corpus=$bench_dir/corpus-${files}x${seconds}s
 make_corpus "$files" "$seconds" "$corpus"
+write_settings "IfWavExists=skip"
+printf '%s\n' "$corpus"/*.mp3 >"$work/list"
 
-# Outputs go to memory (/dev/shm) where there is some: the comparison is about the batch, not the disk.
-work=$(mktemp -d -p "$([ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")")
-cgroup=
-leave() {
-    rm -rf "$work"
-    if [ -n "$cgroup" ]; then
-        echo $$ >"${cgroup%/*}/cgroup.procs"
-        for _ in 1 2 3 4 5; do
-            rmdir "$cgroup" 2>/dev/null && return
-            sleep 1
-        done
-        echo "the CPU group $cgroup is left behind" >&2
-    fi
-}
-trap leave EXIT
-
-# The decoders run in the idle scheduling class: on a busy machine they would only measure the others' load.
-# The benchmark runs in a CPU group of its own, as bench/batch/run.sh explains.
-shield=${SHIELD:-256}
-if [ "$shield" -gt 0 ]; then
-    cgroup=/sys/fs/cgroup/cpu/tonewright-skip-$$
-    mkdir "$cgroup" && echo $((1024 * shield)) >"$cgroup/cpu.shares" && echo $$ >"$cgroup/cgroup.procs" ||
-        { echo "cannot make the CPU group $cgroup (run with SHIELD=0 to go without)" >&2; exit 1; }
-fi
-
-prog=$work/program
-out=$work/out
-mkdir -p "$prog" "$out"
-cp "$build/bin/tonewright" "$build/bin/utils" "$build/bin/complete.wav" "$prog/"
-printf '[General]\r\nOutDir=%s/\r\nExitWhenDone=1\r\nPlaySound=0\r\nIfWavExists=skip\r\n' "$out" \
-    >"$prog/tonewright.ini"
-printf '%s\n' "$corpus"/*.mp3 >"$work/clipboard.txt"
-
-# Prints the value of an awk expression.
-calc() { awk "BEGIN { printf \"%.6f\", ($1) }"; }
-
-# Wall seconds of one Tonewright run on the corpus under its own X server.
+# Wall seconds of one Tonewright run on the corpus, after a sync.
 time_tonewright() {
-    rm -f "$prog/tonewright.lst"
-    xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-        xclip -selection clipboard -i "$2" 2>/dev/null
-        start=$(date +%s.%N)
-        "$1/tonewright" -C 2>/dev/null
-        end=$(date +%s.%N)
-        awk "BEGIN { printf \"%.6f\", $end - $start }"
-    ' _ "$prog" "$work/clipboard.txt"
+    local start end
+    sync
+    read -r start end _ <<<"$(run_tonewright "$work/list")"
+    calc "$end - $start"
 }
 
 echo "| Run | Load | First run, all decoded (s) | Second run, all skipped (s) | Second / first |"

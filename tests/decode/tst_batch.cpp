@@ -716,7 +716,7 @@ private slots:
         addSong(u"b.mp3"_s, secondEndsFirst ? opens : waits);
         addSong(u"c.mp3"_s);
         QStringList listedAfterFirstEnd;
-        connect(queue_.get(), &TFileQueue::saveRequested, this, [&] {
+        connect(&queue_->model(), &QAbstractItemModel::rowsRemoved, this, [&] {
             if (listedAfterFirstEnd.isEmpty()) {
                 listedAfterFirstEnd = listed();
             }

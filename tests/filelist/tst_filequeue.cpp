@@ -47,7 +47,7 @@ private slots:
     void removeSelected_data();
     void removeSelected();
     void clearEmptiesAndSaves();
-    void finishedEntryLeavesAndIsSaved();
+    void finishedEntryLeavesWithoutDeferredSave();
     void failedEntryMovesToEnd();
     void marksAreNotSaved();
     void sortingGivesTheFolderScansOrder_data();
@@ -281,21 +281,26 @@ void TestFileQueue::clearEmptiesAndSaves() {
     QCOMPARE(readFile(ProgramPaths().listFile()), QByteArray());
 }
 
-void TestFileQueue::finishedEntryLeavesAndIsSaved() {
+// The batch saves once per finished file itself: these changes ask for no second, deferred save.
+void TestFileQueue::finishedEntryLeavesWithoutDeferredSave() {
     TFileQueue queue;
     const QStringList paths = makeFiles(3);
     for (const QString &path : paths) {
         queue.AddFile(path);
     }
-    queue.model().sort(0, Qt::DescendingOrder);    // the user may sort while a file decodes
+    queue.model().sort(0, Qt::DescendingOrder); // the user may sort while a file decodes
+    QSignalSpy saves(&queue, &TFileQueue::saveRequested);
     queue.RemoveFinishedEntry(file(u"m/0.MP3"_s)); // names must match exactly
     QCOMPARE(queue.model().count(), 3);
     queue.RemoveFinishedEntry(paths[0]);
     QCOMPARE(listed(queue), QStringList({paths[2], paths[1]}));
-    QCOMPARE(readFile(ProgramPaths().listFile()), asListFile({paths[2], paths[1]}));
+    QCOMPARE(saves.count(), 0);
 
     queue.RemoveFinishedEntry(file(u"M/1.mp3"_s)); // folders must match exactly
     QCOMPARE(queue.model().count(), 2);
+    // The user's removals still ask for one.
+    queue.RemoveSelected({0}, {});
+    QCOMPARE(saves.count(), 1);
 }
 
 void TestFileQueue::failedEntryMovesToEnd() {
@@ -304,10 +309,10 @@ void TestFileQueue::failedEntryMovesToEnd() {
     for (const QString &path : paths) {
         queue.AddFile(path);
     }
+    QSignalSpy saves(&queue, &TFileQueue::saveRequested);
     queue.MoveEntryToEnd(paths[0]);
-    const QStringList expected = {paths[1], paths[2], paths[0]};
-    QCOMPARE(listed(queue), expected);
-    QCOMPARE(readFile(ProgramPaths().listFile()), asListFile(expected));
+    QCOMPARE(listed(queue), QStringList({paths[1], paths[2], paths[0]}));
+    QCOMPARE(saves.count(), 0);
 }
 
 void TestFileQueue::marksAreNotSaved() {
