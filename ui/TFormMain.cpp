@@ -335,7 +335,10 @@ void TFormMain::ActionOptionsExecute() {
 
 void TFormMain::ActionDecodeExecute() {
     BatchSummary.clear();
+    // The batch runs within this signal.
+    Repaints.SetOn(true);
     emit decodeRequested();
+    Repaints.SetOn(false);
 }
 
 void TFormMain::ActionCancelExecute() {

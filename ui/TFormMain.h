@@ -3,6 +3,7 @@
 #include "decode/IBatchView.h"
 #include "ui/BatchQuestions.h"
 #include "ui/FormGeometry.h"
+#include "ui/RepaintThrottle.h"
 
 #include <QPixmap>
 #include <QStringList>
@@ -175,6 +176,8 @@ private:
     bool ImgTrayHighlighted = false;
     // The Cancel question while it is open: it closes when the batch ends.
     TRevocableQuestion StopQuestionOpen;
+    // Paints the window a few times a second while a batch runs.
+    TRepaintThrottle Repaints{*this};
     // How the last batch ended: shown before what is left in the idle status line, until the queue changes or
     // another batch starts.
     QString BatchSummary;

@@ -87,6 +87,8 @@ void TFormMain::ShowLog(const QStringList &lines, int focusLine) {
 
 void TFormMain::BatchEnded() {
     StopQuestionOpen.Revoke();
+    // The end is shown at once.
+    Repaints.SetOn(false);
 }
 
 void TFormMain::ShowBatchSummary(const QString &text) {

@@ -11,6 +11,7 @@ bench_dir=${BENCH_DIR:-$build}
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" -DTONEWRIGHT_TESTS=OFF \
     -DTONEWRIGHT_WERROR=ON >/dev/null
 cmake --build "$build" --target tonewright utils >/dev/null
+cc -O2 -Wall -Wextra -Werror -o "$build/cputimes" "$repo/bench/batch/cputimes.c"
 
 source "$repo/bench/corpus.sh"
 
@@ -68,7 +69,8 @@ write_settings() {
     } >"$prog/tonewright.ini"
 }
 
-# The processor time of a process in clock ticks, its own (user + system) and its waited-for children's.
+# The processor time of a process in clock ticks, its own (user + system) and its waited-for children's, read
+# while it runs.
 cpu_ticks() {
     local stat fields
     stat=$(<"/proc/$1/stat") || return 1
@@ -88,43 +90,34 @@ export DISPLAY=:$display_number
 # and the X server's over the run, in seconds. With $2 = 1 the window is pinged from outside (batch/xping)
 # and the pings answered, the longest answer in ms and the answers over 50 ms follow.
 run_tonewright() {
-    local list=$1 ping=${2:-0} ticks program x_before x_after sample fields children=0 start end pinger= window timer user system
-    ticks=$(getconf CLK_TCK)
-    rm -f "$prog/tonewright.lst" "$work/pings" "$work/pid" "$work/total"
+    local list=$1 ping=${2:-0} x_before x_after start end runner program pinger= window
+    rm -f "$prog/tonewright.lst" "$work/pings" "$work/pid" "$work/times"
     # xclip stays as the clipboard's owner: it must not hold the caller's output open.
     xclip -selection clipboard -i "$list" >/dev/null 2>&1
     read -r x_before _ <<<"$(cpu_ticks "$x_server")"
-    # The program's total processor time (its own and its reaped decoders') comes from time(1); its decoders'
-    # from its /proc entry, sampled every 20 ms by builtins (the sampling starts no process) while it runs. A
-    # decoder reaped after the last sample counts as the program's: the split errs against the program.
-    [ -p "$work/never" ] || mkfifo "$work/never"
-    exec {never}<>"$work/never"
     start=$(date +%s.%N)
-    /usr/bin/time -o "$work/total" -f "%U %S" \
-        bash -c 'echo $$ >"$1"; exec "$2/tonewright" -C 2>/dev/null' _ "$work/pid" "$prog" &
-    timer=$!
-    until [ -s "$work/pid" ]; do read -r -t 0.001 -u "$never" || true; done
-    program=$(<"$work/pid")
-    while [ "$ping" = 1 ] && [ -z "$pinger" ] && kill -0 "$program" 2>/dev/null; do
-        window=$(xdotool search --onlyvisible --name "^Tonewright 2\.7$" 2>/dev/null | head -1)
-        if [ -n "$window" ]; then
-            "$build/xping" "$window" >"$work/pings" &
-            pinger=$!
-        else
-            read -r -t 0.02 -u "$never" || true
-        fi
-    done
-    while read -r sample 2>/dev/null <"/proc/$program/stat"; do
-        read -r -a fields <<<"${sample##*)}"
-        children=$((fields[13] + fields[14]))
-        read -r -t 0.02 -u "$never" || true
-    done
-    wait "$timer" || true
+    "$build/cputimes" "$work/pid" "$prog/tonewright" -C >"$work/times" 2>/dev/null &
+    runner=$!
+    if [ "$ping" = 1 ]; then
+        [ -p "$work/never" ] || mkfifo "$work/never"
+        exec {never}<>"$work/never"
+        until [ -s "$work/pid" ]; do read -r -t 0.001 -u "$never" || true; done
+        program=$(<"$work/pid")
+        while [ -z "$pinger" ] && kill -0 "$program" 2>/dev/null; do
+            window=$(xdotool search --onlyvisible --name "^Tonewright 2\.7$" 2>/dev/null | head -1)
+            if [ -n "$window" ]; then
+                "$build/xping" "$window" >"$work/pings" &
+                pinger=$!
+            else
+                read -r -t 0.02 -u "$never" || true
+            fi
+        done
+        exec {never}<&-
+    fi
+    wait "$runner" || true
     end=$(date +%s.%N)
     [ -z "$pinger" ] || wait "$pinger"
-    exec {never}<&-
     read -r x_after _ <<<"$(cpu_ticks "$x_server")"
-    read -r user system <"$work/total"
-    echo "$start $end $(calc "$user + $system - $children / $ticks") $(calc "$children / $ticks")" \
-        "$(calc "($x_after - $x_before) / $ticks") $(cat "$work/pings" 2>/dev/null)"
+    echo "$start $end $(<"$work/times") $(calc "($x_after - $x_before) / $(getconf CLK_TCK)")" \
+        "$(cat "$work/pings" 2>/dev/null)"
 }
