@@ -4,6 +4,7 @@
 #include "decode/DecoderOutput.h"
 #include "decode/SourceDisposals.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -152,6 +153,8 @@ private:
     void GoOn(bool queueChanged);
     // The source of a decoded run has been disposed of off the main thread: its entry finishes now.
     void DisposalDone(const QString &input, const QString &output, TDisposal outcome);
+    // Whether the progress of a decoder's output may be shown now: at most every ProgressIntervalMs.
+    bool ProgressDisplayDue();
     // Counts a progress line toward the time left, shown on every 101st line that allows an estimate.
     void CountTowardRemainingText();
     // The finished files' bytes and each running file's share.
@@ -180,8 +183,11 @@ private:
 
     // Progress lines seen since the program started; the remaining time is shown on every 101st.
     int remainingUpdateCount_ = 0;
-    // A line of the block being read was such a 101st line.
+    // A line read since the time left was last shown was such a 101st line.
     bool remainingDue_ = false;
+    static constexpr int ProgressIntervalMs = 250;
+    // Since the progress of decoders' output was last shown.
+    QElapsedTimer progressShown_;
     // Whether the block being read held a progress line.
     bool progressInBlock_ = false;
     // The memory that each block of decoder output is decoded into.

@@ -33,11 +33,20 @@ void TBatch::ParseDecoderOutput(TDecoderRun &run, const char *data, int size) {
     }
     blockBuffer_ = std::move(buffer);
     // The screen is painted after the block: only the state after its last progress line can be seen, so the
-    // display is set once per block, not once per line.
-    if (progressInBlock_) {
+    // display is set once per block, not once per line, and no more often than the eye can follow: each
+    // change of a text lays the window out anew.
+    if (progressInBlock_ && ProgressDisplayDue()) {
         UpdateBatchDisplay(std::exchange(remainingDue_, false));
         ShowProgressInTray();
     }
+}
+
+bool TBatch::ProgressDisplayDue() {
+    if (progressShown_.isValid() && progressShown_.elapsed() < ProgressIntervalMs) {
+        return false;
+    }
+    progressShown_.start();
+    return true;
 }
 
 void TBatch::ParseLine(TDecoderRun &run, QStringView line) {

@@ -8,6 +8,7 @@
 #include "tests/TestProgramFolder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QLocale>
@@ -280,7 +281,8 @@ private slots:
 
     void allFilesDecoded() {
         addSong(u"a.mp3"_s);
-        addSong(u"b.mp3"_s);
+        // The progress is shown at most four times a second: b's comes after a pause.
+        addSong(u"b.mp3"_s, u"sleep 300\n"_s + defaultScript);
         addSong(u"c.mp3"_s);
         view_->exitWhenDone = true;
         batch_->ActionDecodeExecute();
@@ -301,10 +303,30 @@ private slots:
         QCOMPARE(view_->tooltips.last(), u"Finished decode"_s);
         QCOMPARE(withoutDuration(view_->notifications), QStringList{u"Decoded 3 files in T"_s});
         QCOMPARE(withoutDuration(view_->summaries), QStringList{u"Decoded 3 files in T"_s});
-        QVERIFY(view_->tooltips.contains(u"Current file:b.mp3, Percent: 66%"_s));
+        QVERIFY2(std::any_of(
+                     view_->tooltips.cbegin(), view_->tooltips.cend(),
+                     [](const QString &tip) { return tip.startsWith(u"Current file:b.mp3, Percent: "_s); }),
+                 qPrintable(view_->tooltips.join(u'|')));
         QCOMPARE(view_->remainingTexts.last(), u"Decoding finished"_s);
         QCOMPARE(view_->gauge.last(), 0);
         QVERIFY(view_->questions.isEmpty());
+    }
+
+    // A decoder's progress is shown at most four times a second, however often its output comes.
+    void progressIsShownAFewTimesASecond() {
+        QString script;
+        for (int block = 0; block < 40; ++block) {
+            script += u"progress 3\nsleep 30\n"_s;
+        }
+        addSong(u"a.mp3"_s, script + u"wav 1000\nexit 0\n"_s);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        batch_->ActionDecodeExecute();
+        QCOMPARE(batch_->Run().FilesDecoded, 1);
+        // Besides the showings of the running file: the end of the file and the end of the batch.
+        const qsizetype allowed = elapsed.elapsed() / 250 + 1 + 2;
+        QVERIFY2(view_->gauge.size() >= 3 && view_->gauge.size() <= allowed,
+                 qPrintable(QString::number(view_->gauge.size())));
     }
 
     // The time left is shown on every 101st progress line that allows an estimate (at most once per block of
