@@ -142,9 +142,10 @@ private:
     void ReadProgressLine(TDecoderRun &run, QStringView line);
     // The runner's end event: the run is judged, its entry leaves the queue or goes to its end.
     void FinishRun(TDecoderRun &run);
-    // A failed entry counts as failed, goes to the end of the queue and the log says why.
+    // A failed entry counts as failed, goes to the end of the queue and the log says why. The caller saves
+    // the queue.
     void CountFailedEntry(const QString &input, const QString &logLine);
-    // A decoded entry is finished: it leaves the queue and counts as decoded.
+    // A decoded entry is finished: it leaves the queue and counts as decoded. The caller saves the queue.
     void FinishDecodedEntry(const QString &input);
     // After an entry has finished: saves the queue, and ends the batch when it is over, else goes on with the
     // next file.

@@ -42,10 +42,7 @@ void TRepaintThrottle::SetOn(bool on) {
         qApp->installEventFilter(this);
     } else {
         qApp->removeEventFilter(this);
-        if (release_.isActive()) {
-            release_.stop();
-            ReleaseHeld();
-        }
+        ReleaseNow();
     }
 }
 
@@ -56,10 +53,7 @@ bool TRepaintThrottle::eventFilter(QObject *watched, QEvent *event) {
     if (IsInput(event->type()) && watched->isWidgetType() &&
         static_cast<QWidget *>(watched)->window() == &window_) {
         userActed_ = true;
-        if (release_.isActive()) {
-            release_.stop();
-            ReleaseHeld();
-        }
+        ReleaseNow();
     }
     return false;
 }
@@ -77,6 +71,13 @@ bool TRepaintThrottle::MayPaint() {
     // The window's repaint manager counts this request as sent and asks for no other: the release sends it.
     release_.start(static_cast<int>(IntervalMs - waited));
     return false;
+}
+
+void TRepaintThrottle::ReleaseNow() {
+    if (release_.isActive()) {
+        release_.stop();
+        ReleaseHeld();
+    }
 }
 
 void TRepaintThrottle::ReleaseHeld() {

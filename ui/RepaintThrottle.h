@@ -26,7 +26,10 @@ protected:
 private:
     // Whether an update request of the window may paint now; holds it back otherwise.
     bool MayPaint();
+    // Sends the update request held back.
     void ReleaseHeld();
+    // Sends a held request at once instead of when its interval ends.
+    void ReleaseNow();
 
     QWidget &window_;
     bool on_ = false;
