@@ -40,7 +40,8 @@ if [ "$(id -u)" -eq 0 ]; then
     chown -R "$owner" "$PROG" "$MUSIC" "$XDG_RUNTIME_DIR"
     chmod 711 "$WORK"
     launcher=(setpriv --reuid="$owner" --regid="$owner" --clear-groups --reset-env env "DISPLAY=$DISPLAY"
-        "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR" "HOME=$WORK" "PATH=/usr/bin:/bin" "LSAN_OPTIONS=${LSAN_OPTIONS:-}")
+        "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR" "HOME=$WORK" "PATH=/usr/bin:/bin" "LSAN_OPTIONS=${LSAN_OPTIONS:-}"
+        "DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-disabled:}")
 fi
 # The socket's own access must keep others out, not the umask.
 umask 0
