@@ -31,7 +31,8 @@ struct TNumberLimits {
 };
 
 // A choice member, reached through its value's index: the enum's values are 0, 1, ... in the order of the
-// row's words.
+// row's words. Its two functions are the one instance SettingMember makes for the member, so that rows are
+// found by their member (SettingRow) for choices too.
 struct TChoiceMember {
     int (*Get)(const TSettings &);
     void (*Set)(TSettings &, int);

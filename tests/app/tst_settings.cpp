@@ -98,34 +98,34 @@ QByteArray keyLine(const TSettingRow &row, const QString &text) {
     return (u"["_s + row.Section + u"]\r\n"_s + row.Key + u"="_s + text + u"\r\n"_s).toUtf8();
 }
 
+template <class Member> bool stores(const TSettingRow &row) {
+    return std::holds_alternative<Member>(row.Member);
+}
+
 // Texts every row of the type reads back as written, the default's first.
 QStringList storedTexts(const TSettingRow &row) {
     QStringList texts{row.StoredText(TSettings())};
-    switch (row.Member.index()) {
-    case 0: // flag
+    if (stores<bool TSettings::*>(row)) {
         texts << u"0"_s << u"1"_s;
-        break;
-    case 1: // number
+    } else if (stores<int32_t TSettings::*>(row)) {
         texts << QString::number(row.Limits.Minimum) << QString::number(row.Limits.Maximum);
-        break;
-    case 2: // text
+    } else if (stores<QString TSettings::*>(row)) {
         texts << u""_s << u"/music/a b=c; d/"_s;
-        break;
-    default: // choice
+    } else {
         texts << row.Words;
-        break;
     }
     texts.removeDuplicates();
     return texts;
 }
 
 // Values that are none of the row's, each with the stored text it reads as: the default's, or a limit.
+// Every text is a value of a text row.
 QList<std::pair<QString, QString>> badTexts(const TSettingRow &row) {
     const QString unread = row.StoredText(TSettings());
-    switch (row.Member.index()) {
-    case 0: // flag
+    if (stores<bool TSettings::*>(row)) {
         return {{u"yes"_s, unread}, {u""_s, unread}, {u"1x"_s, unread}};
-    case 1: { // number
+    }
+    if (stores<int32_t TSettings::*>(row)) {
         const bool nearest = row.Limits.OutOfRange == TOutOfRange::NearestLimit;
         QList<std::pair<QString, QString>> bad{{u"many"_s, unread}, {u""_s, unread}, {u"2.5"_s, unread}};
         if (row.Limits.Minimum > INT32_MIN) {
@@ -138,11 +138,10 @@ QList<std::pair<QString, QString>> badTexts(const TSettingRow &row) {
         }
         return bad;
     }
-    case 2: // text: every text is a value
-        return {};
-    default: // choice
+    if (stores<TChoiceMember>(row)) {
         return {{u"nonsense"_s, unread}, {u""_s, unread}, {row.Words.value(0) + u"x"_s, unread}};
     }
+    return {};
 }
 
 } // namespace
