@@ -1,7 +1,5 @@
 #include "app/DecoderCount.h"
 
-#include "platform/ProfileNumbers.h"
-
 #include <QThread>
 
 #include <algorithm>
@@ -15,7 +13,6 @@ int32_t MaxDecoders(int cores) {
     return static_cast<int32_t>(std::min(int64_t{4} * std::max(cores, 1), int64_t{INT32_MAX}));
 }
 
-int32_t ReadDecoderCount(const ProfileDocument &document, const QString &section, const QString &key,
-                         int cores) {
-    return std::clamp(ReadProfileInteger(document, section, key, 1), 1, MaxDecoders(cores));
+TNumberLimits DecoderLimits(int cores) {
+    return {1, MaxDecoders(cores), TOutOfRange::NearestLimit};
 }

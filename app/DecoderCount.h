@@ -1,8 +1,6 @@
 #pragma once
 
-#include "platform/ProfileDocument.h"
-
-#include <QString>
+#include "app/SettingsTable.h"
 
 #include <cstdint>
 
@@ -15,7 +13,6 @@ int MachineCores();
 // within the 32-bit range.
 int32_t MaxDecoders(int cores);
 
-// The stored number of files decoded at once, read as the other integer keys are: missing, not a number or
-// below 1 gives 1, above MaxDecoders(cores) gives that maximum.
-int32_t ReadDecoderCount(const ProfileDocument &document, const QString &section, const QString &key,
-                         int cores);
+// The stored number of files decoded at once: 1 to MaxDecoders(cores); a number below or above those goes
+// to the nearer one (a missing key or one that is no number gives the default, 1).
+TNumberLimits DecoderLimits(int cores);

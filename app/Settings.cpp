@@ -1,7 +1,7 @@
 #include "app/Settings.h"
 
 #include "app/AppPaths.h"
-#include "app/DecoderCount.h"
+#include "app/SettingsTable.h"
 #include "platform/BlankText.h"
 #include "platform/ProfileFile.h"
 #include "platform/ProfileNumbers.h"
@@ -12,70 +12,17 @@
 
 namespace {
 
-const QString General = QStringLiteral("General");
-const QString System = QStringLiteral("System");
-const QString DecodersKey = QStringLiteral("Decoders");
-const QString KeepFoldersKey = QStringLiteral("KeepFolders");
-const QString KeepFoldersBelowKey = QStringLiteral("KeepFoldersBelow");
-const QString WavFormatKey = QStringLiteral("WavFormat");
-const QString CopyTagsKey = QStringLiteral("CopyTags");
-const QString IfWavExistsKey = QStringLiteral("IfWavExists");
-
 QString boolText(bool value) {
     return value ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-QString wavFormatText(TWavFormat format) {
-    switch (format) {
-    case TWavFormat::Pcm24:
-        return QStringLiteral("24");
-    case TWavFormat::Float:
-        return QStringLiteral("float");
-    case TWavFormat::Pcm16:
-        break;
-    }
-    return QStringLiteral("16");
-}
-
-// A missing or unknown text means the 16-bit format; letter case does not count.
-TWavFormat wavFormatOf(const QString &text) {
-    for (const TWavFormat format : {TWavFormat::Pcm24, TWavFormat::Float}) {
-        if (text.compare(wavFormatText(format), Qt::CaseInsensitive) == 0) {
-            return format;
-        }
-    }
-    return TWavFormat::Pcm16;
-}
-
-QString ifWavExistsText(TIfWavExists choice) {
-    switch (choice) {
-    case TIfWavExists::Skip:
-        return QStringLiteral("skip");
-    case TIfWavExists::Replace:
-        return QStringLiteral("replace");
-    case TIfWavExists::Ask:
-        break;
-    }
-    return QStringLiteral("ask");
-}
-
-// A missing or unknown text means asking; letter case does not count.
-TIfWavExists ifWavExistsOf(const QString &text) {
-    for (const TIfWavExists choice : {TIfWavExists::Skip, TIfWavExists::Replace}) {
-        if (text.compare(ifWavExistsText(choice), Qt::CaseInsensitive) == 0) {
-            return choice;
-        }
-    }
-    return TIfWavExists::Ask;
-}
-
-// Writes a key that a settings file without it reads as its default only when the value differs from that
-// default or the file has the key already: a file that never had another value stays as it was, and one
-// that had is told of the return to the default.
-void writeUnlessDefault(const ProfileDocument &before, const QString &key, const QString &value,
-                        bool isDefault) {
-    if (!isDefault || before.hasKey(General, key)) {
-        WriteIniString(General, key, value);
+// Writes the row's key unless it is one added later that the file lacks and whose value is its default: a
+// file that never had another value stays as it was, and one that had is told of the return to the default.
+void saveRow(const ProfileDocument &before, const TSettings &settings, const TSettingRow &row) {
+    const QString value = row.StoredText(settings);
+    if (row.Write == TSettingWrite::Always || value != row.StoredText(TSettings()) ||
+        before.hasKey(row.Section, row.Key)) {
+        WriteIniString(row.Section, row.Key, value);
     }
 }
 
@@ -105,48 +52,27 @@ TWindowPlacement fitToScreen(TWindowPlacement placement, QSize screen) {
 
 } // namespace
 
-void LoadSettings(TSettings &g) {
+void LoadSettings(TSettings &settings) {
     const QString path = ProgramPaths().settingsFile();
     if (!QFileInfo::exists(path)) {
-        SaveSettings(g);
+        SaveSettings(settings);
         return;
     }
     const ProfileDocument ini = ProfileDocument::load(path);
-    g.OutDir = ini.readString(General, QStringLiteral("OutDir"), g.OutDir);
-    g.DeleteSource = ReadProfileBool(ini, General, QStringLiteral("Delete"), g.DeleteSource);
-    g.TmpOutDir = ini.readString(General, QStringLiteral("tmpOutDir"), g.TmpOutDir);
-    g.ExitWhenDone = ReadProfileBool(ini, General, QStringLiteral("ExitWhenDone"), g.ExitWhenDone);
-    g.PlaySound = ReadProfileBool(ini, General, QStringLiteral("PlaySound"), g.PlaySound);
-    g.StayOnTop = ReadProfileBool(ini, General, QStringLiteral("Stayontop"), g.StayOnTop);
-    g.AutoOpen = ReadProfileBool(ini, General, QStringLiteral("AutoOpen"), g.AutoOpen);
-    g.Decoders = ReadDecoderCount(ini, General, DecodersKey, MachineCores());
-    g.KeepFolders = ReadProfileBool(ini, General, KeepFoldersKey, g.KeepFolders);
-    g.KeepFoldersBelow = ini.readString(General, KeepFoldersBelowKey, g.KeepFoldersBelow);
-    g.WavFormat = wavFormatOf(ini.readString(General, WavFormatKey, wavFormatText(g.WavFormat)));
-    g.CopyTags = ReadProfileBool(ini, General, CopyTagsKey, g.CopyTags);
-    g.IfWavExists = ifWavExistsOf(ini.readString(General, IfWavExistsKey, ifWavExistsText(g.IfWavExists)));
-    g.LastOpenDir = ini.readString(System, QStringLiteral("LastOpenDir"), QString());
+    for (const TSettingRow &row : SettingsTable()) {
+        row.Read(ini, settings);
+    }
 }
 
-void SaveSettings(const TSettings &g) {
-    WriteIniString(General, QStringLiteral("OutDir"), g.OutDir);
-    WriteIniString(General, QStringLiteral("tmpOutDir"), g.TmpOutDir);
-    WriteIniString(General, QStringLiteral("ExitWhenDone"), boolText(g.ExitWhenDone));
-    WriteIniString(General, QStringLiteral("PlaySound"), boolText(g.PlaySound));
-    WriteIniString(General, QStringLiteral("Stayontop"), boolText(g.StayOnTop));
-    WriteIniString(General, QStringLiteral("AutoOpen"), boolText(g.AutoOpen));
-    WriteIniString(General, QStringLiteral("Delete"), boolText(g.DeleteSource));
+void SaveSettings(const TSettings &settings) {
     const ProfileDocument before = ProfileDocument::load(ProgramPaths().settingsFile());
-    const TSettings defaults;
-    writeUnlessDefault(before, DecodersKey, QString::number(g.Decoders), g.Decoders == 1);
-    writeUnlessDefault(before, KeepFoldersKey, boolText(g.KeepFolders),
-                       g.KeepFolders == defaults.KeepFolders);
-    writeUnlessDefault(before, KeepFoldersBelowKey, g.KeepFoldersBelow, g.KeepFoldersBelow.isEmpty());
-    writeUnlessDefault(before, WavFormatKey, wavFormatText(g.WavFormat), g.WavFormat == defaults.WavFormat);
-    writeUnlessDefault(before, CopyTagsKey, boolText(g.CopyTags), g.CopyTags == defaults.CopyTags);
-    writeUnlessDefault(before, IfWavExistsKey, ifWavExistsText(g.IfWavExists),
-                       g.IfWavExists == defaults.IfWavExists);
-    WriteIniString(System, QStringLiteral("LastOpenDir"), g.LastOpenDir);
+    for (const TSettingRow &row : SettingsTable()) {
+        saveRow(before, settings, row);
+    }
+}
+
+void SaveSetting(const TSettings &settings, const TSettingRow &row) {
+    saveRow(ProfileDocument::load(ProgramPaths().settingsFile()), settings, row);
 }
 
 void WriteIniString(const QString &section, const QString &key, const QString &value) {

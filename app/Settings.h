@@ -10,6 +10,8 @@ enum class TWavFormat { Pcm16, Pcm24, Float };
 // What a batch does with an entry whose WAV file exists already.
 enum class TIfWavExists { Ask, Skip, Replace };
 
+struct TSettingRow;
+
 // The settings file beside the program: the settings, the folder of the add-files dialog and window
 // placements. Every routine opens the file afresh; nothing is cached.
 
@@ -34,16 +36,19 @@ struct TSettings {
     bool operator==(const TSettings &) const = default;
 };
 
-// Reads the settings, taking the given values as defaults (Decoders follows ReadDecoderCount: 1 when
-// missing or unreadable, limited to the machine's maximum); creates the file from them (SaveSettings) when
-// it does not exist. Throws AppError when it cannot be created; settings then keeps the defaults.
+// Reads every key of the settings table (app/SettingsTable.h), taking the given values for missing keys and
+// unreadable values; creates the file from them (SaveSettings) when it does not exist. Throws AppError when
+// it cannot be created; settings then keeps the given values.
 void LoadSettings(TSettings &settings);
 
-// Writes every setting, one key at a time; Decoders and the library options (KeepFolders, KeepFoldersBelow,
-// WavFormat, CopyTags, IfWavExists) only when they differ from their defaults or the file has the key
-// already, so that a file that never had them stays as it was.
-// Throws AppError "Unable to write to <path>".
+// Writes every key of the settings table, one at a time; a key added later (TSettingWrite::UnlessDefault)
+// only when its value differs from its default or the file has the key already, so that a file that never
+// had it stays as it was. Throws AppError "Unable to write to <path>".
 void SaveSettings(const TSettings &settings);
+
+// Writes one key of the settings table (SettingRow<&TSettings::Member>()) by the same rule as SaveSettings.
+// Throws AppError "Unable to write to <path>".
+void SaveSetting(const TSettings &settings, const TSettingRow &row);
 
 // Writes one value to the settings file. Throws AppError "Unable to write to <path>".
 void WriteIniString(const QString &section, const QString &key, const QString &value);

@@ -1,4 +1,5 @@
 // The program's start and the work that later starts hand over.
+#include "app/SettingsTable.h"
 #include "app/StartupSwitches.h"
 #include "decode/TBatch.h"
 #include "filelist/FileQueue.h"
@@ -36,7 +37,7 @@ void TProgram::AddChosenFiles(const QStringList &files) {
         const WaitCursorScope waitCursor;
         queue_->AddFiles(files);
         settings_.LastOpenDir = ExtractFilePath(files.first());
-        WriteIniString(QStringLiteral("System"), QStringLiteral("LastOpenDir"), settings_.LastOpenDir);
+        SaveSetting(settings_, SettingRow<&TSettings::LastOpenDir>());
     }
     queue_->ListChanged = true;
 }

@@ -5,7 +5,7 @@
 #include "filelist/PathParts.h"
 #include "platform/BlankText.h"
 
-QString OptionsRefusal(const TOptionsState &state) {
+QString OptionsRefusal(const TOutputFolderState &state) {
     if (state.ChooseDirectory && IsBlankText(state.FolderText)) {
         return ResStr::NoOutputFolder;
     }
@@ -15,37 +15,19 @@ QString OptionsRefusal(const TOptionsState &state) {
     return {};
 }
 
-TOptionsState OptionsFromSettings(const TSettings &vars) {
-    TOptionsState state;
-    state.FolderText = vars.TmpOutDir;
-    state.ChooseDirectory = !IsBlankText(vars.OutDir);
-    state.DeleteSource = vars.DeleteSource;
-    state.PlaySound = vars.PlaySound;
-    state.AutoOpen = vars.AutoOpen;
-    state.Decoders = vars.Decoders;
-    state.KeepFolders = vars.KeepFolders;
-    state.KeepFoldersText = vars.KeepFoldersBelow;
-    state.WavFormat = vars.WavFormat;
-    state.CopyTags = vars.CopyTags;
-    state.IfWavExists = vars.IfWavExists;
-    return state;
+TOutputFolderState OutputFolderFromSettings(const TSettings &settings) {
+    return {!IsBlankText(settings.OutDir), settings.TmpOutDir, settings.KeepFolders,
+            settings.KeepFoldersBelow};
 }
 
-void StoreOptionsInto(const TOptionsState &state, TSettings &vars) {
+void StoreOutputFolderInto(const TOutputFolderState &state, TSettings &settings) {
     const QString folder = NormalisedFolderText(state.FolderText);
-    vars.OutDir = state.ChooseDirectory ? folder : QString();
-    vars.TmpOutDir = folder;
-    vars.DeleteSource = state.DeleteSource;
-    vars.PlaySound = state.PlaySound;
-    vars.AutoOpen = state.AutoOpen;
-    vars.Decoders = state.Decoders;
-    vars.KeepFolders = state.KeepFolders;
+    settings.OutDir = state.ChooseDirectory ? folder : QString();
+    settings.TmpOutDir = folder;
+    settings.KeepFolders = state.KeepFolders;
     // A blank box stays empty: the separator alone would name the root folder.
-    vars.KeepFoldersBelow =
+    settings.KeepFoldersBelow =
         IsBlankText(state.KeepFoldersText) ? QString() : NormalisedFolderText(state.KeepFoldersText);
-    vars.WavFormat = state.WavFormat;
-    vars.CopyTags = state.CopyTags;
-    vars.IfWavExists = state.IfWavExists;
 }
 
 QString CoresHint(int cores) {

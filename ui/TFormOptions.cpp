@@ -35,13 +35,18 @@ TFormOptions::TFormOptions(QWidget *owner)
     ui->CheckBoxCopyTags->setText(ResStr::CopyTags);
     ui->LabelWavFormat->setText(ResStr::WavFormatLabel);
     ui->LabelIfWavExists->setText(ResStr::IfWavExistsLabel);
-    // Items in the order of the enums they stand for.
+    // Items in the order of the enums they stand for (and of their rows' words).
     ui->ComboBoxWavFormat->addItems({ResStr::WavFormat16, ResStr::WavFormat24, ResStr::WavFormatFloat});
     ui->ComboBoxIfWavExists->addItems(
         {ResStr::IfWavExistsAsk, ResStr::IfWavExistsSkip, ResStr::IfWavExistsReplace});
-    const int cores = MachineCores();
-    ui->SpinEditDecoders->setMaximum(MaxDecoders(cores));
-    ui->LabelCores->setText(CoresHint(cores));
+    ui->LabelCores->setText(CoresHint(MachineCores()));
+    settingControls_.Bind(ui->CheckBoxDeleteFileAfterProcessing, SettingRow<&TSettings::DeleteSource>());
+    settingControls_.Bind(ui->CheckBoxPlaySound, SettingRow<&TSettings::PlaySound>());
+    settingControls_.Bind(ui->CheckBoxOpen, SettingRow<&TSettings::AutoOpen>());
+    settingControls_.Bind(ui->SpinEditDecoders, SettingRow<&TSettings::Decoders>());
+    settingControls_.Bind(ui->ComboBoxWavFormat, SettingRow<&TSettings::WavFormat>());
+    settingControls_.Bind(ui->CheckBoxCopyTags, SettingRow<&TSettings::CopyTags>());
+    settingControls_.Bind(ui->ComboBoxIfWavExists, SettingRow<&TSettings::IfWavExists>());
     // The design size, or more where the language's texts need it; the user does not resize the dialog.
     layout()->activate();
     setFixedSize(layout()->minimumSize().expandedTo(designSize));
@@ -60,11 +65,13 @@ TFormOptions::TFormOptions(QWidget *owner)
 TFormOptions::~TFormOptions() = default;
 
 void TFormOptions::LoadOptions(const TSettings &settings) {
-    ShowState(OptionsFromSettings(settings));
+    ShowOutputFolder(OutputFolderFromSettings(settings));
+    settingControls_.Show(settings);
 }
 
 void TFormOptions::StoreOptions(TSettings &settings) const {
-    StoreOptionsInto(ShownState(), settings);
+    StoreOutputFolderInto(ShownOutputFolder(), settings);
+    settingControls_.Store(settings);
 }
 
 void TFormOptions::showEvent(QShowEvent *event) {
@@ -80,7 +87,7 @@ void TFormOptions::showEvent(QShowEvent *event) {
 }
 
 void TFormOptions::ButtonOKClick() {
-    const QString refusal = OptionsRefusal(ShownState());
+    const QString refusal = OptionsRefusal(ShownOutputFolder());
     if (refusal.isEmpty()) {
         accept();
         return;
@@ -93,7 +100,7 @@ void TFormOptions::ButtonOKClick() {
     }
 }
 
-void TFormOptions::ShowState(const TOptionsState &state) {
+void TFormOptions::ShowOutputFolder(const TOutputFolderState &state) {
     ui->EditOutputDir->setText(state.FolderText);
     ui->CheckBoxKeepFolders->setChecked(state.KeepFolders);
     ui->EditKeepFolders->setText(state.KeepFoldersText);
@@ -104,29 +111,11 @@ void TFormOptions::ShowState(const TOptionsState &state) {
         ui->RadioButtonSame->setChecked(true);
         RadioButtonSameClick();
     }
-    ui->CheckBoxDeleteFileAfterProcessing->setChecked(state.DeleteSource);
-    ui->CheckBoxPlaySound->setChecked(state.PlaySound);
-    ui->CheckBoxOpen->setChecked(state.AutoOpen);
-    ui->SpinEditDecoders->setValue(state.Decoders);
-    ui->ComboBoxWavFormat->setCurrentIndex(static_cast<int>(state.WavFormat));
-    ui->CheckBoxCopyTags->setChecked(state.CopyTags);
-    ui->ComboBoxIfWavExists->setCurrentIndex(static_cast<int>(state.IfWavExists));
 }
 
-TOptionsState TFormOptions::ShownState() const {
-    TOptionsState state;
-    state.ChooseDirectory = ui->RadioButtonNew->isChecked();
-    state.FolderText = ui->EditOutputDir->text();
-    state.DeleteSource = ui->CheckBoxDeleteFileAfterProcessing->isChecked();
-    state.PlaySound = ui->CheckBoxPlaySound->isChecked();
-    state.AutoOpen = ui->CheckBoxOpen->isChecked();
-    state.Decoders = ui->SpinEditDecoders->value();
-    state.KeepFolders = ui->CheckBoxKeepFolders->isChecked();
-    state.KeepFoldersText = ui->EditKeepFolders->text();
-    state.WavFormat = static_cast<TWavFormat>(ui->ComboBoxWavFormat->currentIndex());
-    state.CopyTags = ui->CheckBoxCopyTags->isChecked();
-    state.IfWavExists = static_cast<TIfWavExists>(ui->ComboBoxIfWavExists->currentIndex());
-    return state;
+TOutputFolderState TFormOptions::ShownOutputFolder() const {
+    return {ui->RadioButtonNew->isChecked(), ui->EditOutputDir->text(), ui->CheckBoxKeepFolders->isChecked(),
+            ui->EditKeepFolders->text()};
 }
 
 void TFormOptions::RadioButtonNewClick() {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "ui/SettingControls.h"
+
 #include <QDialog>
 
 #include <memory>
 
-struct TSettings;
-struct TOptionsState;
+struct TOutputFolderState;
 
 namespace Ui {
 class TFormOptions;
@@ -20,10 +21,11 @@ public:
     explicit TFormOptions(QWidget *owner);
     ~TFormOptions() override;
 
-    // Fills the controls from the settings: the folder box, the radio button with its rule, the check boxes,
-    // the number of files decoded at once.
+    // Fills the controls from the settings: the output-folder group by its rules, every other control from
+    // its row of the settings table.
     void LoadOptions(const TSettings &settings);
-    // Writes the settings the dialog shows (see StoreOptionsInto) from the controls.
+    // Writes the settings the dialog shows (the output-folder group see StoreOutputFolderInto) from the
+    // controls.
     void StoreOptions(TSettings &settings) const;
 
 protected:
@@ -32,8 +34,8 @@ protected:
 private:
     // OK: closes the dialog unless its state cannot be stored, which is then explained.
     void ButtonOKClick();
-    void ShowState(const TOptionsState &state);
-    TOptionsState ShownState() const;
+    void ShowOutputFolder(const TOutputFolderState &state);
+    TOutputFolderState ShownOutputFolder() const;
     void RadioButtonNewClick();
     void RadioButtonSameClick();
     void SpeedButtonOutputDirClick();
@@ -43,4 +45,6 @@ private:
     void ButtonHelpClick();
 
     std::unique_ptr<Ui::TFormOptions> ui;
+    // The controls that show one setting each.
+    TSettingControls settingControls_;
 };

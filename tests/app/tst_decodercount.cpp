@@ -68,7 +68,10 @@ private slots:
         QFETCH(QByteArray, line);
         QFETCH(int, cores);
         const ProfileDocument document = ProfileDocument::fromBytes("[General]\r\n" + line + "\r\n");
-        QTEST(ReadDecoderCount(document, QStringLiteral("General"), QStringLiteral("Decoders"), cores),
+        // A missing key or one that is no number leaves the default, 1.
+        QTEST(ReadNumberSetting(document, QStringLiteral("General"), QStringLiteral("Decoders"),
+                                DecoderLimits(cores))
+                  .value_or(1),
               "expected");
     }
 };

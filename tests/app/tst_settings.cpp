@@ -1,7 +1,9 @@
 #include "app/AppPaths.h"
 #include "app/DecoderCount.h"
 #include "app/Settings.h"
+#include "app/SettingsTable.h"
 #include "platform/AppError.h"
+#include "platform/ProfileDocument.h"
 #include "tests/TestProgramFolder.h"
 #include "tests/platform/FileSizeLimit.h"
 
@@ -87,6 +89,60 @@ const QByteArray FirstStartContent = "[General]\r\nOutDir=\r\ntmpOutDir=\r\nExit
                                      "Stayontop=0\r\nAutoOpen=0\r\nDelete=0\r\n[System]\r\nLastOpenDir=\r\n";
 
 const QByteArray NoFile;
+
+// What a missing key reads as in the table tests: a text no key stores.
+const QString Missing = u"\n(missing)"_s;
+
+// The row's key with its value in its section, as a settings file holds it.
+QByteArray keyLine(const TSettingRow &row, const QString &text) {
+    return (u"["_s + row.Section + u"]\r\n"_s + row.Key + u"="_s + text + u"\r\n"_s).toUtf8();
+}
+
+template <class Member> bool stores(const TSettingRow &row) {
+    return std::holds_alternative<Member>(row.Member);
+}
+
+// Texts every row of the type reads back as written, the default's first.
+QStringList storedTexts(const TSettingRow &row) {
+    QStringList texts{row.StoredText(TSettings())};
+    if (stores<bool TSettings::*>(row)) {
+        texts << u"0"_s << u"1"_s;
+    } else if (stores<int32_t TSettings::*>(row)) {
+        texts << QString::number(row.Limits.Minimum) << QString::number(row.Limits.Maximum);
+    } else if (stores<QString TSettings::*>(row)) {
+        texts << u""_s << u"/music/a b=c; d/"_s;
+    } else {
+        texts << row.Words;
+    }
+    texts.removeDuplicates();
+    return texts;
+}
+
+// Values that are none of the row's, each with the stored text it reads as: the default's, or a limit.
+// Every text is a value of a text row.
+QList<std::pair<QString, QString>> badTexts(const TSettingRow &row) {
+    const QString unread = row.StoredText(TSettings());
+    if (stores<bool TSettings::*>(row)) {
+        return {{u"yes"_s, unread}, {u""_s, unread}, {u"1x"_s, unread}};
+    }
+    if (stores<int32_t TSettings::*>(row)) {
+        const bool nearest = row.Limits.OutOfRange == TOutOfRange::NearestLimit;
+        QList<std::pair<QString, QString>> bad{{u"many"_s, unread}, {u""_s, unread}, {u"2.5"_s, unread}};
+        if (row.Limits.Minimum > INT32_MIN) {
+            bad.append({QString::number(int64_t{row.Limits.Minimum} - 1),
+                        nearest ? QString::number(row.Limits.Minimum) : unread});
+        }
+        if (row.Limits.Maximum < INT32_MAX) {
+            bad.append({QString::number(int64_t{row.Limits.Maximum} + 1),
+                        nearest ? QString::number(row.Limits.Maximum) : unread});
+        }
+        return bad;
+    }
+    if (stores<TChoiceMember>(row)) {
+        return {{u"nonsense"_s, unread}, {u""_s, unread}, {row.Words.value(0) + u"x"_s, unread}};
+    }
+    return {};
+}
 
 } // namespace
 
@@ -313,6 +369,87 @@ private slots:
         QCOMPARE(readFile(settingsFile()), FirstStartContent);
         QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("tonewright.ini")});
+    }
+
+    // Every key of the table: a value read from the file is the value saved again, and read again the same;
+    // a key added later is written with its default only when the file has it.
+    void tableRoundTrip_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("text");
+        const std::vector<TSettingRow> &table = SettingsTable();
+        for (int i = 0; i < int(table.size()); ++i) {
+            for (const QString &text : storedTexts(table[i])) {
+                QTest::addRow("%s=%s", qPrintable(table[i].Key), qPrintable(text)) << i << text;
+            }
+        }
+    }
+    void tableRoundTrip() {
+        QFETCH(int, row);
+        QFETCH(QString, text);
+        const TSettingRow &setting = SettingsTable()[row];
+        const bool isDefault = text == setting.StoredText(TSettings());
+        QVERIFY(folder_->writeSettings(keyLine(setting, text)));
+        TSettings loaded;
+        LoadSettings(loaded);
+        QCOMPARE(setting.StoredText(loaded), text);
+        QCOMPARE(loaded == TSettings(), isDefault);
+
+        QVERIFY(QFile::remove(settingsFile()));
+        SaveSettings(loaded);
+        const bool written = !isDefault || setting.Write == TSettingWrite::Always;
+        QCOMPARE(ProfileDocument::load(settingsFile()).readString(setting.Section, setting.Key, Missing),
+                 written ? text : Missing);
+        TSettings again;
+        LoadSettings(again);
+        QVERIFY(again == loaded);
+    }
+
+    // Every key of the table: missing or holding no value of its own, it reads as its default (a number out
+    // of its limits as the rule of its row says), and the other keys keep theirs.
+    void tableBadValues_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("text"); // Missing: the section without the key
+        QTest::addColumn<QString>("expected");
+        const std::vector<TSettingRow> &table = SettingsTable();
+        for (int i = 0; i < int(table.size()); ++i) {
+            QTest::addRow("%s missing", qPrintable(table[i].Key))
+                << i << Missing << table[i].StoredText(TSettings());
+            for (const auto &[text, expected] : badTexts(table[i])) {
+                QTest::addRow("%s=%s", qPrintable(table[i].Key), qPrintable(text)) << i << text << expected;
+            }
+        }
+    }
+    void tableBadValues() {
+        QFETCH(int, row);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        const TSettingRow &setting = SettingsTable()[row];
+        const QByteArray file =
+            text == Missing ? (u"["_s + setting.Section + u"]\r\n"_s).toUtf8() : keyLine(setting, text);
+        QVERIFY(folder_->writeSettings(file));
+        TSettings loaded;
+        LoadSettings(loaded);
+        QCOMPARE(setting.StoredText(loaded), expected);
+        for (const TSettingRow &other : SettingsTable()) {
+            if (&other != &setting) {
+                QCOMPARE(other.StoredText(loaded), other.StoredText(TSettings()));
+            }
+        }
+        QCOMPARE(readFile(settingsFile()), file);
+    }
+
+    // One key written alone goes by its row's rule: LastOpenDir always, a key added later only off its
+    // default.
+    void saveOneSetting() {
+        TSettings settings;
+        settings.LastOpenDir = u"/music/new"_s;
+        SaveSetting(settings, SettingRow<&TSettings::LastOpenDir>());
+        SaveSetting(settings, SettingRow<&TSettings::CopyTags>());
+        QCOMPARE(readFile(settingsFile()), QByteArray("[System]\r\nLastOpenDir=/music/new\r\n"));
+        settings.CopyTags = true;
+        SaveSetting(settings, SettingRow<&TSettings::CopyTags>());
+        QCOMPARE(readFile(settingsFile()),
+                 QByteArray("[System]\r\nLastOpenDir=/music/new\r\n[General]\r\nCopyTags=1\r\n"));
     }
 
     void writeIniString() {

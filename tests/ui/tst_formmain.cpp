@@ -595,6 +595,23 @@ private slots:
         QCOMPARE(fixture.control<QLabel>("LabelWorking")->text(), QStringLiteral("3 files to decode..."));
     }
 
+    // Files picked in the add dialog: their folder is stored at once, the rest of the settings file
+    // untouched.
+    void chosenFilesStoreTheirFolder() {
+        Fixture fixture;
+        TFormMain &form = fixture.start();
+        const QByteArray before = fixture.settingsText();
+        const QString song = fixture.makeFile(QStringLiteral("picked/one.mp3"));
+        emit form.filesChosen({song});
+        QCOMPARE(form.Queue().model().count(), 1);
+        QCOMPARE(fixture.program->Settings().LastOpenDir, fixture.dir.filePath(QStringLiteral("picked/")));
+        const QByteArray stored =
+            "LastOpenDir=" + fixture.dir.filePath(QStringLiteral("picked/")).toUtf8() + "\r\n";
+        QByteArray after = before;
+        after.replace(QByteArrayView("LastOpenDir=\r\n"), QByteArrayView(stored));
+        QCOMPARE(fixture.settingsText(), after);
+    }
+
     void droppedNamesWithLineBreaksAreReportedOnce() {
         Fixture fixture;
         TFormMain &form = fixture.start();

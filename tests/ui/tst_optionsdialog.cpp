@@ -352,7 +352,7 @@ private slots:
         QVERIFY(keep->isEnabled());
         QVERIFY(!control<QLineEdit>(dialog, "EditKeepFolders")->isEnabled());
 
-        TOptionsState state;
+        TOutputFolderState state;
         state.ChooseDirectory = true;
         state.FolderText = u"/wav/"_s;
         state.KeepFolders = true;
@@ -364,7 +364,7 @@ private slots:
         QCOMPARE(OptionsRefusal(state), QString());
         // A blank box unticked stays empty rather than naming the root folder.
         state.KeepFolders = false;
-        StoreOptionsInto(state, vars);
+        StoreOutputFolderInto(state, vars);
         QCOMPARE(vars.KeepFoldersBelow, QString());
     }
 
