@@ -17,14 +17,14 @@ const QString Check = u"check"_s;
 
 } // namespace
 
-QStringList DecoderSwitches(const TSettings &settings, bool withTags) {
+QStringList DecoderSwitches(const TSettings &settings) {
     QStringList switches;
     if (settings.WavFormat == TWavFormat::Pcm24) {
         switches << u"--pcm24"_s;
     } else if (settings.WavFormat == TWavFormat::Float) {
         switches << u"--float"_s;
     }
-    if (withTags && settings.CopyTags) {
+    if (settings.CopyTags) {
         switches << u"--tags"_s;
     }
     return switches;

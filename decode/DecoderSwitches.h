@@ -9,9 +9,10 @@ struct TSettings;
 
 // What the chosen options ask of the decoder beyond "--decode INPUT OUTPUT".
 
-// The switches that go before "--decode" (or "--check"): the sample format when it is not 16-bit, then
-// "--tags" for copied tags when withTags. None for the settings a decoder has always been run with.
-QStringList DecoderSwitches(const TSettings &settings, bool withTags);
+// The switches that go before "--decode" or "--check": the sample format when it is not 16-bit, then "--tags"
+// for copied tags (a check then also wants the tags in the WAV file). None for the settings a decoder has
+// always been run with.
+QStringList DecoderSwitches(const TSettings &settings);
 
 // The size of the header of the WAV files the decoder writes in the chosen format: 44 bytes for PCM, 58 for
 // floating point.

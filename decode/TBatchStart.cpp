@@ -307,7 +307,7 @@ void TBatch::StartRun(int row, bool checking) {
     started->Checking = checking;
     started->Facts.headerSize = WavHeaderSizeOf(settings_);
     QString commandLine = QuoteArgument(ProgramPaths().decoderFile());
-    for (const QString &option : DecoderSwitches(settings_, !checking)) {
+    for (const QString &option : DecoderSwitches(settings_)) {
         commandLine += u' ' + option;
     }
     commandLine += checking ? QStringLiteral(" --check ") : QStringLiteral(" --decode ");

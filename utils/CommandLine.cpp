@@ -5,7 +5,8 @@
 const char UsageText[] =
     "usage: utils --decode INPUT OUTPUT\n"
     "       utils [--pcm24 | --float] [--tags] --decode INPUT OUTPUT\n"
-    "       utils [--pcm24 | --float] [--tags] --check INPUT OUTPUT\n"
+    "       utils [--pcm24 | --float] [--tags] [--full] --check INPUT OUTPUT\n"
+    "       utils [--pcm24 | --float] [--tags] [--full] --check-list\n"
     "       utils --capabilities\n"
     "\n"
     "Decodes the MPEG audio file INPUT (MP3, also MP2 and MP1) into OUTPUT, a WAV file,\n"
@@ -22,19 +23,27 @@ const char UsageText[] =
     "  --tags                  copy the input's ID3 tags (ID3v2, else ID3v1) into OUTPUT: a LIST\n"
     "                          INFO chunk (title, artist, album, track, year, genre, comment) and\n"
     "                          the ID3v2 tag itself as an \"id3 \" chunk, both after the samples\n"
-    "  --check INPUT OUTPUT    tell, without decoding, whether OUTPUT is the complete WAV file that\n"
-    "                          --decode with the same sample format option writes for INPUT\n"
-    "                          (--tags is accepted and ignored); exit code 0: it is, 1: it is not\n"
-    "                          (one line on standard error says why), 2: a usage error or an\n"
-    "                          unreadable INPUT\n"
+    "  --check INPUT OUTPUT    tell whether OUTPUT is the complete WAV file that --decode with the\n"
+    "                          same options writes for INPUT: its header and length, well-formed\n"
+    "                          chunks after the samples (with --tags exactly the input's tags),\n"
+    "                          and its samples at the first and last frames and four between,\n"
+    "                          compared byte for byte with a fresh decode of those frames;\n"
+    "                          exit code 0: it is, 1: it is not (one line on standard error says\n"
+    "                          why), 2: a usage error or an unreadable INPUT\n"
+    "  --full                  with --check or --check-list: compare every sample, decoding the\n"
+    "                          whole input\n"
+    "  --check-list            check pair after pair read from standard input (INPUT and OUTPUT,\n"
+    "                          each path ended by a NUL byte) until it ends, answering each pair\n"
+    "                          at once with a line on standard output: --check's exit code, a\n"
+    "                          space and the reason (empty for 0)\n"
     "  --capabilities          list the options above this decoder has, one per line:\n"
-    "                          pcm24, float, tags, check\n"
+    "                          pcm24, float, tags, check, full, check-list\n"
     "  -h, --help              show this text\n"
     "\n"
     "Exit code of --decode 0: the whole input was decoded and OUTPUT completely written;\n"
     "anything else: a problem, described on standard error.\n";
 
-const char CapabilitiesText[] = "pcm24\nfloat\ntags\ncheck\n";
+const char CapabilitiesText[] = "pcm24\nfloat\ntags\ncheck\nfull\ncheck-list\n";
 
 namespace {
 bool IsSampleFormatOption(std::string_view word) {
@@ -58,12 +67,12 @@ CommandLine ParseCommandLine(int argc, const char *const argv[]) {
         return line;
     }
     for (int i = 1; i < argc && !line.check && std::string_view(argv[i]) != "--decode"; ++i)
-        line.check = std::string_view(argv[i]) == "--check";
+        line.check = std::string_view(argv[i]) == "--check" || std::string_view(argv[i]) == "--check-list";
     bool formatChosen = false;
     int at = 1;
     for (; at < argc; ++at) {
         const std::string_view word = argv[at];
-        if (word == "--decode" || word == "--check")
+        if (word == "--decode" || word == "--check" || word == "--check-list")
             break;
         if (IsSampleFormatOption(word)) {
             if (formatChosen) {
@@ -74,6 +83,8 @@ CommandLine ParseCommandLine(int argc, const char *const argv[]) {
             line.options.samples = word == "--float" ? SampleFormat::Float32 : SampleFormat::Pcm24;
         } else if (word == "--tags") {
             line.options.tags = true;
+        } else if (word == "--full") {
+            line.full = true;
         } else {
             line.problem = "unknown option '" + std::string(word) + "'";
             return line;
@@ -84,6 +95,17 @@ CommandLine ParseCommandLine(int argc, const char *const argv[]) {
         return line;
     }
     const std::string action = argv[at];
+    if (line.full && !line.check) {
+        line.problem = "--full goes with --check or --check-list only";
+        return line;
+    }
+    if (action == "--check-list") {
+        if (argc - at == 1)
+            line.action = CommandLine::Action::CheckList;
+        else
+            line.problem = "--check-list takes no paths: it reads them from standard input";
+        return line;
+    }
     if (argc - at != 3) {
         line.problem = argc - at < 3 ? action + " needs an input and an output path" : "too many arguments";
         return line;

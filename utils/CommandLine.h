@@ -7,19 +7,23 @@
 // What the command line asks for:
 //   [--pcm24 | --float] [--tags] --decode INPUT OUTPUT   decode (without options exactly as LAME's decode
 //   mode)
-//   [--pcm24 | --float] [--tags] --check INPUT OUTPUT    tell whether OUTPUT is the complete decode of INPUT
+//   [--pcm24 | --float] [--tags] [--full] --check INPUT OUTPUT
+//                                                        tell whether OUTPUT is the complete decode of INPUT
+//   [--pcm24 | --float] [--tags] [--full] --check-list   the same for each pair of paths on standard input
 //   --capabilities                                       list what this decoder can do beyond LAME's
 //   -h | --help
 // The options come in any order before --decode or --check; each path is one argument taken literally (even
 // when it begins with "-"). Anything else is a usage error.
 struct CommandLine {
-    enum class Action { Decode, Check, Capabilities, Help, UsageError };
+    enum class Action { Decode, Check, CheckList, Capabilities, Help, UsageError };
     Action action = Action::UsageError;
     OutputOptions options;
+    bool full = false; // --full: the check compares the whole decode
     std::string input;
     std::string output;
     std::string problem; // what is wrong with a rejected command line
-    bool check = false;  // --check was asked for, whose usage errors have an exit code of their own
+    bool check =
+        false; // --check or --check-list was asked for, whose usage errors have an exit code of their own
 };
 
 CommandLine ParseCommandLine(int argc, const char *const argv[]);

@@ -34,8 +34,13 @@ FrameCount CountFrames(InputFile &input) {
     for (;;) {
         switch (stream.next()) {
         case MpegStream::Step::Frame:
-            if (count.frames == 0)
+            if (count.frames == 0) {
                 count.format = stream.format();
+                count.firstLibraryFrame = stream.libraryFrame();
+                count.smallestFrameBytes = stream.frameBytes();
+            }
+            count.lastLibraryFrame = stream.libraryFrame();
+            count.smallestFrameBytes = std::min(count.smallestFrameBytes, stream.frameBytes());
             count.frames = stream.frameInfo().number;
             count.channels = stream.mostChannels();
             count.channelsChange = stream.channelsChange();

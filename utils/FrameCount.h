@@ -20,6 +20,11 @@ struct FrameCount {
     long long samples = 0;     // sample frames (one sample of each channel) the decode gives
     long damagedParts = 0;     // places where damage was skipped between frames
     bool formatChanged = false;
+    // libmpg123's numbers of the first and the last frame of the stream (see MpegStream::libraryFrame()), and
+    // the bytes of its smallest frame.
+    long long firstLibraryFrame = 0;
+    long long lastLibraryFrame = 0;
+    long long smallestFrameBytes = 0;
     StreamFormat format; // of the stream's first part
     std::string problem;
 };

@@ -86,6 +86,23 @@ bool MpegStream::openForDecoding(int channels) {
     return start(channels);
 }
 
+bool MpegStream::openForSomeFrames(int channels, std::function<bool(long long)> decodes) {
+    decoding_ = false;
+    outputChannels_ = channels;
+    decodes_ = std::move(decodes);
+    return start(channels);
+}
+
+// Parses the next frame, and decodes it when it is one of those asked for.
+int MpegStream::nextSomeFrame(off_t &number, unsigned char *&audio, size_t &bytes) {
+    const int result = mpg123_framebyframe_next(handle_);
+    number = mpg123_tellframe(handle_);
+    if ((result != MPG123_OK && result != MPG123_NEW_FORMAT) || !decodes_ || !decodes_(number))
+        return result;
+    const int decoded = mpg123_framebyframe_decode(handle_, nullptr, &audio, &bytes);
+    return decoded == MPG123_OK ? result : decoded;
+}
+
 void MpegStream::fail() {
     problem_ = input_.readError().empty() ? mpg123_strerror(handle_) : input_.readError();
 }
@@ -98,7 +115,7 @@ MpegStream::Event MpegStream::pull(Frame &frame) {
         unsigned char *audio = nullptr;
         size_t bytes = 0;
         const int result = decoding_ ? mpg123_decode_frame(handle_, &number, &audio, &bytes)
-                                     : mpg123_framebyframe_next(handle_);
+                                     : nextSomeFrame(number, audio, bytes);
         if (framesBeforeFirst_ < 0 && (result == MPG123_OK || result == MPG123_NEW_FORMAT))
             framesBeforeFirst_ = static_cast<long>(mpg123_tellframe(handle_));
         // While counting, a frame of a new format is a frame like any other; while decoding, libmpg123
@@ -112,7 +129,7 @@ MpegStream::Event MpegStream::pull(Frame &frame) {
                 return loseSync();
             frame.kind = {info.version, info.layer, info.rate, info.mode == MPG123_M_MONO ? 1 : 2};
             frame.info = {0, info.bitrate, info.mode, info.mode_ext};
-            frame.libraryNumber = decoding_ ? number : mpg123_tellframe(handle_);
+            frame.libraryNumber = number;
             frame.position = mpg123_framepos(handle_) + input_.hiddenBytes();
             frame.end = frame.position + info.framesize;
             frame.audio = audio;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,11 @@ public:
     // Decodes every frame to the given number of channels: a mono frame goes to both channels of a stereo
     // output.
     bool openForDecoding(int channels);
+    // Parses every frame as counting does and decodes only the frames for which decodes(libraryFrame) is
+    // true, to the given number of channels; the others hand out no audio. A frame decoded after frames that
+    // were not needs the few before it decoded too: the decoder's state (the bit reservoir, the overlap of
+    // the previous frame) is rebuilt from them.
+    bool openForSomeFrames(int channels, std::function<bool(long long)> decodes);
 
     // Moves to the next frame of the stream. Decoding leaves its samples in audio(): 32-bit
     // little-endian floating-point values, full scale at 1.0.
@@ -57,6 +63,8 @@ public:
     long long libraryFrame() const { return current_.libraryNumber; }
     const unsigned char *audio() const { return current_.audio; }
     size_t audioBytes() const { return current_.bytes; }
+    // Bytes of the file the current frame takes up.
+    long long frameBytes() const { return current_.end - current_.position; }
     // Bytes of damage (junk, or frames that do not fit) skipped just before the current frame; 0 when it
     // follows the previous frame directly.
     long long skippedBytes() const { return current_.skippedBytes; }
@@ -101,6 +109,7 @@ private:
 
     bool start(int channels);
     Event pull(Frame &frame);
+    int nextSomeFrame(off_t &number, unsigned char *&audio, size_t &bytes);
     Event loseSync();
     long long passTags(long long frameEnd);
     bool reachedInSync(long long position);
@@ -118,9 +127,10 @@ private:
     bool ended_ = false;
     mpg123_handle_struct *handle_ = nullptr;
     bool decoding_ = false;
-    bool syncLost_ = false;    // since the last frame pulled
-    bool lastTrusted_ = false; // the last frame pulled belongs to the stream
-    bool established_ = false; // the stream's kind is known
+    std::function<bool(long long)> decodes_; // with openForSomeFrames: the frames to decode
+    bool syncLost_ = false;                  // since the last frame pulled
+    bool lastTrusted_ = false;               // the last frame pulled belongs to the stream
+    bool established_ = false;               // the stream's kind is known
     FrameKind streamKind_;
     Frame pulled_;
     std::vector<Frame> chain_;  // frames of one kind in sync, waiting for enough company to be trusted

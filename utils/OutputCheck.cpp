@@ -1,12 +1,13 @@
 #include "OutputCheck.h"
 
-#include "DecodeConsole.h"
 #include "FrameCount.h"
 #include "InputFile.h"
+#include "TagChunks.h"
 #include "WavHeader.h"
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 constexpr int Complete = 0;
@@ -47,8 +48,15 @@ ExpectedOutput Expect(const FrameCount &count, SampleFormat samples) {
     return expected;
 }
 
-// Why the output is not the expected WAV file, or an empty text when it is.
-std::string Mismatch(InputFile &output, const ExpectedOutput &expected) {
+// Where the sample data of a WAV file whose header was found right starts, and where what follows it ends.
+struct SampleData {
+    uint64_t start = 0;
+    uint64_t end = 0;
+};
+
+// Why the header and the length of the output are not those of the expected WAV file, or an empty text when
+// they are; data then tells where its samples lie.
+std::string HeaderMismatch(InputFile &output, const ExpectedOutput &expected, SampleData &data) {
     const auto fileBytes = static_cast<uint64_t>(output.size());
     const WavHeader riff = BuildWavHeader(WavLayout::Riff, expected.format, expected.dataBytes);
     const WavHeader rf64 = BuildWavHeader(WavLayout::Rf64, expected.format, expected.dataBytes);
@@ -75,32 +83,113 @@ std::string Mismatch(InputFile &output, const ExpectedOutput &expected) {
         return "its header does not state the " + std::to_string(expected.dataBytes) +
                " bytes of samples the decode gives and the file's length (a run that stopped, or other "
                "audio)";
+    data = {headerBytes, headerBytes + expected.dataBytes};
+    return {};
+}
+
+bool IsChunkId(const unsigned char (&head)[8]) {
+    return std::all_of(head, head + 4, [](unsigned char letter) { return letter >= 0x20 && letter <= 0x7e; });
+}
+
+// Why the bytes after the samples up to the end of the file are not chunks (with the pad byte after odd
+// sample data), or an empty text when they are.
+std::string TrailingMismatch(InputFile &output, uint64_t dataEnd) {
+    const auto fileBytes = static_cast<uint64_t>(output.size());
+    uint64_t at = dataEnd;
+    if (dataEnd % 2 == 1 && at < fileBytes) {
+        unsigned char pad = 1;
+        if (output.readAt(static_cast<off_t>(at), &pad, 1) != 1 || pad != 0)
+            return "the pad byte after its samples is not 0";
+        ++at;
+    }
+    while (at < fileBytes) {
+        unsigned char head[8]{};
+        if (fileBytes - at < sizeof head ||
+            output.readAt(static_cast<off_t>(at), head, sizeof head) != sizeof head || !IsChunkId(head))
+            return "bytes that are no chunk follow its samples (at byte " + std::to_string(at) + ")";
+        uint64_t size = 0;
+        for (int i = 0; i < 4; ++i)
+            size |= uint64_t{head[4 + i]} << (8 * i);
+        at += sizeof head + size + (size & 1);
+        if (at > fileBytes)
+            return "a chunk after its samples runs past the end of the file";
+    }
+    return {};
+}
+
+// Whether the bytes of the output from the given position equal the given bytes.
+bool HoldsBytes(InputFile &output, uint64_t at, const unsigned char *bytes, size_t size) {
+    std::vector<unsigned char> stored(size);
+    return output.readAt(static_cast<off_t>(at), stored.data(), size) == static_cast<ssize_t>(size) &&
+           std::equal(stored.begin(), stored.end(), bytes);
+}
+
+// Why what follows the samples is not exactly the tag chunks the decode writes for the input, or an empty
+// text when it is.
+std::string TagsMismatch(InputFile &input, InputFile &output, uint64_t dataEnd) {
+    const TagChunks tags = ReadTagChunks(input);
+    const uint64_t start = dataEnd + dataEnd % 2;
+    const unsigned char pad = 0;
+    if (static_cast<uint64_t>(output.size()) != start + tags.bytes() ||
+        (start > dataEnd && !HoldsBytes(output, dataEnd, &pad, 1)))
+        return "it does not hold the input's tags as the decode copies them";
+    if (!HoldsBytes(output, start, tags.info.data(), tags.info.size()))
+        return "its tags are not the input's";
+    uint64_t at = start + tags.info.size();
+    if (tags.id3Bytes == 0)
+        return {};
+    constexpr size_t Piece = 64 * 1024;
+    std::vector<unsigned char> piece(Piece);
+    const auto size = static_cast<uint32_t>(tags.id3Bytes);
+    const unsigned char head[8] = {'i',
+                                   'd',
+                                   '3',
+                                   ' ',
+                                   static_cast<unsigned char>(size),
+                                   static_cast<unsigned char>(size >> 8),
+                                   static_cast<unsigned char>(size >> 16),
+                                   static_cast<unsigned char>(size >> 24)};
+    if (!HoldsBytes(output, at, head, sizeof head))
+        return "its ID3 tag is not the input's";
+    at += sizeof head;
+    for (long long done = 0; done < tags.id3Bytes;) {
+        const auto want = static_cast<size_t>(std::min<long long>(Piece, tags.id3Bytes - done));
+        if (input.readAt(static_cast<off_t>(tags.id3Position + done), piece.data(), want) !=
+                static_cast<ssize_t>(want) ||
+            !HoldsBytes(output, at + static_cast<uint64_t>(done), piece.data(), want))
+            return "its ID3 tag is not the input's";
+        done += static_cast<long long>(want);
+    }
     return {};
 }
 } // namespace
 
-int CheckOutput(const std::string &inputPath, const std::string &outputPath, SampleFormat samples,
-                DecodeConsole &console) {
+int CheckOutput(const std::string &inputPath, const std::string &outputPath, const OutputOptions &options,
+                SampleCoverage coverage, std::string &why) {
     InputFile input;
     if (!input.open(inputPath)) {
-        console.message("Cannot check against input file " + Quoted(inputPath) + ": " + input.problem());
+        why = "Cannot check against input file " + Quoted(inputPath) + ": " + input.problem();
         return CannotTell;
     }
     const FrameCount count = CountFrames(input);
     if (!count.readable) {
-        console.message("Cannot check against input file " + Quoted(inputPath) + ": " + count.problem);
+        why = "Cannot check against input file " + Quoted(inputPath) + ": " + count.problem;
         return CannotTell;
     }
-    const ExpectedOutput expected = Expect(count, samples);
+    const ExpectedOutput expected = Expect(count, options.samples);
     if (!expected.failure.empty()) {
-        console.message("Input file " + Quoted(inputPath) +
-                        " cannot be decoded completely: " + expected.failure);
+        why = "Input file " + Quoted(inputPath) + " cannot be decoded completely: " + expected.failure;
         return Incomplete;
     }
     InputFile output;
-    std::string problem = output.open(outputPath) ? Mismatch(output, expected) : output.problem();
+    SampleData data;
+    std::string problem = output.open(outputPath) ? HeaderMismatch(output, expected, data) : output.problem();
+    if (problem.empty())
+        problem = options.tags ? TagsMismatch(input, output, data.end) : TrailingMismatch(output, data.end);
+    if (problem.empty())
+        problem = CompareSamples(input, count, output, data.start, expected.format, coverage);
     if (problem.empty())
         return Complete;
-    console.message("Output file " + Quoted(outputPath) + " is not complete: " + problem);
+    why = "Output file " + Quoted(outputPath) + " is not complete: " + problem;
     return Incomplete;
 }

@@ -1,3 +1,4 @@
+#include "CheckList.h"
 #include "CommandLine.h"
 #include "ConsoleOutput.h"
 #include "DecodeConsole.h"
@@ -36,7 +37,15 @@ int main(int argc, char *argv[]) {
         console.message("utils: the MPEG decoder library cannot be initialised");
         return line.check ? CheckCannotTell : 1;
     }
-    if (line.action == CommandLine::Action::Check)
-        return CheckOutput(line.input, line.output, line.options.samples, console);
+    const SampleCoverage coverage = line.full ? SampleCoverage::Whole : SampleCoverage::Spots;
+    if (line.action == CommandLine::Action::CheckList)
+        return CheckList(line.options, coverage);
+    if (line.action == CommandLine::Action::Check) {
+        std::string why;
+        const int answer = CheckOutput(line.input, line.output, line.options, coverage, why);
+        if (answer != 0)
+            console.message(why);
+        return answer;
+    }
     return DecodeFile(line.input, line.output, console, line.options);
 }

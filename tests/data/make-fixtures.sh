@@ -71,6 +71,10 @@ id3v1() {
 signal stereo44 44100 2 2
 lame --quiet -b 128 "$work/stereo44.wav" stereo-44k-cbr128.mp3
 
+# Other sounds of the same length and format: its decode is a WAV file of exactly the same size.
+sox -D -R -n -r 44100 -c 2 -b 16 "$work/other44.wav" synth 2 sine 3000-300 sine 660 vol 0.5
+lame --quiet -b 128 "$work/other44.wav" stereo-44k-cbr128-other.mp3
+
 signal mono22 22050 1 2
 lame --quiet -V 4 "$work/mono22.wav" mono-22k-vbr.mp3
 

@@ -1330,7 +1330,8 @@ private slots:
         QVERIFY(QFile::exists(complete));
         QVERIFY(!QFile::exists(incomplete));
         QVERIFY(!QFile::exists(problem));
-        const QString check = u"--float --check IN OUT"_s;
+        // The check is told that tags are wanted, as a WAV file without them is not complete.
+        const QString check = u"--float --tags --check IN OUT"_s;
         const QString decode = u"--float --tags --decode IN OUT"_s;
         QCOMPARE(decoderCalls(),
                  (QStringList{u"--capabilities"_s, check, check, decode, check, decode, decode}));

@@ -151,20 +151,21 @@ private slots:
         QTest::addColumn<int>("format");
         QTest::addColumn<bool>("tags");
         QTest::addColumn<int>("ifExists");
-        QTest::addColumn<QStringList>("decodeSwitches");
-        QTest::addColumn<QStringList>("checkSwitches");
+        QTest::addColumn<QStringList>("switches"); // of the decode and the check alike
         QTest::addColumn<QStringList>("needed");
         QTest::newRow("defaults") << int(TWavFormat::Pcm16) << false << int(TIfWavExists::Ask)
-                                  << QStringList{} << QStringList{} << QStringList{};
+                                  << QStringList{} << QStringList{};
         QTest::newRow("replace needs nothing")
-            << int(TWavFormat::Pcm16) << false << int(TIfWavExists::Replace) << QStringList{} << QStringList{}
+            << int(TWavFormat::Pcm16) << false << int(TIfWavExists::Replace) << QStringList{}
             << QStringList{};
-        QTest::newRow("24-bit with tags") << int(TWavFormat::Pcm24) << true << int(TIfWavExists::Ask)
-                                          << QStringList{u"--pcm24"_s, u"--tags"_s}
-                                          << QStringList{u"--pcm24"_s} << QStringList{u"pcm24"_s, u"tags"_s};
+        QTest::newRow("24-bit with tags")
+            << int(TWavFormat::Pcm24) << true << int(TIfWavExists::Ask)
+            << QStringList{u"--pcm24"_s, u"--tags"_s} << QStringList{u"pcm24"_s, u"tags"_s};
+        QTest::newRow("skip with tags: the check wants them")
+            << int(TWavFormat::Pcm16) << true << int(TIfWavExists::Skip) << QStringList{u"--tags"_s}
+            << QStringList{u"tags"_s, u"check"_s};
         QTest::newRow("float, skip") << int(TWavFormat::Float) << false << int(TIfWavExists::Skip)
-                                     << QStringList{u"--float"_s} << QStringList{u"--float"_s}
-                                     << QStringList{u"float"_s, u"check"_s};
+                                     << QStringList{u"--float"_s} << QStringList{u"float"_s, u"check"_s};
     }
 
     void decoderSwitches() {
@@ -175,8 +176,7 @@ private slots:
         settings.WavFormat = static_cast<TWavFormat>(format);
         settings.CopyTags = tags;
         settings.IfWavExists = static_cast<TIfWavExists>(ifExists);
-        QTEST(DecoderSwitches(settings, true), "decodeSwitches");
-        QTEST(DecoderSwitches(settings, false), "checkSwitches");
+        QTEST(DecoderSwitches(settings), "switches");
         QTEST(NeededCapabilities(settings), "needed");
     }
 
