@@ -3,6 +3,7 @@
 #include "DecodeConsole.h"
 #include "FrameCount.h"
 #include "InputFile.h"
+#include "OutputShape.h"
 #include "WavHeader.h"
 
 #include <algorithm>
@@ -24,7 +25,7 @@ struct ExpectedOutput {
     std::string failure; // why the decode fails
 };
 
-ExpectedOutput Expect(const FrameCount &count, SampleFormat samples) {
+ExpectedOutput Expect(const FrameCount &count, const OutputOptions &options) {
     ExpectedOutput expected;
     const long announced = count.format.announcedFrames;
     if (count.frames == 0)
@@ -41,9 +42,10 @@ ExpectedOutput Expect(const FrameCount &count, SampleFormat samples) {
     // the count does not follow, so the file is decoded again rather than taken for complete.
     else if (count.format.encoderDelay >= 0 && count.format.layer != 3)
         expected.failure = "its LAME tag does not belong to its frames; only a new decode can tell";
-    expected.format = {static_cast<uint32_t>(count.format.rate), static_cast<uint16_t>(count.channels),
-                       samples};
-    expected.dataBytes = static_cast<uint64_t>(count.samples) * expected.format.blockAlign();
+    expected.format = OutputFormat(count.format.rate, count.channels, options);
+    const uint64_t sampleFrames = ResampledFrames(
+        static_cast<uint64_t>(count.samples), static_cast<uint32_t>(count.format.rate), expected.format.rate);
+    expected.dataBytes = sampleFrames * expected.format.blockAlign();
     return expected;
 }
 
@@ -79,7 +81,7 @@ std::string Mismatch(InputFile &output, const ExpectedOutput &expected) {
 }
 } // namespace
 
-int CheckOutput(const std::string &inputPath, const std::string &outputPath, SampleFormat samples,
+int CheckOutput(const std::string &inputPath, const std::string &outputPath, const OutputOptions &options,
                 DecodeConsole &console) {
     InputFile input;
     if (!input.open(inputPath)) {
@@ -91,7 +93,7 @@ int CheckOutput(const std::string &inputPath, const std::string &outputPath, Sam
         console.message("Cannot check against input file " + Quoted(inputPath) + ": " + count.problem);
         return CannotTell;
     }
-    const ExpectedOutput expected = Expect(count, samples);
+    const ExpectedOutput expected = Expect(count, options);
     if (!expected.failure.empty()) {
         console.message("Input file " + Quoted(inputPath) +
                         " cannot be decoded completely: " + expected.failure);

@@ -37,6 +37,6 @@ int main(int argc, char *argv[]) {
         return line.check ? CheckCannotTell : 1;
     }
     if (line.action == CommandLine::Action::Check)
-        return CheckOutput(line.input, line.output, line.options.samples, console);
+        return CheckOutput(line.input, line.output, line.options, console);
     return DecodeFile(line.input, line.output, console, line.options);
 }
