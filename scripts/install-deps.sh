@@ -15,9 +15,9 @@ run_packages=(
 )
 
 # Tests only: format check, fuzzing and sanitizer runtimes, reference decoders and encoders, benchmarks, the
-# system-call tracer, numpy for measuring tones, the X server and desktop tools of the end-to-end tests, the package checks, and the
-# accessibility bus with its Python binding, and dbus-launch, as every desktop has it (the tests prove that
-# they never autolaunch a session bus).
+# system-call tracer, numpy for measuring tones, the X server and desktop tools of the end-to-end tests, the
+# package checks, and the accessibility bus with its Python binding, and dbus-launch, as every desktop has it
+# (the tests prove that they never autolaunch a session bus).
 test_packages=(
     clang libclang-rt-14-dev clang-format qt6-tools-dev-tools
     lame mpg123 sox libsox-fmt-mp3 ffmpeg hyperfine time strace python3-numpy
