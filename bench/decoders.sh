@@ -8,27 +8,15 @@
 #   The corpus is generated once into BENCH_DIR (default build-bench/corpus-FILESxMINUTES) and reused.
 # Needs sox, lame, mpg123, ffmpeg and hyperfine.
 set -euo pipefail
-repo=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/corpus.sh"
+bench_utils "${1:-}"
 files=${FILES:-20}
 minutes=${MINUTES:-3}
 runs=${RUNS:-5}
 corpus=${BENCH_DIR:-$repo/build-bench}/corpus-${files}x${minutes}
 
-utils=${1:-}
-if [ -z "$utils" ]; then
-    cmake -S "$repo" -B "$repo/build-bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTONEWRIGHT_TESTS=OFF \
-        -DTONEWRIGHT_WERROR=ON >/dev/null
-    cmake --build "$repo/build-bench" --target utils >/dev/null
-    utils=$repo/build-bench/bin/utils
-fi
-utils=$(realpath "$utils")
-
-source "$repo/bench/corpus.sh"
 make_corpus "$files" $((minutes * 60)) "$corpus"
 
-# The WAV files go to memory (/dev/shm) where there is some, so that the times compare the decoders, not the disk.
-out=$(mktemp -d -p "$([ -d /dev/shm ] && [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")")
-trap 'rm -rf "$out"' EXIT
 each() { echo "for f in '$corpus'/*.mp3; do $1; done"; }
 hyperfine --style basic --warmup 1 --runs "$runs" --export-csv "$out/times.csv" \
     -n utils "$(each "'$utils' --decode \"\$f\" '$out/out.wav'")" \

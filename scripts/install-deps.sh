@@ -5,22 +5,22 @@
 set -euo pipefail
 
 # Building and running: compiler, CMake, Ninja, Qt with its translation tools and its own translations,
-# libmpg123, chmcmd for the help file, libchm for the help window.
+# libmpg123 and libsoxr for the decoder, chmcmd for the help file, libchm for the help window.
 run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev libxcb1-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    libmpg123-dev
+    libmpg123-dev libsoxr-dev
     fp-utils libchm1 libchm-dev
 )
 
 # Tests only: format check, fuzzing and sanitizer runtimes, reference decoders and encoders, benchmarks, the
-# system-call tracer, the X server and desktop tools of the end-to-end tests, the package checks, and the
-# accessibility bus with its Python binding, and dbus-launch, as every desktop has it (the tests prove that
-# they never autolaunch a session bus).
+# system-call tracer, numpy for measuring tones, the X server and desktop tools of the end-to-end tests, the
+# package checks, and the accessibility bus with its Python binding, and dbus-launch, as every desktop has it
+# (the tests prove that they never autolaunch a session bus).
 test_packages=(
     clang libclang-rt-14-dev clang-format qt6-tools-dev-tools
-    lame mpg123 sox libsox-fmt-mp3 ffmpeg hyperfine time strace
+    lame mpg123 sox libsox-fmt-mp3 ffmpeg hyperfine time strace python3-numpy
     xvfb xauth xclip x11-utils openbox xdotool pulseaudio pulseaudio-utils
     lintian desktop-file-utils appstream
     dbus dbus-x11 at-spi2-core python3-pyatspi

@@ -1,25 +1,36 @@
 #include "CommandLine.h"
 
+#include <charconv>
 #include <string_view>
 
 const char UsageText[] =
     "usage: utils --decode INPUT OUTPUT\n"
-    "       utils [--pcm24 | --float] [--tags] --decode INPUT OUTPUT\n"
-    "       utils [--pcm24 | --float] [--tags] [--full] --check INPUT OUTPUT\n"
-    "       utils [--pcm24 | --float] [--tags] [--full] --check-list\n"
+    "       utils [OPTIONS] --decode INPUT OUTPUT\n"
+    "       utils [OPTIONS] [--full] --check INPUT OUTPUT\n"
+    "       utils [OPTIONS] [--full] --check-list\n"
     "       utils --capabilities\n"
     "\n"
     "Decodes the MPEG audio file INPUT (MP3, also MP2 and MP1) into OUTPUT, a WAV file,\n"
     "printing progress the way LAME's decode mode does.\n"
     "\n"
     "  --decode INPUT OUTPUT   decode INPUT into OUTPUT (an existing OUTPUT is replaced), 16-bit\n"
-    "                          PCM unless an option below says otherwise; with integer samples,\n"
-    "                          a line \"clipped N samples, peak P dBFS\" after\n"
-    "                          the progress tells how many sample values were too loud for the\n"
-    "                          format and how loud the loudest was\n"
+    "                          PCM at the input's sample rate and channels unless the OPTIONS\n"
+    "                          below say otherwise; with integer samples, a line\n"
+    "                          \"clipped N samples, peak P dBFS\" after the progress tells how many\n"
+    "                          sample values were too loud for the format and how loud the\n"
+    "                          loudest was\n"
     "  --pcm24                 write 24-bit PCM samples\n"
     "  --float                 write 32-bit floating-point samples, exactly as decoded, never\n"
     "                          clipped (RF64 beyond 4 GiB)\n"
+    "  --rate HZ               write HZ samples per second (8000 to 192000), resampled with\n"
+    "                          libsoxr at its very high quality (linear phase); the input's N\n"
+    "                          samples become N * HZ / (the input's rate) rounded to the nearest\n"
+    "                          (halves up). A rate equal to the input's changes nothing\n"
+    "  --mono                  write one channel: the mean of left and right\n"
+    "  --stereo                write two channels: a mono input on both\n"
+    "  --no-dither             no dither; by default, integer samples whose values were changed\n"
+    "                          (resampled, or mixed by --mono) get TPDF dither of one step\n"
+    "                          (no noise shaping); unchanged ones never do\n"
     "  --tags                  copy the input's ID3 tags (ID3v2, else ID3v1) into OUTPUT: a LIST\n"
     "                          INFO chunk (title, artist, album, track, year, genre, comment) and\n"
     "                          the ID3v2 tag itself as an \"id3 \" chunk, both after the samples\n"
@@ -27,7 +38,8 @@ const char UsageText[] =
     "                          same options writes for INPUT: its header and length, well-formed\n"
     "                          chunks after the samples (with --tags exactly the input's tags),\n"
     "                          and its samples at the first and last frames and four between,\n"
-    "                          compared byte for byte with a fresh decode of those frames;\n"
+    "                          compared byte for byte with a fresh decode of those frames (all of\n"
+    "                          them when --rate, --mono or --stereo change the samples);\n"
     "                          exit code 0: it is, 1: it is not (one line on standard error says\n"
     "                          why), 2: a usage error or an unreadable INPUT\n"
     "  --full                  with --check or --check-list: compare every sample, decoding the\n"
@@ -37,17 +49,29 @@ const char UsageText[] =
     "                          at once with a line on standard output: --check's exit code, a\n"
     "                          space and the reason (empty for 0)\n"
     "  --capabilities          list the options above this decoder has, one per line:\n"
-    "                          pcm24, float, tags, check, full, check-list\n"
+    "                          pcm24, float, tags, check, full, check-list, rate, mono, stereo,\n"
+    "                          no-dither\n"
     "  -h, --help              show this text\n"
     "\n"
+    "The options come in any order before --decode, --check or --check-list.\n"
     "Exit code of --decode 0: the whole input was decoded and OUTPUT completely written;\n"
     "anything else: a problem, described on standard error.\n";
 
-const char CapabilitiesText[] = "pcm24\nfloat\ntags\ncheck\nfull\ncheck-list\n";
+const char CapabilitiesText[] =
+    "pcm24\nfloat\ntags\ncheck\nfull\ncheck-list\nrate\nmono\nstereo\nno-dither\n";
 
 namespace {
 bool IsSampleFormatOption(std::string_view word) {
     return word == "--pcm24" || word == "--float";
+}
+
+// A rate in decimal digits within the range; 0 when the word is none.
+uint32_t ParseRate(std::string_view word) {
+    uint32_t rate = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), rate);
+    const bool whole = error == std::errc() && end == word.data() + word.size() && !word.empty() &&
+                       word.front() != '+' && word.front() != '-';
+    return whole && rate >= LowestRate && rate <= HighestRate ? rate : 0;
 }
 } // namespace
 
@@ -69,6 +93,7 @@ CommandLine ParseCommandLine(int argc, const char *const argv[]) {
     for (int i = 1; i < argc && !line.check && std::string_view(argv[i]) != "--decode"; ++i)
         line.check = std::string_view(argv[i]) == "--check" || std::string_view(argv[i]) == "--check-list";
     bool formatChosen = false;
+    bool rateChosen = false;
     int at = 1;
     for (; at < argc; ++at) {
         const std::string_view word = argv[at];
@@ -81,6 +106,21 @@ CommandLine ParseCommandLine(int argc, const char *const argv[]) {
             }
             formatChosen = true;
             line.options.samples = word == "--float" ? SampleFormat::Float32 : SampleFormat::Pcm24;
+        } else if (word == "--rate") {
+            line.options.rate = at + 1 < argc && !rateChosen ? ParseRate(argv[++at]) : 0;
+            if (line.options.rate == 0) {
+                line.problem = rateChosen ? "choose one sample rate"
+                                          : "--rate needs a sample rate from 8000 to 192000 Hz";
+                return line;
+            }
+            rateChosen = true;
+        } else if ((word == "--mono" || word == "--stereo") && line.options.channels == 0) {
+            line.options.channels = word == "--mono" ? 1 : 2;
+        } else if (word == "--mono" || word == "--stereo") {
+            line.problem = "choose one of --mono and --stereo, once";
+            return line;
+        } else if (word == "--no-dither") {
+            line.options.dither = false;
         } else if (word == "--tags") {
             line.options.tags = true;
         } else if (word == "--full") {

@@ -4,13 +4,12 @@
 
 #include <string>
 
-// What the command line asks for:
-//   [--pcm24 | --float] [--tags] --decode INPUT OUTPUT   decode (without options exactly as LAME's decode
-//   mode)
-//   [--pcm24 | --float] [--tags] [--full] --check INPUT OUTPUT
-//                                                        tell whether OUTPUT is the complete decode of INPUT
-//   [--pcm24 | --float] [--tags] [--full] --check-list   the same for each pair of paths on standard input
-//   --capabilities                                       list what this decoder can do beyond LAME's
+// What the command line asks for, where OPTIONS are
+//   [--pcm24 | --float] [--rate HZ] [--mono | --stereo] [--no-dither] [--tags]:
+//   [OPTIONS] --decode INPUT OUTPUT          decode (without options exactly as LAME's decode mode)
+//   [OPTIONS] [--full] --check INPUT OUTPUT  tell whether OUTPUT is the complete decode of INPUT
+//   [OPTIONS] [--full] --check-list          the same for each pair of paths on standard input
+//   --capabilities                           list what this decoder can do beyond LAME's
 //   -h | --help
 // The options come in any order before --decode or --check; each path is one argument taken literally (even
 // when it begins with "-"). Anything else is a usage error.

@@ -4,17 +4,19 @@
 #include "FrameCount.h"
 #include "InputFile.h"
 #include "MpegStream.h"
+#include "OutputShape.h"
+#include "SampleChanges.h"
 #include "SampleWriter.h"
 #include "TagChunks.h"
 #include "WavWriter.h"
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 
 namespace {
 constexpr int Success = 0;
 constexpr int Failure = 1;
-constexpr uint64_t BytesPerDecodedSample = 4; // libmpg123's floating-point samples
 
 std::string Quoted(const std::string &path) {
     return "'" + path + "'";
@@ -37,7 +39,7 @@ public:
     DecodeRun(const std::string &inputPath, const std::string &outputPath, DecodeConsole &console,
               const OutputOptions &options)
         : inputPath_(inputPath), outputPath_(outputPath), console_(console), options_(options),
-          stream_(input_), samples_(options.samples) {}
+          stream_(input_) {}
 
     bool openInput();
     bool startOutput();
@@ -48,6 +50,7 @@ private:
     bool cannotDecode(const std::string &problem);
     bool readFailed(const std::string &problem);
     bool writeFailed();
+    bool writeSamples(const unsigned char *floats, size_t bytes);
 
     const std::string &inputPath_;
     const std::string &outputPath_;
@@ -57,7 +60,8 @@ private:
     FrameCount count_;
     MpegStream stream_;
     MpegStream::Step step_ = MpegStream::Step::End;
-    SampleWriter samples_;
+    std::unique_ptr<SampleChanges> changes_; // what the options change in the samples, if anything
+    std::unique_ptr<SampleWriter> samples_;
     TagChunks tags_;
     WavWriter wav_;
     long damagedParts_ = 0;
@@ -107,22 +111,27 @@ bool DecodeRun::openInput() {
 }
 
 bool DecodeRun::startOutput() {
+    const StreamFormat &format = stream_.format();
+    const auto streamRate = static_cast<uint32_t>(format.rate);
+    changes_ = std::make_unique<SampleChanges>(streamRate, format.channels, options_);
+    if (!changes_->ready())
+        return cannotDecode(changes_->problem());
+    samples_ = std::make_unique<SampleWriter>(options_.samples, options_.dither && changes_->changesValues());
     if (!wav_.open(outputPath_, input_.identity())) {
         console_.message("Cannot write output file " + Quoted(outputPath_) + ": " + wav_.problem());
         return false;
     }
-    const StreamFormat &format = stream_.format();
+    const WavFormat wavFormat = OutputFormat(format.rate, format.channels, options_);
     console_.describe(inputPath_, outputPath_, format, options_.samples);
-    if (count_.channelsChange)
+    if (count_.channelsChange && wavFormat.channels == 2)
         console_.message("The channel layout changes within the input file: mono parts go to both channels");
     console_.flush();
-    const uint64_t maxDataBytes = samples_.outputBytes(
-        static_cast<uint64_t>(count_.frames) * static_cast<uint64_t>(format.samplesPerFrame) *
-        static_cast<uint64_t>(format.channels) * BytesPerDecodedSample);
+    const uint64_t maxFrames =
+        ResampledFrames(static_cast<uint64_t>(count_.frames) * static_cast<uint64_t>(format.samplesPerFrame),
+                        streamRate, wavFormat.rate);
+    const uint64_t maxDataBytes = maxFrames * wavFormat.blockAlign();
     if (options_.tags)
         tags_ = ReadTagChunks(input_);
-    const WavFormat wavFormat{static_cast<uint32_t>(format.rate), static_cast<uint16_t>(format.channels),
-                              options_.samples};
     return wav_.begin(wavFormat, maxDataBytes, tags_.bytes()) || writeFailed();
 }
 
@@ -144,18 +153,37 @@ bool DecodeRun::decodeFrames() {
             console_.bitstreamProblem(stream_.skippedBytes());
             console_.flush();
         }
-        const unsigned char *samples = samples_.convert(stream_.audio(), stream_.audioBytes());
-        if (!wav_.write(samples, samples_.convertedBytes()))
-            return writeFailed();
+        const unsigned char *audio = stream_.audio();
+        size_t bytes = stream_.audioBytes();
+        if (changes_->changesAnything()) {
+            audio = changes_->convert(audio, bytes);
+            bytes = changes_->convertedBytes();
+        }
+        if (!writeSamples(audio, bytes))
+            return false;
         console_.progress(stream_.frameInfo(), count_.frames);
+    }
+    if (changes_->changesAnything()) {
+        const unsigned char *rest = changes_->finish();
+        if (!changes_->problem().empty()) {
+            const std::string cleanup = wav_.discard();
+            return cannotDecode(changes_->problem() + "; " + cleanup);
+        }
+        if (!writeSamples(rest, changes_->convertedBytes()))
+            return false;
     }
     console_.endProgress();
     if (options_.samples != SampleFormat::Float32)
-        console_.clipping(samples_.clippedSamples(), samples_.peak());
+        console_.clipping(samples_->clippedSamples(), samples_->peak());
     std::string readProblem;
     if (!wav_.endSamples() || !WriteTagChunks(tags_, input_, wav_.file(), readProblem))
         return readProblem.empty() ? writeFailed() : readFailed(readProblem);
     return wav_.finish() || writeFailed();
+}
+
+bool DecodeRun::writeSamples(const unsigned char *floats, size_t bytes) {
+    const unsigned char *samples = samples_->convert(floats, bytes);
+    return wav_.write(samples, samples_->convertedBytes()) || writeFailed();
 }
 
 // Tells what was wrong with an input that was nevertheless decoded, and returns the exit code.

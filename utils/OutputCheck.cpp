@@ -2,6 +2,7 @@
 
 #include "FrameCount.h"
 #include "InputFile.h"
+#include "OutputShape.h"
 #include "TagChunks.h"
 #include "WavHeader.h"
 
@@ -25,7 +26,7 @@ struct ExpectedOutput {
     std::string failure; // why the decode fails
 };
 
-ExpectedOutput Expect(const FrameCount &count, SampleFormat samples) {
+ExpectedOutput Expect(const FrameCount &count, const OutputOptions &options) {
     ExpectedOutput expected;
     const long announced = count.format.announcedFrames;
     if (count.frames == 0)
@@ -42,9 +43,10 @@ ExpectedOutput Expect(const FrameCount &count, SampleFormat samples) {
     // the count does not follow, so the file is decoded again rather than taken for complete.
     else if (count.format.encoderDelay >= 0 && count.format.layer != 3)
         expected.failure = "its LAME tag does not belong to its frames; only a new decode can tell";
-    expected.format = {static_cast<uint32_t>(count.format.rate), static_cast<uint16_t>(count.channels),
-                       samples};
-    expected.dataBytes = static_cast<uint64_t>(count.samples) * expected.format.blockAlign();
+    expected.format = OutputFormat(count.format.rate, count.channels, options);
+    const uint64_t sampleFrames = ResampledFrames(
+        static_cast<uint64_t>(count.samples), static_cast<uint32_t>(count.format.rate), expected.format.rate);
+    expected.dataBytes = sampleFrames * expected.format.blockAlign();
     return expected;
 }
 
@@ -176,7 +178,7 @@ int CheckOutput(const std::string &inputPath, const std::string &outputPath, con
         why = "Cannot check against input file " + Quoted(inputPath) + ": " + count.problem;
         return CannotTell;
     }
-    const ExpectedOutput expected = Expect(count, options.samples);
+    const ExpectedOutput expected = Expect(count, options);
     if (!expected.failure.empty()) {
         why = "Input file " + Quoted(inputPath) + " cannot be decoded completely: " + expected.failure;
         return Incomplete;
@@ -187,7 +189,7 @@ int CheckOutput(const std::string &inputPath, const std::string &outputPath, con
     if (problem.empty())
         problem = options.tags ? TagsMismatch(input, output, data.end) : TrailingMismatch(output, data.end);
     if (problem.empty())
-        problem = CompareSamples(input, count, output, data.start, expected.format, coverage);
+        problem = CompareSamples(input, count, output, data.start, expected.format, options, coverage);
     if (problem.empty())
         return Complete;
     why = "Output file " + Quoted(outputPath) + " is not complete: " + problem;

@@ -10,8 +10,15 @@ constexpr uint16_t BytesPerSample(SampleFormat format) {
     return format == SampleFormat::Pcm16 ? 2 : format == SampleFormat::Pcm24 ? 3 : 4;
 }
 
+// The sample rates the WAV file may be given.
+inline constexpr uint32_t LowestRate = 8000;
+inline constexpr uint32_t HighestRate = 192000;
+
 // What the command line chooses for the WAV file.
 struct OutputOptions {
     SampleFormat samples = SampleFormat::Pcm16;
-    bool tags = false; // copy the input's tags into the WAV file
+    bool tags = false;     // copy the input's tags into the WAV file
+    uint32_t rate = 0;     // samples per second; 0: the stream's own
+    uint16_t channels = 0; // 1: mono, 2: stereo; 0: as the stream
+    bool dither = true;    // TPDF dither on integer samples that were changed (resampled, mixed)
 };

@@ -3,6 +3,7 @@
 #include "FrameCount.h"
 #include "InputFile.h"
 #include "MpegStream.h"
+#include "SampleChanges.h"
 #include "SampleWriter.h"
 
 #include <algorithm>
@@ -124,10 +125,54 @@ bool Comparison::run(const std::vector<long long> &spots) {
             return true;
     }
 }
+// The whole decode, changed as the options change it (mixed, copied to both channels, resampled, dithered as
+// the decode dithers), compared with the samples in order. A resampled sample depends on the frames around
+// it and the dither on every sample before it, so no part can be compared alone.
+std::string CompareChangedSamples(InputFile &input, const FrameCount &count, InputFile &output,
+                                  uint64_t dataStart, const WavFormat &format, const OutputOptions &options) {
+    MpegStream stream(input);
+    if (!stream.openForDecoding(count.channels))
+        return "its input cannot be decoded again: " + stream.problem();
+    MpegStream::Step step = stream.next();
+    if (step != MpegStream::Step::Frame)
+        return "its input cannot be decoded again: " + stream.problem();
+    SampleChanges changes(static_cast<uint32_t>(stream.format().rate), stream.format().channels, options);
+    if (!changes.ready())
+        return "its input cannot be decoded again: " + changes.problem();
+    SampleWriter writer(format.samples, options.dither && changes.changesValues());
+    std::vector<unsigned char> stored;
+    uint64_t at = 0;
+    const auto matches = [&](const unsigned char *floats, size_t bytes) {
+        const unsigned char *decoded = writer.convert(floats, bytes);
+        stored.resize(writer.convertedBytes());
+        const auto got = output.readAt(static_cast<off_t>(dataStart + at), stored.data(), stored.size());
+        at += stored.size();
+        return got == static_cast<ssize_t>(stored.size()) &&
+               (stored.empty() || std::memcmp(decoded, stored.data(), stored.size()) == 0);
+    };
+    const auto differs = [&] {
+        return "its samples before sample " + std::to_string(at / format.blockAlign()) +
+               " are not the input's decode";
+    };
+    for (; step == MpegStream::Step::Frame; step = stream.next()) {
+        const unsigned char *changed = changes.convert(stream.audio(), stream.audioBytes());
+        if (!matches(changed, changes.convertedBytes()))
+            return differs();
+    }
+    if (step == MpegStream::Step::Failed)
+        return "its input cannot be decoded again: " + stream.problem();
+    const unsigned char *rest = changes.finish();
+    if (!changes.problem().empty())
+        return "its input cannot be decoded again: " + changes.problem();
+    return matches(rest, changes.convertedBytes()) ? std::string() : differs();
+}
+
 } // namespace
 
 std::string CompareSamples(InputFile &input, const FrameCount &count, InputFile &output, uint64_t dataStart,
-                           const WavFormat &format, SampleCoverage coverage) {
+                           const WavFormat &format, const OutputOptions &options, SampleCoverage coverage) {
+    if (SampleChanges(static_cast<uint32_t>(count.format.rate), count.channels, options).changesAnything())
+        return CompareChangedSamples(input, count, output, dataStart, format, options);
     Comparison comparison(input, count, output, dataStart, format);
     if (coverage == SampleCoverage::Spots && comparison.run(SpotFrames(count)))
         return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OutputOptions.h"
 #include "WavHeader.h"
 
 #include <cstdint>
@@ -19,6 +20,7 @@ enum class SampleCoverage {
 // the samples at their place. The count is the input's (CountFrames), whose sample total the WAV file is
 // known to hold. A difference found at a spot is confirmed by comparing the whole decode up to it, so that
 // a spot is never judged wrong for a decoder state that only a decode from the start gives. Returns an
-// empty text when the samples are the decode, otherwise why not.
+// empty text when the samples are the decode, otherwise why not. Samples the options change (mixed, copied to
+// both channels, resampled) are compared whole, whatever the coverage.
 std::string CompareSamples(InputFile &input, const FrameCount &count, InputFile &output, uint64_t dataStart,
-                           const WavFormat &format, SampleCoverage coverage);
+                           const WavFormat &format, const OutputOptions &options, SampleCoverage coverage);

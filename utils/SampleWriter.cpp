@@ -30,10 +30,31 @@ struct Findings {
     uint32_t largest = 0; // the largest magnitude as a float's bits
 };
 
+// No noise: the plain rounding, bit-exact with libmpg123's.
+struct NoDither {
+    static constexpr bool Adds = false;
+};
+
+// TPDF noise in units of the integer step, from -1 to 1: two uniform values of 32 bits each, taken from one
+// 64-bit number of an xorshift* generator, one subtracted from the other.
+struct TpdfDither {
+    static constexpr bool Adds = true;
+    uint64_t state;
+    template <typename Real> Real next() {
+        state ^= state >> 12;
+        state ^= state << 25;
+        state ^= state >> 27;
+        const uint64_t bits = state * 0x2545F4914F6CDD1Du;
+        const auto first = static_cast<int64_t>(bits >> 32);
+        const auto second = static_cast<int64_t>(bits & 0xFFFFFFFFu);
+        return static_cast<Real>(first - second) * static_cast<Real>(1.0 / 4294967296.0);
+    }
+};
+
 // The magnitudes compare as their bit patterns without the sign, which unlike floats the loop can compare on
 // vectors.
-template <int Bytes>
-inline Findings ToInteger(const unsigned char *floats, unsigned char *out, size_t count) {
+template <int Bytes, typename Noise>
+inline Findings ToInteger(const unsigned char *floats, unsigned char *out, size_t count, Noise &noise) {
     using Real = typename Rounding<Bytes>::Real;
     constexpr Real Shift = Rounding<Bytes>::Shift;
     constexpr Real Scale = Bytes == 2 ? 32768 : 8388608;
@@ -44,7 +65,10 @@ inline Findings ToInteger(const unsigned char *floats, unsigned char *out, size_
         float sample = 0;
         std::memcpy(&sample, floats + 4 * i, sizeof sample);
         findings.largest = std::max(findings.largest, std::bit_cast<uint32_t>(sample) & 0x7fffffffu);
-        const Real rounded = (static_cast<Real>(sample) * Scale + Shift) - Shift;
+        Real scaled = static_cast<Real>(sample) * Scale;
+        if constexpr (Noise::Adds)
+            scaled += noise.template next<Real>();
+        const Real rounded = (scaled + Shift) - Shift;
         // In this order a value that is no number (never seen from libmpg123) becomes the lowest, as in
         // libmpg123's own 16-bit output, and counts as clipped.
         const Real limited = std::min(Highest, std::max(Lowest, rounded));
@@ -69,7 +93,8 @@ __attribute__((target_clones("avx2", "default")))
 #endif
 Findings
 ToPcm16(const unsigned char *floats, unsigned char *out, size_t count) {
-    return ToInteger<2>(floats, out, count);
+    NoDither none;
+    return ToInteger<2>(floats, out, count, none);
 }
 } // namespace
 
@@ -82,8 +107,18 @@ const unsigned char *SampleWriter::convert(const unsigned char *floats, size_t b
     convertedBytes_ = count * BytesPerSample(format_);
     if (converted_.size() < convertedBytes_)
         converted_.resize(convertedBytes_);
-    const Findings findings = format_ == SampleFormat::Pcm16 ? ToPcm16(floats, converted_.data(), count)
-                                                             : ToInteger<3>(floats, converted_.data(), count);
+    Findings findings;
+    if (dither_) {
+        TpdfDither noise{noiseState_};
+        findings = format_ == SampleFormat::Pcm16 ? ToInteger<2>(floats, converted_.data(), count, noise)
+                                                  : ToInteger<3>(floats, converted_.data(), count, noise);
+        noiseState_ = noise.state;
+    } else if (format_ == SampleFormat::Pcm16) {
+        findings = ToPcm16(floats, converted_.data(), count);
+    } else {
+        NoDither none;
+        findings = ToInteger<3>(floats, converted_.data(), count, none);
+    }
     clipped_ += findings.clipped;
     peak_ = std::max(peak_, static_cast<double>(std::bit_cast<float>(findings.largest)));
     return converted_.data();

@@ -28,6 +28,10 @@ private slots:
     void checksOutputs();
     void checkAgreesWithDecodes_data();
     void checkAgreesWithDecodes();
+    void writesRatesAndChannels_data();
+    void writesRatesAndChannels();
+    void unchangedSamplesStayExact_data();
+    void unchangedSamplesStayExact();
     void copiesTags_data();
     void copiesTags();
     void survivesLyingTags_data();
@@ -279,6 +283,11 @@ void TestUtilsFormats::reportsClipping_data() {
     QTest::newRow("loud, 24 bits") << "loud-square.mp3" << QStringList{u"--pcm24"_s} << 24;
     QTest::newRow("quiet, 16 bits") << "stereo-44k-cbr128.mp3" << QStringList{u"--tags"_s} << 16;
     QTest::newRow("quiet, 24 bits") << "mono-8k-mpeg25.mp3" << QStringList{u"--pcm24"_s} << 24;
+    // Resampled, a square wave overshoots: peaks between the samples of the input become samples.
+    QTest::newRow("loud, resampled, 16 bits")
+        << "loud-square.mp3" << QStringList{u"--rate"_s, u"48000"_s, u"--no-dither"_s} << 16;
+    QTest::newRow("loud, mixed to mono, 24 bits")
+        << "loud-square.mp3" << QStringList{u"--mono"_s, u"--pcm24"_s, u"--no-dither"_s} << 24;
 }
 
 // The count and the peak against those of the floating-point decode; the line comes after the last progress
@@ -288,7 +297,12 @@ void TestUtilsFormats::reportsClipping() {
     QFETCH(QStringList, options);
     QFETCH(int, bits);
     QTemporaryDir folder;
-    const ProgramRun floatRun = Decode({u"--float"_s}, FixturePath(file), folder.filePath(u"float.wav"_s));
+    // The same samples in floating point: the options but the sample format, the tags and the dither.
+    QStringList floatOptions = options;
+    for (const QString &option : {u"--tags"_s, u"--pcm24"_s, u"--no-dither"_s})
+        floatOptions.removeAll(option);
+    const ProgramRun floatRun =
+        Decode(floatOptions + QStringList{u"--float"_s}, FixturePath(file), folder.filePath(u"float.wav"_s));
     const ProgramRun run = Decode(options, FixturePath(file), folder.filePath(u"out.wav"_s));
     QVERIFY(floatRun.finished && run.finished);
     QCOMPARE(run.exitCode, 0);
@@ -403,7 +417,8 @@ void TestUtilsFormats::checkAgreesWithDecodes_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("option");
     for (const QString &file : FixtureNames()) {
-        for (const QString &option : {u"--pcm24"_s, u"--float"_s, u"--tags"_s})
+        for (const QString &option : {u"--pcm24"_s, u"--float"_s, u"--tags"_s, u"--rate 44100"_s,
+                                      u"--mono --rate 22050 --float"_s, u"--stereo --pcm24 --rate 96000"_s})
             QTest::newRow(qPrintable(file + u" "_s + option)) << file << option;
     }
 }
@@ -415,11 +430,132 @@ void TestUtilsFormats::checkAgreesWithDecodes() {
     QFETCH(QString, option);
     QTemporaryDir folder;
     const QString output = folder.filePath(u"out.wav"_s);
-    const ProgramRun decode = Decode({option}, FixturePath(file), output);
-    const ProgramRun check = RunUtils({option, u"--check"_s, FixturePath(file), output});
+    const QStringList options = option.split(u' ');
+    const ProgramRun decode = Decode(options, FixturePath(file), output);
+    const ProgramRun check = RunUtils(options + QStringList{u"--check"_s, FixturePath(file), output});
     QVERIFY(decode.finished && check.finished);
     QCOMPARE(check.exitCode, decode.exitCode == 0 ? 0 : 1);
     QVERIFY(!check.standardError.contains("Frame#"));
+}
+
+void TestUtilsFormats::writesRatesAndChannels_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<QString>("channels"); // the option, or empty for the input's channels
+    QTest::addColumn<QString>("format");   // the option, or empty for 16 bits
+    const QList<std::tuple<QString, int, QString, QString>> rows{
+        {u"mono-8k-mpeg25.mp3"_s, 192000, u"--stereo"_s, u"--float"_s},
+        {u"mono-8k-mpeg25.mp3"_s, 11025, QString(), u"--pcm24"_s},
+        {u"stereo-48k-abr-tagged.mp3"_s, 8000, u"--mono"_s, QString()},
+        {u"stereo-48k-abr-tagged.mp3"_s, 44100, QString(), u"--float"_s},
+        {u"stereo-44k-cbr128.mp3"_s, 48000, u"--mono"_s, u"--pcm24"_s},
+        {u"stereo-44k-cbr128.mp3"_s, 192000, u"--stereo"_s, QString()},
+        {u"mono-22k-vbr.mp3"_s, 44100, u"--stereo"_s, QString()},
+        {u"mono-22k-vbr.mp3"_s, 8000, u"--mono"_s, u"--float"_s},
+        {u"mono-then-stereo-joined.mp3"_s, 32000, u"--mono"_s, QString()},
+        {u"short-5ms.mp3"_s, 192000, QString(), u"--pcm24"_s},
+    };
+    for (const auto &[file, rate, channels, format] : rows)
+        QTest::addRow("%s to %d Hz %s %s", qPrintable(file), rate, qPrintable(channels), qPrintable(format))
+            << file << rate << channels << format;
+}
+
+// What sox reads from the output: the chosen rate, channels and sample format, and the exact length, the
+// default decode's sample count (mpg123's) times the ratio of the rates, rounded to the nearest (halves up).
+// The check takes the output for complete with the same options and for incomplete with another rate or
+// channel count.
+void TestUtilsFormats::writesRatesAndChannels() {
+    QFETCH(QString, file);
+    QFETCH(int, rate);
+    QFETCH(QString, channels);
+    QFETCH(QString, format);
+    const QString sox = QStandardPaths::findExecutable(u"sox"_s);
+    if (sox.isEmpty())
+        QSKIP("sox is not installed");
+    QTemporaryDir folder;
+    const QString output = folder.filePath(u"out.wav"_s);
+    QStringList options{u"--rate"_s, QString::number(rate)};
+    if (!channels.isEmpty())
+        options << channels;
+    if (!format.isEmpty())
+        options << format;
+    const ProgramRun run = Decode(options, FixturePath(file), output);
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(Decode({}, FixturePath(file), folder.filePath(u"plain.wav"_s)).exitCode, 0);
+    const WavFile input = ReadWav(folder.filePath(u"plain.wav"_s));
+    const qint64 samples = input.sampleFrames(); // the default decode, mpg123's samples
+    const qint64 expected = (2 * samples * rate + input.rate) / (2 * qint64(input.rate));
+    const auto soxSays = [&](const QString &what) {
+        return RunProgram(sox, {u"--i"_s, what, output}).standardOutput.trimmed();
+    };
+    QCOMPARE(soxSays(u"-s"_s).toLongLong(), expected);
+    QCOMPARE(soxSays(u"-r"_s).toInt(), rate);
+    QCOMPARE(soxSays(u"-c"_s).toInt(), channels == u"--mono"_s     ? 1
+                                       : channels == u"--stereo"_s ? 2
+                                                                   : input.channels);
+    QCOMPARE(soxSays(u"-e"_s), format == u"--float"_s ? "Floating Point PCM" : "Signed Integer PCM");
+    QCOMPARE(soxSays(u"-b"_s).toInt(), format == u"--float"_s ? 32 : format == u"--pcm24"_s ? 24 : 16);
+
+    const auto check = [&](const QStringList &checkOptions) {
+        return RunUtils(checkOptions + QStringList{u"--check"_s, FixturePath(file), output}).exitCode;
+    };
+    QCOMPARE(check(options), 0);
+    QStringList otherRate = options;
+    otherRate[1] = QString::number(rate == 44100 ? 48000 : 44100);
+    QCOMPARE(check(otherRate), 1);
+    const int outChannels = soxSays(u"-c"_s).toInt();
+    QStringList otherChannels = options;
+    otherChannels.removeAll(channels);
+    otherChannels << (outChannels == 1 ? u"--stereo"_s : u"--mono"_s);
+    QCOMPARE(check(otherChannels), 1);
+}
+
+void TestUtilsFormats::unchangedSamplesStayExact_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("twice"); // a mono input on both channels
+    QTest::newRow("its own rate") << u"stereo-44k-cbr128.mp3"_s << QStringList{u"--rate"_s, u"44100"_s}
+                                  << false;
+    QTest::newRow("its own rate, 8 kHz, 24 bits")
+        << u"mono-8k-mpeg25.mp3"_s << QStringList{u"--rate"_s, u"8000"_s, u"--pcm24"_s} << false;
+    QTest::newRow("stereo as stereo")
+        << u"stereo-48k-abr-tagged.mp3"_s << QStringList{u"--stereo"_s} << false;
+    QTest::newRow("mono as mono") << u"mono-22k-vbr.mp3"_s << QStringList{u"--mono"_s} << false;
+    QTest::newRow("without dither") << u"stereo-44k-cbr128.mp3"_s << QStringList{u"--no-dither"_s} << false;
+    QTest::newRow("mono on both channels") << u"mono-22k-vbr.mp3"_s << QStringList{u"--stereo"_s} << true;
+    QTest::newRow("mono on both channels, its own rate")
+        << u"mono-8k-mpeg25.mp3"_s << QStringList{u"--stereo"_s, u"--rate"_s, u"8000"_s} << true;
+}
+
+// Options that change no sample value leave the samples byte for byte as mpg123 decodes them, without dither
+// (24 bits: the 16-bit reference is their top two bytes, as nothing was added below); a mono input on both
+// channels of a stereo file is each of its samples twice.
+void TestUtilsFormats::unchangedSamplesStayExact() {
+    QFETCH(QString, file);
+    QFETCH(QStringList, options);
+    QFETCH(bool, twice);
+    QTemporaryDir folder;
+    const ProgramRun run = Decode(options, FixturePath(file), folder.filePath(u"out.wav"_s));
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    QByteArray samples = ReadWav(folder.filePath(u"out.wav"_s)).samples;
+    if (options.contains(u"--pcm24"_s)) {
+        const ProgramRun floatRun = Decode({u"--float"_s}, FixturePath(file), folder.filePath(u"f.wav"_s));
+        QCOMPARE(floatRun.exitCode, 0);
+        QVERIFY(samples ==
+                AsIntegers(Floats(ReadChunks(folder.filePath(u"f.wav"_s)).data.value("data")), 24));
+        return;
+    }
+    if (twice) {
+        QByteArray once;
+        for (qsizetype at = 0; at + 4 <= samples.size(); at += 4) {
+            QCOMPARE(samples.mid(at, 2), samples.mid(at + 2, 2));
+            once += samples.mid(at, 2);
+        }
+        samples = once;
+    }
+    QCOMPARE(Sha256Hex(samples), ReferenceDecodeOf(file).sha256);
 }
 
 void TestUtilsFormats::copiesTags_data() {
@@ -599,8 +735,9 @@ void TestUtilsFormats::answersOptionLines_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QByteArray>("standardOutput");
-    QTest::newRow("capabilities") << QStringList{u"--capabilities"_s} << 0
-                                  << QByteArray("pcm24\nfloat\ntags\ncheck\nfull\ncheck-list\n");
+    QTest::newRow("capabilities")
+        << QStringList{u"--capabilities"_s} << 0
+        << QByteArray("pcm24\nfloat\ntags\ncheck\nfull\ncheck-list\nrate\nmono\nstereo\nno-dither\n");
     QTest::newRow("capabilities with more") << QStringList{u"--capabilities"_s, u"x"_s} << 1 << QByteArray();
     QTest::newRow("two sample formats")
         << QStringList{u"--pcm24"_s, u"--float"_s, u"--decode"_s, u"a.mp3"_s, u"b.wav"_s} << 1
@@ -611,6 +748,16 @@ void TestUtilsFormats::answersOptionLines_data() {
     QTest::newRow("check without paths") << QStringList{u"--float"_s, u"--check"_s} << 2 << QByteArray();
     QTest::newRow("check with one path too many")
         << QStringList{u"--check"_s, u"a.mp3"_s, u"b.wav"_s, u"c.wav"_s} << 2 << QByteArray();
+    for (const QString &rate : {u"7999"_s, u"192001"_s, u"44.1k"_s, u"+44100"_s, u""_s, u"--decode"_s})
+        QTest::newRow(qPrintable(u"rate '"_s + rate + u"'"_s))
+            << QStringList{u"--rate"_s, rate, u"--decode"_s, u"a.mp3"_s, u"b.wav"_s} << 1 << QByteArray();
+    QTest::newRow("two rates") << QStringList{u"--rate"_s,  u"8000"_s,  u"--rate"_s, u"8000"_s,
+                                              u"--check"_s, u"a.mp3"_s, u"b.wav"_s}
+                               << 2 << QByteArray();
+    QTest::newRow("mono and stereo") << QStringList{u"--mono"_s, u"--stereo"_s, u"--decode"_s, u"a.mp3"_s,
+                                                    u"b.wav"_s}
+                                     << 1 << QByteArray();
+    QTest::newRow("rate without a value") << QStringList{u"--rate"_s} << 1 << QByteArray();
     QTest::newRow("unknown option before check")
         << QStringList{u"--pcm32"_s, u"--check"_s, u"a.mp3"_s, u"b.wav"_s} << 2 << QByteArray();
 }
