@@ -6,6 +6,7 @@ const char UsageText[] =
     "usage: utils --decode INPUT OUTPUT\n"
     "       utils [--pcm24 | --float] [--tags] --decode INPUT OUTPUT\n"
     "       utils [--pcm24 | --float] [--tags] --check INPUT OUTPUT\n"
+    "       utils --measure INPUT...\n"
     "       utils --capabilities\n"
     "\n"
     "Decodes the MPEG audio file INPUT (MP3, also MP2 and MP1) into OUTPUT, a WAV file,\n"
@@ -27,14 +28,27 @@ const char UsageText[] =
     "                          (--tags is accepted and ignored); exit code 0: it is, 1: it is not\n"
     "                          (one line on standard error says why), 2: a usage error or an\n"
     "                          unreadable INPUT\n"
+    "  --measure INPUT...      decode each INPUT without writing audio and measure its loudness\n"
+    "                          (EBU R128, ITU-R BS.1770-4) and read the ReplayGain figures of its\n"
+    "                          tags (ID3v2 TXXX and RVA2, APEv2); prints on standard output, per\n"
+    "                          INPUT numbered N from 1, and with several inputs their album last:\n"
+    "                            loudness N integrated=LUFS range=LU sample-peak=dBFS\n"
+    "                              true-peak=dBTP max-momentary=LUFS max-short-term=LUFS\n"
+    "                            replaygain N source=id3v2|rva2|ape|none track-gain=dB\n"
+    "                              track-peak=dBFS album-gain=dB album-peak=dBFS\n"
+    "                            loudness album integrated=... (the same figures, joint)\n"
+    "                          each on one line, numbers with two decimals, -inf for silence,\n"
+    "                          none for a figure the tags lack; \"loudness N failed\" for an\n"
+    "                          input that cannot be measured. Progress and problems go to\n"
+    "                          standard error; exit code 0: every input measured whole\n"
     "  --capabilities          list the options above this decoder has, one per line:\n"
-    "                          pcm24, float, tags, check\n"
+    "                          pcm24, float, tags, check, measure\n"
     "  -h, --help              show this text\n"
     "\n"
     "Exit code of --decode 0: the whole input was decoded and OUTPUT completely written;\n"
     "anything else: a problem, described on standard error.\n";
 
-const char CapabilitiesText[] = "pcm24\nfloat\ntags\ncheck\n";
+const char CapabilitiesText[] = "pcm24\nfloat\ntags\ncheck\nmeasure\n";
 
 namespace {
 bool IsSampleFormatOption(std::string_view word) {
@@ -55,6 +69,12 @@ CommandLine ParseCommandLine(int argc, const char *const argv[]) {
                 first == "--capabilities" ? CommandLine::Action::Capabilities : CommandLine::Action::Help;
         else
             line.problem = "too many arguments";
+        return line;
+    }
+    if (first == "--measure") {
+        line.inputs.assign(argv + 2, argv + argc);
+        line.action = line.inputs.empty() ? CommandLine::Action::UsageError : CommandLine::Action::Measure;
+        line.problem = line.inputs.empty() ? "--measure needs at least one input path" : "";
         return line;
     }
     for (int i = 1; i < argc && !line.check && std::string_view(argv[i]) != "--decode"; ++i)

@@ -3,23 +3,26 @@
 #include "OutputOptions.h"
 
 #include <string>
+#include <vector>
 
 // What the command line asks for:
 //   [--pcm24 | --float] [--tags] --decode INPUT OUTPUT   decode (without options exactly as LAME's decode
 //   mode)
 //   [--pcm24 | --float] [--tags] --check INPUT OUTPUT    tell whether OUTPUT is the complete decode of INPUT
+//   --measure INPUT...                                   measure the loudness of the inputs, writing no audio
 //   --capabilities                                       list what this decoder can do beyond LAME's
 //   -h | --help
 // The options come in any order before --decode or --check; each path is one argument taken literally (even
 // when it begins with "-"). Anything else is a usage error.
 struct CommandLine {
-    enum class Action { Decode, Check, Capabilities, Help, UsageError };
+    enum class Action { Decode, Check, Measure, Capabilities, Help, UsageError };
     Action action = Action::UsageError;
     OutputOptions options;
     std::string input;
     std::string output;
-    std::string problem; // what is wrong with a rejected command line
-    bool check = false;  // --check was asked for, whose usage errors have an exit code of their own
+    std::vector<std::string> inputs; // of --measure
+    std::string problem;             // what is wrong with a rejected command line
+    bool check = false; // --check was asked for, whose usage errors have an exit code of their own
 };
 
 CommandLine ParseCommandLine(int argc, const char *const argv[]);
