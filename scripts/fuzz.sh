@@ -30,7 +30,6 @@ declare -A max_len=(
     [handover]=4096
     [utils]=16384
     [id3]=4096
-    [replaygain]=4096
 )
 
 echo "== fuzz build"
