@@ -10,7 +10,7 @@ run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev libxcb1-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    libmpg123-dev libsoxr-dev
+    libmpg123-dev libsoxr-dev libebur128-dev
     fp-utils libchm1 libchm-dev
 )
 

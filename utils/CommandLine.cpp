@@ -8,6 +8,7 @@ const char UsageText[] =
     "       utils [OPTIONS] --decode INPUT OUTPUT\n"
     "       utils [OPTIONS] [--full] --check INPUT OUTPUT\n"
     "       utils [OPTIONS] [--full] --check-list\n"
+    "       utils --measure INPUT...\n"
     "       utils --capabilities\n"
     "\n"
     "Decodes the MPEG audio file INPUT (MP3, also MP2 and MP1) into OUTPUT, a WAV file,\n"
@@ -48,9 +49,22 @@ const char UsageText[] =
     "                          each path ended by a NUL byte) until it ends, answering each pair\n"
     "                          at once with a line on standard output: --check's exit code, a\n"
     "                          space and the reason (empty for 0)\n"
+    "  --measure INPUT...      decode each INPUT without writing audio and measure its loudness\n"
+    "                          (EBU R128, ITU-R BS.1770-4) and read the ReplayGain figures of its\n"
+    "                          tags (ID3v2 TXXX and RVA2, APEv2); prints on standard output, per\n"
+    "                          INPUT numbered N from 1, and with several inputs their album last:\n"
+    "                            loudness N integrated=LUFS range=LU sample-peak=dBFS\n"
+    "                              true-peak=dBTP max-momentary=LUFS max-short-term=LUFS\n"
+    "                            replaygain N source=id3v2|rva2|ape|none track-gain=dB\n"
+    "                              track-peak=dBFS album-gain=dB album-peak=dBFS\n"
+    "                            loudness album integrated=... (the same figures, joint)\n"
+    "                          each on one line, numbers with two decimals, -inf for silence,\n"
+    "                          none for a figure the tags lack; \"loudness N failed\" for an\n"
+    "                          input that cannot be measured. Progress and problems go to\n"
+    "                          standard error; exit code 0: every input measured whole\n"
     "  --capabilities          list the options above this decoder has, one per line:\n"
     "                          pcm24, float, tags, check, full, check-list, rate, mono, stereo,\n"
-    "                          no-dither\n"
+    "                          no-dither, measure\n"
     "  -h, --help              show this text\n"
     "\n"
     "The options come in any order before --decode, --check or --check-list.\n"
@@ -58,7 +72,7 @@ const char UsageText[] =
     "anything else: a problem, described on standard error.\n";
 
 const char CapabilitiesText[] =
-    "pcm24\nfloat\ntags\ncheck\nfull\ncheck-list\nrate\nmono\nstereo\nno-dither\n";
+    "pcm24\nfloat\ntags\ncheck\nfull\ncheck-list\nrate\nmono\nstereo\nno-dither\nmeasure\n";
 
 namespace {
 bool IsSampleFormatOption(std::string_view word) {
@@ -88,6 +102,12 @@ CommandLine ParseCommandLine(int argc, const char *const argv[]) {
                 first == "--capabilities" ? CommandLine::Action::Capabilities : CommandLine::Action::Help;
         else
             line.problem = "too many arguments";
+        return line;
+    }
+    if (first == "--measure") {
+        line.inputs.assign(argv + 2, argv + argc);
+        line.action = line.inputs.empty() ? CommandLine::Action::UsageError : CommandLine::Action::Measure;
+        line.problem = line.inputs.empty() ? "--measure needs at least one input path" : "";
         return line;
     }
     for (int i = 1; i < argc && !line.check && std::string_view(argv[i]) != "--decode"; ++i)

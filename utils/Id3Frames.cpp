@@ -345,51 +345,74 @@ Id3v2Place FindId3v2(InputFile &input, long long position) {
     return {position, bytes};
 }
 
-TagFields ReadId3v2Fields(InputFile &input, const Id3v2Place &tag) {
-    TagFields fields;
+void ReadId3v2Frames(InputFile &input, const Id3v2Place &tag,
+                     const std::function<bool(std::string_view)> &wanted,
+                     const std::function<bool(std::string_view, std::string_view)> &take) {
     unsigned char header[HeaderBytes];
     if (tag.bytes == 0 ||
         input.readAt(tag.position, header, sizeof header) != static_cast<ssize_t>(sizeof header))
-        return fields;
+        return;
     const int version = header[3];
     const unsigned flags = header[5];
     const bool unsynchronised = (flags & 0x80) != 0;
     if (version == 2 && (flags & 0x40) != 0)
-        return fields; // a compression that was never defined
+        return; // a compression that was never defined
     const long long bodyEnd = tag.position + static_cast<long long>(HeaderBytes) + Syncsafe(header + 6);
     TagReader reader(input, tag.position + static_cast<long long>(HeaderBytes), bodyEnd,
                      unsynchronised && version < 4);
     if (version >= 3 && (flags & 0x40) != 0) {
         unsigned char size[4];
         if (!reader.read(size, sizeof size))
-            return fields;
+            return;
         // Version 2.3 counts the bytes after the size, version 2.4 the size too.
         const long long rest = version == 3 ? BigEndian(size, 4) : Syncsafe(size) - 4;
         if (rest < 0 || rest > reader.left() || !reader.skip(static_cast<size_t>(rest)))
-            return fields;
+            return;
     }
     FrameHead head;
     std::vector<unsigned char> data;
     while (ReadFrameHead(reader, version, head)) {
-        std::string *field = FieldOf(fields, head.id);
-        const bool wanted = field != nullptr && field->empty() && head.size <= MostFrameBytes;
-        if (!wanted) {
+        if (!wanted(head.id) || head.size > MostFrameBytes) {
             if (!reader.skip(head.size))
-                break;
+                return;
             continue;
         }
         data.resize(head.size);
         if (!reader.read(data.data(), data.size()))
-            break;
-        if (!Unpack(data, version, head.flags, unsynchronised))
-            continue;
-        const std::string_view bytes(reinterpret_cast<const char *>(data.data()), data.size());
-        const bool isComment = head.id == "COMM" || head.id == "COM";
+            return;
+        if (Unpack(data, version, head.flags, unsynchronised) &&
+            !take(head.id, std::string_view(reinterpret_cast<const char *>(data.data()), data.size())))
+            return;
+    }
+}
+
+TagFields ReadId3v2Fields(InputFile &input, const Id3v2Place &tag) {
+    TagFields fields;
+    const auto wanted = [&](std::string_view id) {
+        const std::string *field = FieldOf(fields, id);
+        return field != nullptr && field->empty();
+    };
+    ReadId3v2Frames(input, tag, wanted, [&](std::string_view id, std::string_view bytes) {
+        std::string *field = FieldOf(fields, id);
+        const bool isComment = id == "COMM" || id == "COM";
         *field = isComment ? CommentFrame(bytes) : TextFrame(bytes);
         if (field == &fields.genre)
             *field = GenreName(*field);
-    }
+        return true;
+    });
     return fields;
+}
+
+UserText ReadUserTextFrame(std::string_view data) {
+    if (data.empty() || data[0] > Utf8)
+        return {};
+    const auto encoding = static_cast<unsigned char>(data[0]);
+    data.remove_prefix(1);
+    const auto [descriptionEnd, valueStart] = StringEnd(data, encoding);
+    UserText text{Decode(data.substr(0, descriptionEnd), encoding), {}};
+    data.remove_prefix(valueStart);
+    text.value = Decode(data.substr(0, StringEnd(data, encoding).first), encoding);
+    return text;
 }
 
 TagFields ReadId3v1Fields(InputFile &input) {

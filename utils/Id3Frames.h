@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 class InputFile;
 
@@ -29,6 +31,21 @@ Id3v2Place FindId3v2(InputFile &input, long long position);
 // the fields need (pictures) are passed over unread, and compressed or encrypted frames are skipped. A tag
 // whose sizes lie ends where its frames stop making sense.
 TagFields ReadId3v2Fields(InputFile &input, const Id3v2Place &tag);
+
+// Walks the frames of an ID3v2 tag as ReadId3v2Fields does, handing each frame that wanted(id) asks for to
+// take(id, data), its data as stored once unsynchronisation and the frame's own extra bytes are undone;
+// take returns false to end the walk. Frames over 64 KiB, compressed or encrypted are passed over.
+void ReadId3v2Frames(InputFile &input, const Id3v2Place &tag,
+                     const std::function<bool(std::string_view)> &wanted,
+                     const std::function<bool(std::string_view, std::string_view)> &take);
+
+// A user-defined text frame (TXXX, TXX): its description and its first value, in UTF-8.
+struct UserText {
+    std::string description;
+    std::string value;
+};
+
+UserText ReadUserTextFrame(std::string_view data);
 
 // The fields of the ID3v1 tag (version 1.0 or 1.1, in Latin-1) in the last 128 bytes of the input.
 TagFields ReadId3v1Fields(InputFile &input);

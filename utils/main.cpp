@@ -3,6 +3,7 @@
 #include "ConsoleOutput.h"
 #include "DecodeConsole.h"
 #include "DecodeJob.h"
+#include "MeasureJob.h"
 #include "OutputCheck.h"
 
 #include <csignal>
@@ -36,6 +37,10 @@ int main(int argc, char *argv[]) {
     if (mpg123_init() != MPG123_OK) {
         console.message("utils: the MPEG decoder library cannot be initialised");
         return line.check ? CheckCannotTell : 1;
+    }
+    if (line.action == CommandLine::Action::Measure) {
+        ConsoleOutput out(STDOUT_FILENO);
+        return MeasureFiles(line.inputs, console, out);
     }
     const SampleCoverage coverage = line.full ? SampleCoverage::Whole : SampleCoverage::Spots;
     if (line.action == CommandLine::Action::CheckList)
