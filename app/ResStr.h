@@ -210,10 +210,9 @@ inline constexpr TUiText SampleRateLabel = QT_TRANSLATE_NOOP("ResStr", "Sample &
 inline constexpr TUiText AsTheMp3 = QT_TRANSLATE_NOOP("ResStr", "As the MP3");
 inline constexpr TUiText SampleRateHz = QT_TRANSLATE_NOOP("ResStr", "%1 Hz");
 inline constexpr TUiText ChannelsLabel = QT_TRANSLATE_NOOP("ResStr", "Ch&annels:");
-inline constexpr TUiText ChannelsMono = QT_TRANSLATE_NOOP("ResStr", "Mono (left and right mixed)");
-inline constexpr TUiText ChannelsStereo = QT_TRANSLATE_NOOP("ResStr", "Stereo (a mono MP3 on both channels)");
-inline constexpr TUiText Dither =
-    QT_TRANSLATE_NOOP("ResStr", "D&ither resampled or mixed samples (recommended)");
+inline constexpr TUiText ChannelsMono = QT_TRANSLATE_NOOP("ResStr", "Mono (one channel)");
+inline constexpr TUiText ChannelsStereo = QT_TRANSLATE_NOOP("ResStr", "Stereo (two channels)");
+inline constexpr TUiText Dither = QT_TRANSLATE_NOOP("ResStr", "D&ither resampled or mixed sound");
 // Help menu.
 inline constexpr TUiText HelpContents = QT_TRANSLATE_NOOP("ResStr", "Contents...");
 inline constexpr TUiText HelpFaq = QT_TRANSLATE_NOOP("ResStr", "Frequently Asked Questions (FAQ)");
