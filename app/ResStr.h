@@ -71,6 +71,8 @@ inline constexpr TUiText NamesWithLineBreak = QT_TRANSLATE_NOOP(
     "ResStr",
     "%1 files were not added, the first of them \"%2\": their names hold line breaks, which the saved list "
     "cannot keep.");
+inline constexpr TUiText OneFileTakenOff = QT_TRANSLATE_NOOP("ResStr", "One file taken off the list");
+inline constexpr TUiText FilesTakenOff = QT_TRANSLATE_NOOP("ResStr", "%1 files taken off the list");
 inline constexpr TUiText EntryDecodingNow = QT_TRANSLATE_NOOP("ResStr", "Being decoded now.");
 
 // Decoding batch.
@@ -113,7 +115,9 @@ inline constexpr TUiText StopQuestion = QT_TRANSLATE_NOOP(
 inline constexpr TUiText QuestionCaption = QT_TRANSLATE_NOOP("ResStr", "Question");
 inline constexpr TUiText StopNow = QT_TRANSLATE_NOOP("ResStr", "&Stop now");
 inline constexpr TUiText WhenDone = QT_TRANSLATE_NOOP("ResStr", "&When done");
-inline constexpr TUiText StopCancel = QT_TRANSLATE_NOOP("ResStr", "&Cancel");
+// The stop and close questions' answer that lets the batch run: in words that cannot be read as stopping.
+inline constexpr TUiText GoOnDecoding = QT_TRANSLATE_NOOP("ResStr", "&Go on decoding");
+inline constexpr TUiText StopAndExit = QT_TRANSLATE_NOOP("ResStr", "Stop and e&xit");
 inline constexpr TUiText AbortAndExit =
     QT_TRANSLATE_NOOP("ResStr", "Would you want to abort decoding and exit?");
 inline constexpr TUiText WarningCaption = QT_TRANSLATE_NOOP("ResStr", "Warning");
@@ -184,12 +188,12 @@ inline constexpr TUiText NoKeepFoldersFolder = QT_TRANSLATE_NOOP(
     "ResStr",
     "Please type or browse the folder whose sub-folders are kept, or clear \"Keep the folders below\".");
 inline constexpr TUiText WavFormatLabel = QT_TRANSLATE_NOOP("ResStr", "&WAV sample format:");
-inline constexpr TUiText WavFormat16 = QT_TRANSLATE_NOOP("ResStr", "16-bit (as today)");
+inline constexpr TUiText WavFormat16 = QT_TRANSLATE_NOOP("ResStr", "16-bit");
 inline constexpr TUiText WavFormat24 = QT_TRANSLATE_NOOP("ResStr", "24-bit");
 inline constexpr TUiText WavFormatFloat = QT_TRANSLATE_NOOP("ResStr", "32-bit floating point (never clips)");
 inline constexpr TUiText CopyTags = QT_TRANSLATE_NOOP("ResStr", "Copy &tags into the WAV files");
 inline constexpr TUiText IfWavExistsLabel = QT_TRANSLATE_NOOP("ResStr", "When a WAV file already e&xists:");
-inline constexpr TUiText IfWavExistsAsk = QT_TRANSLATE_NOOP("ResStr", "Ask (as today)");
+inline constexpr TUiText IfWavExistsAsk = QT_TRANSLATE_NOOP("ResStr", "Ask each time");
 inline constexpr TUiText IfWavExistsSkip = QT_TRANSLATE_NOOP("ResStr", "Skip it if it is complete");
 inline constexpr TUiText IfWavExistsReplace = QT_TRANSLATE_NOOP("ResStr", "Replace it");
 // Help menu.

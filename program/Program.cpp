@@ -38,6 +38,8 @@ void TProgram::ConnectIntents() {
         window_->ShowRemoveOutcome(queue_->RemoveSelected(rows, batch_->FilesBeingDecoded()));
     });
     QObject::connect(window, &TFormMain::clearRequested, window, [this] { queue_->ClearList(); });
+    QObject::connect(window, &TFormMain::undoRemovalRequested, window,
+                     [this] { window_->ShowRestoredRows(queue_->UndoRemoval()); });
     QObject::connect(window, &TFormMain::optionsAccepted, window, [this](const TSettings &edited) {
         settings_ = edited;
         SaveSettings(settings_);

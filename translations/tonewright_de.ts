@@ -262,6 +262,16 @@ Programm ab. Als Paket installiert, legt es die Einstellungen in $XDG_CONFIG_HOM
     </message>
     <message>
         <location line="+4"/>
+        <source>One file taken off the list</source>
+        <translation>Eine Datei aus der Liste genommen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 files taken off the list</source>
+        <translation>%1 Dateien aus der Liste genommen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Being decoded now.</source>
         <translation>Wird gerade dekodiert.</translation>
     </message>
@@ -404,12 +414,27 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>&amp;Nach der aktuellen Datei</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
+        <location line="+2"/>
+        <source>&amp;Go on decoding</source>
+        <translation>&amp;Weiter dekodieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Stop and e&amp;xit</source>
+        <translation>Anhalten und b&amp;eenden</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>16-bit</source>
+        <translation>16 Bit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ask each time</source>
+        <translation>Jedes Mal fragen</translation>
+    </message>
+    <message>
+        <location line="-74"/>
         <source>Would you want to abort decoding and exit?</source>
         <translation>Möchten Sie das Dekodieren abbrechen und das Programm beenden?</translation>
     </message>
@@ -614,12 +639,7 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>&amp;WAV-Sampleformat:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>16-bit (as today)</source>
-        <translation>16 Bit (wie bisher)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>24-bit</source>
         <translation>24 Bit</translation>
     </message>
@@ -639,12 +659,7 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>Wenn die WAV-Datei bereits &amp;existiert:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ask (as today)</source>
-        <translation>Nachfragen (wie bisher)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Skip it if it is complete</source>
         <translation>Überspringen, wenn vollständig</translation>
     </message>
@@ -777,7 +792,7 @@ Möchten Sie sie wirklich überschreiben?</translation>
 <context>
     <name>TFormLog</name>
     <message>
-        <location filename="../ui/TFormLog.cpp" line="+47"/>
+        <location filename="../ui/TFormLog.ui" line="+37"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -796,8 +811,8 @@ Möchten Sie sie wirklich überschreiben?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="+102"/>
-        <location line="+34"/>
+        <location filename="../ui/TFormMain.cpp" line="+104"/>
+        <location line="+36"/>
         <source>&amp;Add</source>
         <translation>&amp;Hinzufügen</translation>
     </message>
@@ -808,8 +823,8 @@ Möchten Sie sie wirklich überschreiben?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-32"/>
-        <location line="+29"/>
+        <location filename="../ui/TFormMain.cpp" line="-34"/>
+        <location line="+31"/>
         <source>&amp;Remove</source>
         <translation>&amp;Entfernen</translation>
     </message>
@@ -820,8 +835,8 @@ Möchten Sie sie wirklich überschreiben?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-26"/>
-        <location line="+31"/>
+        <location filename="../ui/TFormMain.cpp" line="-28"/>
+        <location line="+33"/>
         <source>&amp;Clear</source>
         <translation>&amp;Leeren</translation>
     </message>
@@ -832,8 +847,8 @@ Möchten Sie sie wirklich überschreiben?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-29"/>
-        <location line="+32"/>
+        <location filename="../ui/TFormMain.cpp" line="-31"/>
+        <location line="+34"/>
         <source>&amp;Options</source>
         <translation>&amp;Optionen</translation>
     </message>
@@ -858,12 +873,23 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>Zu dekodierende Dateien</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+9"/>
+        <location filename="../ui/TFormMain.cpp" line="-32"/>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Put the removed files back in the list (Ctrl+Z)</source>
+        <translation>Die entfernten Dateien wieder in die Liste aufnehmen (Strg+Z)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Remaining time:</source>
         <translation>Restzeit:</translation>
     </message>
@@ -884,7 +910,7 @@ Möchten Sie sie wirklich überschreiben?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-30"/>
+        <location filename="../ui/TFormMain.cpp" line="+2"/>
         <source>&amp;Decode</source>
         <translation>&amp;Dekodieren</translation>
     </message>

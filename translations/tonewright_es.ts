@@ -259,6 +259,16 @@ al programa. Instalado como paquete, guarda la configuración en $XDG_CONFIG_HOM
     </message>
     <message>
         <location line="+4"/>
+        <source>One file taken off the list</source>
+        <translation>Un archivo quitado de la lista</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 files taken off the list</source>
+        <translation>%1 archivos quitados de la lista</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Being decoded now.</source>
         <translation>Se está decodificando en este momento.</translation>
     </message>
@@ -401,12 +411,27 @@ Are you sure overwrite it?</source>
         <translation>Cuando &amp;termine</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Cancelar</translation>
+        <location line="+2"/>
+        <source>&amp;Go on decoding</source>
+        <translation>&amp;Seguir decodificando</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Stop and e&amp;xit</source>
+        <translation>Detener y sa&amp;lir</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>16-bit</source>
+        <translation>16 bits</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ask each time</source>
+        <translation>Preguntar cada vez</translation>
+    </message>
+    <message>
+        <location line="-74"/>
         <source>Would you want to abort decoding and exit?</source>
         <translation>¿Desea interrumpir la decodificación y salir?</translation>
     </message>
@@ -611,12 +636,7 @@ Are you sure overwrite it?</source>
         <translation>&amp;Formato de muestra WAV:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>16-bit (as today)</source>
-        <translation>16 bits (como hasta ahora)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>24-bit</source>
         <translation>24 bits</translation>
     </message>
@@ -636,12 +656,7 @@ Are you sure overwrite it?</source>
         <translation>Si un archivo WAV ya e&amp;xiste:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ask (as today)</source>
-        <translation>Preguntar (como hasta ahora)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Skip it if it is complete</source>
         <translation>Omitirlo si está completo</translation>
     </message>
@@ -774,7 +789,7 @@ Are you sure overwrite it?</source>
 <context>
     <name>TFormLog</name>
     <message>
-        <location filename="../ui/TFormLog.cpp" line="+47"/>
+        <location filename="../ui/TFormLog.ui" line="+37"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
@@ -793,8 +808,8 @@ Are you sure overwrite it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="+102"/>
-        <location line="+34"/>
+        <location filename="../ui/TFormMain.cpp" line="+104"/>
+        <location line="+36"/>
         <source>&amp;Add</source>
         <translation>&amp;Añadir</translation>
     </message>
@@ -805,8 +820,8 @@ Are you sure overwrite it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-32"/>
-        <location line="+29"/>
+        <location filename="../ui/TFormMain.cpp" line="-34"/>
+        <location line="+31"/>
         <source>&amp;Remove</source>
         <translation>&amp;Quitar</translation>
     </message>
@@ -817,8 +832,8 @@ Are you sure overwrite it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-26"/>
-        <location line="+31"/>
+        <location filename="../ui/TFormMain.cpp" line="-28"/>
+        <location line="+33"/>
         <source>&amp;Clear</source>
         <translation>&amp;Vaciar</translation>
     </message>
@@ -829,8 +844,8 @@ Are you sure overwrite it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-29"/>
-        <location line="+32"/>
+        <location filename="../ui/TFormMain.cpp" line="-31"/>
+        <location line="+34"/>
         <source>&amp;Options</source>
         <translation>&amp;Opciones</translation>
     </message>
@@ -855,12 +870,23 @@ Are you sure overwrite it?</source>
         <translation>Archivos por decodificar</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+9"/>
+        <location filename="../ui/TFormMain.cpp" line="-32"/>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Put the removed files back in the list (Ctrl+Z)</source>
+        <translation>Volver a poner los archivos quitados en la lista (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Remaining time:</source>
         <translation>Tiempo restante:</translation>
     </message>
@@ -881,7 +907,7 @@ Are you sure overwrite it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-30"/>
+        <location filename="../ui/TFormMain.cpp" line="+2"/>
         <source>&amp;Decode</source>
         <translation>&amp;Decodificar</translation>
     </message>

@@ -262,6 +262,16 @@ $XDG_STATE_HOME/tonewright/ (~/.local/state/tonewright/).
     </message>
     <message>
         <location line="+4"/>
+        <source>One file taken off the list</source>
+        <translation>Un fichier retiré de la liste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 files taken off the list</source>
+        <translation>%1 fichiers retirés de la liste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Being decoded now.</source>
         <translation>En cours de décodage.</translation>
     </message>
@@ -404,12 +414,27 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>À la &amp;fin du fichier</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>&amp;Cancel</source>
-        <translation>A&amp;nnuler</translation>
+        <location line="+2"/>
+        <source>&amp;Go on decoding</source>
+        <translation>&amp;Poursuivre le décodage</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Stop and e&amp;xit</source>
+        <translation>Arrêter et &amp;quitter</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>16-bit</source>
+        <translation>16 bits</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ask each time</source>
+        <translation>Demander à chaque fois</translation>
+    </message>
+    <message>
+        <location line="-74"/>
         <source>Would you want to abort decoding and exit?</source>
         <translation>Voulez-vous interrompre le décodage et quitter&#x202f;?</translation>
     </message>
@@ -614,12 +639,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>Format des échantillons &amp;WAV&#xa0;:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>16-bit (as today)</source>
-        <translation>16&#xa0;bits (comme jusqu&apos;à présent)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>24-bit</source>
         <translation>24&#xa0;bits</translation>
     </message>
@@ -639,12 +659,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>Si un fichier WAV e&amp;xiste déjà&#xa0;:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ask (as today)</source>
-        <translation>Demander (comme jusqu&apos;à présent)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Skip it if it is complete</source>
         <translation>L&apos;ignorer s&apos;il est complet</translation>
     </message>
@@ -777,7 +792,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
 <context>
     <name>TFormLog</name>
     <message>
-        <location filename="../ui/TFormLog.cpp" line="+47"/>
+        <location filename="../ui/TFormLog.ui" line="+37"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -796,8 +811,8 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="+102"/>
-        <location line="+34"/>
+        <location filename="../ui/TFormMain.cpp" line="+104"/>
+        <location line="+36"/>
         <source>&amp;Add</source>
         <translation>&amp;Ajouter</translation>
     </message>
@@ -808,8 +823,8 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-32"/>
-        <location line="+29"/>
+        <location filename="../ui/TFormMain.cpp" line="-34"/>
+        <location line="+31"/>
         <source>&amp;Remove</source>
         <translation>&amp;Retirer</translation>
     </message>
@@ -820,8 +835,8 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-26"/>
-        <location line="+31"/>
+        <location filename="../ui/TFormMain.cpp" line="-28"/>
+        <location line="+33"/>
         <source>&amp;Clear</source>
         <translation>&amp;Vider</translation>
     </message>
@@ -832,8 +847,8 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-29"/>
-        <location line="+32"/>
+        <location filename="../ui/TFormMain.cpp" line="-31"/>
+        <location line="+34"/>
         <source>&amp;Options</source>
         <translation>&amp;Options</translation>
     </message>
@@ -858,12 +873,23 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>Fichiers à décoder</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+9"/>
+        <location filename="../ui/TFormMain.cpp" line="-32"/>
+        <source>Undo</source>
+        <translation>Annuler la suppression</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Put the removed files back in the list (Ctrl+Z)</source>
+        <translation>Remettre les fichiers retirés dans la liste (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Remaining time:</source>
         <translation>Temps restant&#xa0;:</translation>
     </message>
@@ -884,7 +910,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-30"/>
+        <location filename="../ui/TFormMain.cpp" line="+2"/>
         <source>&amp;Decode</source>
         <translation>&amp;Décoder</translation>
     </message>
