@@ -149,9 +149,16 @@ inline constexpr TUiText OneFailed = QT_TRANSLATE_NOOP(
 inline constexpr TUiText ManyFailed = QT_TRANSLATE_NOOP(
     "ResStr", "%1 files couldn't be decoded,probably wrong format or using with other application.");
 inline constexpr TUiText StoppedAfter = QT_TRANSLATE_NOOP("ResStr", "Stopped after %1 of %2 files in %3");
-// The status line after a batch: its summary line and the counts the log gives on further lines.
-inline constexpr TUiText SummaryFailed = QT_TRANSLATE_NOOP("ResStr", "%1 (%2 failed)");
-inline constexpr TUiText SummaryStopped = QT_TRANSLATE_NOOP("ResStr", "%1 (%2 decoded, %3 failed)");
+// The status line and the notification after a batch: its summary line and, in brackets, the counts the log
+// gives on further lines.
+inline constexpr TUiText SummaryCounts = QT_TRANSLATE_NOOP("ResStr", "%1 (%2)");
+inline constexpr TUiText CountSeparator = QT_TRANSLATE_NOOP("ResStr", ", ");
+inline constexpr TUiText CountDecoded = QT_TRANSLATE_NOOP("ResStr", "%1 decoded");
+inline constexpr TUiText CountClipped = QT_TRANSLATE_NOOP("ResStr", "%1 clipped");
+inline constexpr TUiText CountSkipped = QT_TRANSLATE_NOOP("ResStr", "%1 skipped");
+inline constexpr TUiText CountFailed = QT_TRANSLATE_NOOP("ResStr", "%1 failed");
+// The log asked for from the menu before any batch wrote one.
+inline constexpr TUiText NoLogYet = QT_TRANSLATE_NOOP("ResStr", "No batch has written a log yet.");
 // The summary of the last batch, then what is left to decode.
 inline constexpr TUiText SummaryAndLeft = QT_TRANSLATE_NOOP("ResStr", "%1. %2");
 // Output folders that cannot take the WAV files: what is wrong, then what to do.

@@ -424,7 +424,42 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>Anhalten und b&amp;eenden</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+34"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 decoded</source>
+        <translation>%1 dekodiert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 clipped</source>
+        <translation>%1 übersteuert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 skipped</source>
+        <translation>%1 übersprungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 failed</source>
+        <translation>%1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No batch has written a log yet.</source>
+        <translation>Bisher hat noch kein Durchlauf ein Protokoll geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>16-bit</source>
         <translation>16 Bit</translation>
     </message>
@@ -434,7 +469,7 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>Jedes Mal fragen</translation>
     </message>
     <message>
-        <location line="-74"/>
+        <location line="-81"/>
         <source>Would you want to abort decoding and exit?</source>
         <translation>Möchten Sie das Dekodieren abbrechen und das Programm beenden?</translation>
     </message>
@@ -544,17 +579,7 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>Nach %1 von %2 Dateien in %3 angehalten</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1 (%2 failed)</source>
-        <translation>%1 (%2 fehlgeschlagen)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 (%2 decoded, %3 failed)</source>
-        <translation>%1 (%2 dekodiert, %3 fehlgeschlagen)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
     </message>
@@ -812,7 +837,7 @@ Möchten Sie sie wirklich überschreiben?</translation>
     <message>
         <location line="+1"/>
         <location filename="../ui/TFormMain.cpp" line="+104"/>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>&amp;Add</source>
         <translation>&amp;Hinzufügen</translation>
     </message>
@@ -823,8 +848,8 @@ Möchten Sie sie wirklich überschreiben?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-34"/>
-        <location line="+31"/>
+        <location filename="../ui/TFormMain.cpp" line="-36"/>
+        <location line="+33"/>
         <source>&amp;Remove</source>
         <translation>&amp;Entfernen</translation>
     </message>
@@ -835,8 +860,8 @@ Möchten Sie sie wirklich überschreiben?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-28"/>
-        <location line="+33"/>
+        <location filename="../ui/TFormMain.cpp" line="-30"/>
+        <location line="+35"/>
         <source>&amp;Clear</source>
         <translation>&amp;Leeren</translation>
     </message>
@@ -847,8 +872,8 @@ Möchten Sie sie wirklich überschreiben?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-31"/>
-        <location line="+34"/>
+        <location filename="../ui/TFormMain.cpp" line="-33"/>
+        <location line="+36"/>
         <source>&amp;Options</source>
         <translation>&amp;Optionen</translation>
     </message>
@@ -879,7 +904,7 @@ Möchten Sie sie wirklich überschreiben?</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../ui/TFormMain.cpp" line="-32"/>
+        <location filename="../ui/TFormMain.cpp" line="-34"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
@@ -910,7 +935,7 @@ Möchten Sie sie wirklich überschreiben?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="+2"/>
+        <location filename="../ui/TFormMain.cpp" line="+4"/>
         <source>&amp;Decode</source>
         <translation>&amp;Dekodieren</translation>
     </message>
@@ -932,7 +957,13 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>In den Systemabschnitt minimieren</translation>
     </message>
     <message>
-        <location filename="../ui/TFormMain.cpp" line="+31"/>
+        <location filename="../ui/TFormMain.cpp" line="-4"/>
+        <location line="+34"/>
+        <source>Show &amp;log</source>
+        <translation>Protokoll an&amp;zeigen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Stay on &amp;top</source>
         <translation>Immer im &amp;Vordergrund</translation>
     </message>

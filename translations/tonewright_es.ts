@@ -421,7 +421,42 @@ Are you sure overwrite it?</source>
         <translation>Detener y sa&amp;lir</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+34"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 decoded</source>
+        <translation>decodificados: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 clipped</source>
+        <translation>con recorte: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 skipped</source>
+        <translation>omitidos: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 failed</source>
+        <translation>fallidos: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No batch has written a log yet.</source>
+        <translation>Ningún lote ha escrito todavía un registro.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>16-bit</source>
         <translation>16 bits</translation>
     </message>
@@ -431,7 +466,7 @@ Are you sure overwrite it?</source>
         <translation>Preguntar cada vez</translation>
     </message>
     <message>
-        <location line="-74"/>
+        <location line="-81"/>
         <source>Would you want to abort decoding and exit?</source>
         <translation>¿Desea interrumpir la decodificación y salir?</translation>
     </message>
@@ -541,17 +576,7 @@ Are you sure overwrite it?</source>
         <translation>Se detuvo tras %1 de %2 archivos en %3</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1 (%2 failed)</source>
-        <translation>%1 (%2 fallidos)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 (%2 decoded, %3 failed)</source>
-        <translation>%1 (%2 decodificados, %3 fallidos)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
     </message>
@@ -809,7 +834,7 @@ Are you sure overwrite it?</source>
     <message>
         <location line="+1"/>
         <location filename="../ui/TFormMain.cpp" line="+104"/>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>&amp;Add</source>
         <translation>&amp;Añadir</translation>
     </message>
@@ -820,8 +845,8 @@ Are you sure overwrite it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-34"/>
-        <location line="+31"/>
+        <location filename="../ui/TFormMain.cpp" line="-36"/>
+        <location line="+33"/>
         <source>&amp;Remove</source>
         <translation>&amp;Quitar</translation>
     </message>
@@ -832,8 +857,8 @@ Are you sure overwrite it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-28"/>
-        <location line="+33"/>
+        <location filename="../ui/TFormMain.cpp" line="-30"/>
+        <location line="+35"/>
         <source>&amp;Clear</source>
         <translation>&amp;Vaciar</translation>
     </message>
@@ -844,8 +869,8 @@ Are you sure overwrite it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-31"/>
-        <location line="+34"/>
+        <location filename="../ui/TFormMain.cpp" line="-33"/>
+        <location line="+36"/>
         <source>&amp;Options</source>
         <translation>&amp;Opciones</translation>
     </message>
@@ -876,7 +901,7 @@ Are you sure overwrite it?</source>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../ui/TFormMain.cpp" line="-32"/>
+        <location filename="../ui/TFormMain.cpp" line="-34"/>
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
@@ -907,7 +932,7 @@ Are you sure overwrite it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="+2"/>
+        <location filename="../ui/TFormMain.cpp" line="+4"/>
         <source>&amp;Decode</source>
         <translation>&amp;Decodificar</translation>
     </message>
@@ -929,7 +954,13 @@ Are you sure overwrite it?</source>
         <translation>Enviar a la bandeja del sistema</translation>
     </message>
     <message>
-        <location filename="../ui/TFormMain.cpp" line="+31"/>
+        <location filename="../ui/TFormMain.cpp" line="-4"/>
+        <location line="+34"/>
+        <source>Show &amp;log</source>
+        <translation>Mostrar el &amp;registro</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Stay on &amp;top</source>
         <translation>Siempre &amp;encima</translation>
     </message>

@@ -424,9 +424,44 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>Arrêter et &amp;quitter</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+34"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 decoded</source>
+        <translation>décodés : %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 clipped</source>
+        <translation>écrêtés : %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 skipped</source>
+        <translation>ignorés : %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 failed</source>
+        <translation>en échec : %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No batch has written a log yet.</source>
+        <translation>Aucun traitement n’a encore écrit de journal.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>16-bit</source>
-        <translation>16 bits</translation>
+        <translation>16&#xa0;bits</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -434,7 +469,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>Demander à chaque fois</translation>
     </message>
     <message>
-        <location line="-74"/>
+        <location line="-81"/>
         <source>Would you want to abort decoding and exit?</source>
         <translation>Voulez-vous interrompre le décodage et quitter&#x202f;?</translation>
     </message>
@@ -544,17 +579,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>Arrêté après %1 fichiers sur %2 en %3</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1 (%2 failed)</source>
-        <translation>%1 (échecs&#xa0;: %2)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 (%2 decoded, %3 failed)</source>
-        <translation>%1 (décodés&#xa0;: %2, échecs&#xa0;: %3)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
     </message>
@@ -812,7 +837,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     <message>
         <location line="+1"/>
         <location filename="../ui/TFormMain.cpp" line="+104"/>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>&amp;Add</source>
         <translation>&amp;Ajouter</translation>
     </message>
@@ -823,8 +848,8 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-34"/>
-        <location line="+31"/>
+        <location filename="../ui/TFormMain.cpp" line="-36"/>
+        <location line="+33"/>
         <source>&amp;Remove</source>
         <translation>&amp;Retirer</translation>
     </message>
@@ -835,8 +860,8 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-28"/>
-        <location line="+33"/>
+        <location filename="../ui/TFormMain.cpp" line="-30"/>
+        <location line="+35"/>
         <source>&amp;Clear</source>
         <translation>&amp;Vider</translation>
     </message>
@@ -847,8 +872,8 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-31"/>
-        <location line="+34"/>
+        <location filename="../ui/TFormMain.cpp" line="-33"/>
+        <location line="+36"/>
         <source>&amp;Options</source>
         <translation>&amp;Options</translation>
     </message>
@@ -879,7 +904,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location filename="../ui/TFormMain.cpp" line="-32"/>
+        <location filename="../ui/TFormMain.cpp" line="-34"/>
         <source>Undo</source>
         <translation>Annuler la suppression</translation>
     </message>
@@ -910,7 +935,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="+2"/>
+        <location filename="../ui/TFormMain.cpp" line="+4"/>
         <source>&amp;Decode</source>
         <translation>&amp;Décoder</translation>
     </message>
@@ -932,7 +957,13 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>Réduire dans la zone de notification</translation>
     </message>
     <message>
-        <location filename="../ui/TFormMain.cpp" line="+31"/>
+        <location filename="../ui/TFormMain.cpp" line="-4"/>
+        <location line="+34"/>
+        <source>Show &amp;log</source>
+        <translation>Afficher le &amp;journal</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Stay on &amp;top</source>
         <translation>&amp;Toujours au premier plan</translation>
     </message>

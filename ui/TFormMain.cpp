@@ -112,6 +112,8 @@ void TFormMain::CreateActions() {
                                  QKeySequence(), &TFormMain::ActionOptionsExecute);
     ActionUndoRemove = CreateAction("ActionUndoRemove", "Edit", QT_TRANSLATE_NOOP("TFormMain", "Undo"),
                                     QKeySequence(Qt::CTRL | Qt::Key_Z), &TFormMain::ActionUndoRemoveExecute);
+    ActionShowLog = CreateAction("ActionShowLog", "File", QT_TRANSLATE_NOOP("TFormMain", "Show &log"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_L), &TFormMain::ActionShowLogExecute);
     ActionDecode = CreateAction("ActionDecode", "Actions", QT_TRANSLATE_NOOP("TFormMain", "&Decode"),
                                 QKeySequence(Qt::CTRL | Qt::Key_D), &TFormMain::ActionDecodeExecute);
     ActionCancel = CreateAction("ActionCancel", "Actions", QT_TRANSLATE_NOOP("TFormMain", "&Cancel"),
@@ -144,6 +146,8 @@ void TFormMain::CreateMenus() {
     PopupMenu1->addSeparator();
     addItem("mnuOptions", QT_TRANSLATE_NOOP("TFormMain", "&Options"), QKeySequence(),
             ClickOf(ActionOptions, &TFormMain::ActionOptionsExecute));
+    addItem("mnuShowLog", QT_TRANSLATE_NOOP("TFormMain", "Show &log"), ActionShowLog->shortcut(),
+            ClickOf(ActionShowLog, &TFormMain::ActionShowLogExecute));
     PopupMenu1->addSeparator();
     mnuStayontop = addItem("mnuStayontop", QT_TRANSLATE_NOOP("TFormMain", "Stay on &top"), QKeySequence(),
                            GuardedSlot(this, &TFormMain::mnuStayontopClick));
@@ -336,6 +340,10 @@ void TFormMain::ActionClearListExecute() {
 
 void TFormMain::ActionUndoRemoveExecute() {
     emit undoRemovalRequested();
+}
+
+void TFormMain::ActionShowLogExecute() {
+    emit showLogRequested();
 }
 
 void TFormMain::OfferUndo(int count) {

@@ -101,6 +101,7 @@ signals:
     void removeRequested(const QList<int> &rows);
     void clearRequested();
     void undoRemovalRequested();
+    void showLogRequested();
     void optionsAccepted(const TSettings &settings);
     void stayOnTopToggled(bool on);
     void exitWhenDoneToggled(bool on);
@@ -136,6 +137,7 @@ private:
     void ActionRemoveExecute();
     void ActionClearListExecute();
     void ActionUndoRemoveExecute();
+    void ActionShowLogExecute();
     // Offers for a few seconds, in the status line, to take back a removal of count entries.
     void OfferUndo(int count);
     void WithdrawUndoOffer();
@@ -166,6 +168,7 @@ private:
     QAction *ActionRemove = nullptr;
     QAction *ActionClearList = nullptr;
     QAction *ActionUndoRemove = nullptr;
+    QAction *ActionShowLog = nullptr;
     QAction *ActionOptions = nullptr;
     QAction *ActionDecode = nullptr;
     QAction *ActionCancel = nullptr;

@@ -1,5 +1,6 @@
 # What a first-time user meets, each by keys typed into the window that has the focus: a queue emptied by
-# Alt+C (the Clear button) comes back with Ctrl+Z, and the saved list follows.
+# Alt+C (the Clear button) comes back with Ctrl+Z, and the saved list follows; Ctrl+L shows the log also
+# when no batch has failed (here: before any batch).
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/desktop.sh"
 
@@ -22,5 +23,9 @@ wait_list_is 30 "${files[@]}"
 press_in "$main_title" ctrl+z
 sleep 1
 list_is "${files[@]}"
+
+# The log opens from the window at any time; Esc closes it.
+press_in "$main_title" ctrl+l
+answer '^Tonewright Log$' Escape
 
 close_program

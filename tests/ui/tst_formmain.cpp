@@ -298,9 +298,9 @@ private slots:
         for (QAction *item : fixture.control<QMenu>("PopupMenu1")->actions()) {
             items << (item->isSeparator() ? QStringLiteral("-") : item->text());
         }
-        const QStringList expected{
-            u"&Remove\tDel"_s, u"-"_s, u"&Add\tCtrl+O"_s, u"&Clear\tCtrl+Del"_s, u"-"_s,
-            u"&Options"_s,     u"-"_s, u"Stay on &top"_s};
+        const QStringList expected{u"&Remove\tDel"_s,      u"-"_s, u"&Add\tCtrl+O"_s,
+                                   u"&Clear\tCtrl+Del"_s,  u"-"_s, u"&Options"_s,
+                                   u"Show &log\tCtrl+L"_s, u"-"_s, u"Stay on &top"_s};
         QCOMPARE(items, expected);
         QVERIFY(fixture.control<QAction>("mnuStayontop")->isCheckable());
     }
