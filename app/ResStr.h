@@ -45,6 +45,14 @@ inline constexpr TUiText HandOverNotStarted = QT_TRANSLATE_NOOP(
     "ResStr",
     "Tonewright is running already: it added the files of this start to its queue, but no batch started "
     "(one is ending, a dialog is open, or starting asks a question first).");
+inline constexpr TUiText HandOverShown =
+    QT_TRANSLATE_NOOP("ResStr", "Tonewright is running already: its window is shown now.");
+inline constexpr TUiText HandOverShownDecoding = QT_TRANSLATE_NOOP(
+    "ResStr", "Tonewright is running already: its window is shown now, and it is decoding its queue.");
+inline constexpr TUiText HandOverShownNotStarted = QT_TRANSLATE_NOOP(
+    "ResStr",
+    "Tonewright is running already: its window is shown now, but no batch started (one is ending, a "
+    "dialog is open, or starting asks a question first).");
 inline constexpr TUiText HandOverTooLarge = QT_TRANSLATE_NOOP(
     "ResStr",
     "The files of this start (on the command line and the clipboard) are too many to hand to the running "
@@ -211,7 +219,7 @@ inline constexpr TUiText SiteOnTheWeb = QT_TRANSLATE_NOOP("ResStr", "%1 on the w
 inline constexpr TUiText HelpAbout = QT_TRANSLATE_NOOP("ResStr", "About...");
 
 // Tray menu.
-inline constexpr TUiText TrayShowWindow = QT_TRANSLATE_NOOP("ResStr", "&ShowWindow");
+inline constexpr TUiText TrayShowWindow = QT_TRANSLATE_NOOP("ResStr", "&Show");
 inline constexpr TUiText TrayExit = QT_TRANSLATE_NOOP("ResStr", "&Exit");
 
 // Log window, file list, folder browser.

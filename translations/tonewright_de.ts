@@ -206,6 +206,21 @@ Programm ab. Als Paket installiert, legt es die Einstellungen in $XDG_CONFIG_HOM
         <translation>Tonewright läuft bereits: Es hat die Dateien dieses Aufrufs in seine Warteschlange aufgenommen, aber keine Stapelverarbeitung gestartet (eine wird gerade beendet, ein Dialog ist geöffnet, oder der Start stellt zuerst eine Frage).</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Tonewright is running already: its window is shown now.</source>
+        <translation>Tonewright läuft bereits: Sein Fenster wird jetzt angezeigt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tonewright is running already: its window is shown now, and it is decoding its queue.</source>
+        <translation>Tonewright läuft bereits: Sein Fenster wird jetzt angezeigt, und es dekodiert seine Warteschlange.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tonewright is running already: its window is shown now, but no batch started (one is ending, a dialog is open, or starting asks a question first).</source>
+        <translation>Tonewright läuft bereits: Sein Fenster wird jetzt angezeigt, aber keine Stapelverarbeitung wurde gestartet (eine wird gerade beendet, ein Dialog ist geöffnet, oder der Start stellt zuerst eine Frage).</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>The files of this start (on the command line and the clipboard) are too many to hand to the running Tonewright. Nothing was queued.</source>
         <translation>Dieser Aufruf enthält zu viele Dateien (auf der Befehlszeile und in der Zwischenablage), um sie an das laufende Tonewright zu übergeben. Es wurde nichts in die Warteschlange gestellt.</translation>
@@ -469,7 +484,12 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>Jedes Mal fragen</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="+11"/>
+        <source>&amp;Show</source>
+        <translation>&amp;Anzeigen</translation>
+    </message>
+    <message>
+        <location line="-92"/>
         <source>Would you want to abort decoding and exit?</source>
         <translation>Möchten Sie das Dekodieren abbrechen und das Programm beenden?</translation>
     </message>
@@ -719,12 +739,7 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>Über …</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>&amp;ShowWindow</source>
-        <translation>&amp;Fenster anzeigen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>&amp;Exit</source>
         <translation>&amp;Beenden</translation>
     </message>

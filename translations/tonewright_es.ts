@@ -203,6 +203,21 @@ al programa. Instalado como paquete, guarda la configuración en $XDG_CONFIG_HOM
         <translation>Tonewright ya está abierto: ha añadido los archivos de esta ejecución a su cola, pero no se ha iniciado ningún lote (uno está terminando, hay un diálogo abierto o para iniciarlo hay que responder antes a una pregunta).</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Tonewright is running already: its window is shown now.</source>
+        <translation>Tonewright ya está abierto: ahora se muestra su ventana.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tonewright is running already: its window is shown now, and it is decoding its queue.</source>
+        <translation>Tonewright ya está abierto: ahora se muestra su ventana y está decodificando su cola.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tonewright is running already: its window is shown now, but no batch started (one is ending, a dialog is open, or starting asks a question first).</source>
+        <translation>Tonewright ya está abierto: ahora se muestra su ventana, pero no se ha iniciado ningún lote (uno está terminando, hay un diálogo abierto o para iniciarlo hay que responder antes a una pregunta).</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>The files of this start (on the command line and the clipboard) are too many to hand to the running Tonewright. Nothing was queued.</source>
         <translation>Los archivos de esta ejecución (en la línea de órdenes y en el portapapeles) son demasiados para entregarlos al Tonewright abierto. No se añadió nada a la cola.</translation>
@@ -466,7 +481,12 @@ Are you sure overwrite it?</source>
         <translation>Preguntar cada vez</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="+11"/>
+        <source>&amp;Show</source>
+        <translation>&amp;Mostrar</translation>
+    </message>
+    <message>
+        <location line="-92"/>
         <source>Would you want to abort decoding and exit?</source>
         <translation>¿Desea interrumpir la decodificación y salir?</translation>
     </message>
@@ -716,12 +736,7 @@ Are you sure overwrite it?</source>
         <translation>Acerca de...</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>&amp;ShowWindow</source>
-        <translation>&amp;Mostrar la ventana</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>&amp;Exit</source>
         <translation>&amp;Salir</translation>
     </message>

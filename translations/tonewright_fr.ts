@@ -206,6 +206,21 @@ $XDG_STATE_HOME/tonewright/ (~/.local/state/tonewright/).
         <translation>Tonewright est déjà en cours d&apos;exécution&#xa0;: il a ajouté les fichiers de ce lancement à sa file d&apos;attente, mais aucun traitement n&apos;a démarré (un traitement se termine, une boîte de dialogue est ouverte, ou le démarrage pose d&apos;abord une question).</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Tonewright is running already: its window is shown now.</source>
+        <translation>Tonewright est déjà en cours d’exécution : sa fenêtre est maintenant affichée.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tonewright is running already: its window is shown now, and it is decoding its queue.</source>
+        <translation>Tonewright est déjà en cours d’exécution : sa fenêtre est maintenant affichée, et il décode sa file d’attente.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tonewright is running already: its window is shown now, but no batch started (one is ending, a dialog is open, or starting asks a question first).</source>
+        <translation>Tonewright est déjà en cours d’exécution : sa fenêtre est maintenant affichée, mais aucun traitement n’a démarré (un traitement se termine, une boîte de dialogue est ouverte, ou le démarrage pose d’abord une question).</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>The files of this start (on the command line and the clipboard) are too many to hand to the running Tonewright. Nothing was queued.</source>
         <translation>Les fichiers de ce lancement (sur la ligne de commande et dans le presse-papiers) sont trop nombreux pour être transmis au Tonewright en cours d&apos;exécution. Rien n&apos;a été ajouté à la file d&apos;attente.</translation>
@@ -436,22 +451,22 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     <message>
         <location line="+1"/>
         <source>%1 decoded</source>
-        <translation>décodés : %1</translation>
+        <translation>décodés&#x202f;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 clipped</source>
-        <translation>écrêtés : %1</translation>
+        <translation>écrêtés&#x202f;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 skipped</source>
-        <translation>ignorés : %1</translation>
+        <translation>ignorés&#x202f;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 failed</source>
-        <translation>en échec : %1</translation>
+        <translation>en échec&#x202f;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -469,7 +484,12 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>Demander à chaque fois</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="+11"/>
+        <source>&amp;Show</source>
+        <translation>A&amp;fficher</translation>
+    </message>
+    <message>
+        <location line="-92"/>
         <source>Would you want to abort decoding and exit?</source>
         <translation>Voulez-vous interrompre le décodage et quitter&#x202f;?</translation>
     </message>
@@ -719,12 +739,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>À propos…</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>&amp;ShowWindow</source>
-        <translation>&amp;Afficher la fenêtre</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>&amp;Exit</source>
         <translation>&amp;Quitter</translation>
     </message>
