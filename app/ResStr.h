@@ -45,6 +45,14 @@ inline constexpr TUiText HandOverNotStarted = QT_TRANSLATE_NOOP(
     "ResStr",
     "Tonewright is running already: it added the files of this start to its queue, but no batch started "
     "(one is ending, a dialog is open, or starting asks a question first).");
+inline constexpr TUiText HandOverShown =
+    QT_TRANSLATE_NOOP("ResStr", "Tonewright is running already: its window is shown now.");
+inline constexpr TUiText HandOverShownDecoding = QT_TRANSLATE_NOOP(
+    "ResStr", "Tonewright is running already: its window is shown now, and it is decoding its queue.");
+inline constexpr TUiText HandOverShownNotStarted = QT_TRANSLATE_NOOP(
+    "ResStr",
+    "Tonewright is running already: its window is shown now, but no batch started (one is ending, a "
+    "dialog is open, or starting asks a question first).");
 inline constexpr TUiText HandOverTooLarge = QT_TRANSLATE_NOOP(
     "ResStr",
     "The files of this start (on the command line and the clipboard) are too many to hand to the running "
@@ -71,6 +79,8 @@ inline constexpr TUiText NamesWithLineBreak = QT_TRANSLATE_NOOP(
     "ResStr",
     "%1 files were not added, the first of them \"%2\": their names hold line breaks, which the saved list "
     "cannot keep.");
+inline constexpr TUiText OneFileTakenOff = QT_TRANSLATE_NOOP("ResStr", "One file taken off the list");
+inline constexpr TUiText FilesTakenOff = QT_TRANSLATE_NOOP("ResStr", "%1 files taken off the list");
 inline constexpr TUiText EntryDecodingNow = QT_TRANSLATE_NOOP("ResStr", "Being decoded now.");
 
 // Decoding batch.
@@ -113,7 +123,9 @@ inline constexpr TUiText StopQuestion = QT_TRANSLATE_NOOP(
 inline constexpr TUiText QuestionCaption = QT_TRANSLATE_NOOP("ResStr", "Question");
 inline constexpr TUiText StopNow = QT_TRANSLATE_NOOP("ResStr", "&Stop now");
 inline constexpr TUiText WhenDone = QT_TRANSLATE_NOOP("ResStr", "&When done");
-inline constexpr TUiText StopCancel = QT_TRANSLATE_NOOP("ResStr", "&Cancel");
+// The stop and close questions' answer that lets the batch run: in words that cannot be read as stopping.
+inline constexpr TUiText GoOnDecoding = QT_TRANSLATE_NOOP("ResStr", "&Go on decoding");
+inline constexpr TUiText StopAndExit = QT_TRANSLATE_NOOP("ResStr", "Stop and e&xit");
 inline constexpr TUiText AbortAndExit =
     QT_TRANSLATE_NOOP("ResStr", "Would you want to abort decoding and exit?");
 inline constexpr TUiText WarningCaption = QT_TRANSLATE_NOOP("ResStr", "Warning");
@@ -145,9 +157,16 @@ inline constexpr TUiText OneFailed = QT_TRANSLATE_NOOP(
 inline constexpr TUiText ManyFailed = QT_TRANSLATE_NOOP(
     "ResStr", "%1 files couldn't be decoded,probably wrong format or using with other application.");
 inline constexpr TUiText StoppedAfter = QT_TRANSLATE_NOOP("ResStr", "Stopped after %1 of %2 files in %3");
-// The status line after a batch: its summary line and the counts the log gives on further lines.
-inline constexpr TUiText SummaryFailed = QT_TRANSLATE_NOOP("ResStr", "%1 (%2 failed)");
-inline constexpr TUiText SummaryStopped = QT_TRANSLATE_NOOP("ResStr", "%1 (%2 decoded, %3 failed)");
+// The status line and the notification after a batch: its summary line and, in brackets, the counts the log
+// gives on further lines.
+inline constexpr TUiText SummaryCounts = QT_TRANSLATE_NOOP("ResStr", "%1 (%2)");
+inline constexpr TUiText CountSeparator = QT_TRANSLATE_NOOP("ResStr", ", ");
+inline constexpr TUiText CountDecoded = QT_TRANSLATE_NOOP("ResStr", "%1 decoded");
+inline constexpr TUiText CountClipped = QT_TRANSLATE_NOOP("ResStr", "%1 clipped");
+inline constexpr TUiText CountSkipped = QT_TRANSLATE_NOOP("ResStr", "%1 skipped");
+inline constexpr TUiText CountFailed = QT_TRANSLATE_NOOP("ResStr", "%1 failed");
+// The log asked for from the menu before any batch wrote one.
+inline constexpr TUiText NoLogYet = QT_TRANSLATE_NOOP("ResStr", "No batch has written a log yet.");
 // The summary of the last batch, then what is left to decode.
 inline constexpr TUiText SummaryAndLeft = QT_TRANSLATE_NOOP("ResStr", "%1. %2");
 // Output folders that cannot take the WAV files: what is wrong, then what to do.
@@ -184,12 +203,12 @@ inline constexpr TUiText NoKeepFoldersFolder = QT_TRANSLATE_NOOP(
     "ResStr",
     "Please type or browse the folder whose sub-folders are kept, or clear \"Keep the folders below\".");
 inline constexpr TUiText WavFormatLabel = QT_TRANSLATE_NOOP("ResStr", "&WAV sample format:");
-inline constexpr TUiText WavFormat16 = QT_TRANSLATE_NOOP("ResStr", "16-bit (as today)");
+inline constexpr TUiText WavFormat16 = QT_TRANSLATE_NOOP("ResStr", "16-bit");
 inline constexpr TUiText WavFormat24 = QT_TRANSLATE_NOOP("ResStr", "24-bit");
 inline constexpr TUiText WavFormatFloat = QT_TRANSLATE_NOOP("ResStr", "32-bit floating point (never clips)");
 inline constexpr TUiText CopyTags = QT_TRANSLATE_NOOP("ResStr", "Copy &tags into the WAV files");
 inline constexpr TUiText IfWavExistsLabel = QT_TRANSLATE_NOOP("ResStr", "When a WAV file already e&xists:");
-inline constexpr TUiText IfWavExistsAsk = QT_TRANSLATE_NOOP("ResStr", "Ask (as today)");
+inline constexpr TUiText IfWavExistsAsk = QT_TRANSLATE_NOOP("ResStr", "Ask each time");
 inline constexpr TUiText IfWavExistsSkip = QT_TRANSLATE_NOOP("ResStr", "Skip it if it is complete");
 inline constexpr TUiText IfWavExistsReplace = QT_TRANSLATE_NOOP("ResStr", "Replace it");
 // Help menu.
@@ -200,7 +219,7 @@ inline constexpr TUiText SiteOnTheWeb = QT_TRANSLATE_NOOP("ResStr", "%1 on the w
 inline constexpr TUiText HelpAbout = QT_TRANSLATE_NOOP("ResStr", "About...");
 
 // Tray menu.
-inline constexpr TUiText TrayShowWindow = QT_TRANSLATE_NOOP("ResStr", "&ShowWindow");
+inline constexpr TUiText TrayShowWindow = QT_TRANSLATE_NOOP("ResStr", "&Show");
 inline constexpr TUiText TrayExit = QT_TRANSLATE_NOOP("ResStr", "&Exit");
 
 // Log window, file list, folder browser.

@@ -3,6 +3,7 @@
 #include "app/ResStr.h"
 #include "app/Settings.h"
 #include "decode/BatchDecisions.h"
+#include "decode/BatchSummaryText.h"
 #include "decode/DecoderRun.h"
 #include "decode/IBatchView.h"
 #include "decode/OutputKeys.h"
@@ -171,23 +172,19 @@ QString TBatch::AppendSummary() {
     }
     run_.SummaryLine = static_cast<int>(run_.LogLines.size());
     run_.LogLines.append(summary);
-    QString outcome = summary;
     if (run_.FilesFailed == 1) {
         run_.LogLines.append(ResStr::OneFailed);
     } else if (run_.FilesFailed > 1) {
         run_.LogLines.append(ResStr::ManyFailed.arg(run_.FilesFailed));
     }
-    if (run_.FilesFailed > 0) {
-        outcome += u'\n' + run_.LogLines.last();
-    }
+    const QString failedLine = run_.FilesFailed > 0 ? run_.LogLines.last() : QString();
     AppendLibraryCounts();
-    if (run_.Stopped) {
-        view_.ShowBatchSummary(
-            ResStr::SummaryStopped.arg(summary).arg(run_.FilesDecoded).arg(run_.FilesFailed));
-    } else if (run_.FilesFailed > 0) {
-        view_.ShowBatchSummary(ResStr::SummaryFailed.arg(summary).arg(run_.FilesFailed));
-    } else {
-        view_.ShowBatchSummary(summary);
+    const QString counted = SummaryWithCounts(
+        summary, {run_.Stopped, run_.FilesDecoded, run_.FilesFailed, run_.FilesSkipped, run_.FilesClipped});
+    view_.ShowBatchSummary(counted);
+    QString outcome = counted;
+    if (!failedLine.isEmpty()) {
+        outcome += u'\n' + failedLine;
     }
     return outcome;
 }

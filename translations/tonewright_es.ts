@@ -203,6 +203,21 @@ al programa. Instalado como paquete, guarda la configuración en $XDG_CONFIG_HOM
         <translation>Tonewright ya está abierto: ha añadido los archivos de esta ejecución a su cola, pero no se ha iniciado ningún lote (uno está terminando, hay un diálogo abierto o para iniciarlo hay que responder antes a una pregunta).</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Tonewright is running already: its window is shown now.</source>
+        <translation>Tonewright ya está abierto: ahora se muestra su ventana.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tonewright is running already: its window is shown now, and it is decoding its queue.</source>
+        <translation>Tonewright ya está abierto: ahora se muestra su ventana y está decodificando su cola.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tonewright is running already: its window is shown now, but no batch started (one is ending, a dialog is open, or starting asks a question first).</source>
+        <translation>Tonewright ya está abierto: ahora se muestra su ventana, pero no se ha iniciado ningún lote (uno está terminando, hay un diálogo abierto o para iniciarlo hay que responder antes a una pregunta).</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>The files of this start (on the command line and the clipboard) are too many to hand to the running Tonewright. Nothing was queued.</source>
         <translation>Los archivos de esta ejecución (en la línea de órdenes y en el portapapeles) son demasiados para entregarlos al Tonewright abierto. No se añadió nada a la cola.</translation>
@@ -259,6 +274,16 @@ al programa. Instalado como paquete, guarda la configuración en $XDG_CONFIG_HOM
     </message>
     <message>
         <location line="+4"/>
+        <source>One file taken off the list</source>
+        <translation>Un archivo quitado de la lista</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 files taken off the list</source>
+        <translation>%1 archivos quitados de la lista</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Being decoded now.</source>
         <translation>Se está decodificando en este momento.</translation>
     </message>
@@ -401,12 +426,67 @@ Are you sure overwrite it?</source>
         <translation>Cuando &amp;termine</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>&amp;Go on decoding</source>
+        <translation>&amp;Seguir decodificando</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Cancelar</translation>
+        <source>Stop and e&amp;xit</source>
+        <translation>Detener y sa&amp;lir</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 decoded</source>
+        <translation>decodificados: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 clipped</source>
+        <translation>con recorte: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 skipped</source>
+        <translation>omitidos: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 failed</source>
+        <translation>fallidos: %1</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>No batch has written a log yet.</source>
+        <translation>Ningún lote ha escrito todavía un registro.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>16-bit</source>
+        <translation>16 bits</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ask each time</source>
+        <translation>Preguntar cada vez</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Show</source>
+        <translation>&amp;Mostrar</translation>
+    </message>
+    <message>
+        <location line="-92"/>
         <source>Would you want to abort decoding and exit?</source>
         <translation>¿Desea interrumpir la decodificación y salir?</translation>
     </message>
@@ -516,17 +596,7 @@ Are you sure overwrite it?</source>
         <translation>Se detuvo tras %1 de %2 archivos en %3</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1 (%2 failed)</source>
-        <translation>%1 (%2 fallidos)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 (%2 decoded, %3 failed)</source>
-        <translation>%1 (%2 decodificados, %3 fallidos)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
     </message>
@@ -611,12 +681,7 @@ Are you sure overwrite it?</source>
         <translation>&amp;Formato de muestra WAV:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>16-bit (as today)</source>
-        <translation>16 bits (como hasta ahora)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>24-bit</source>
         <translation>24 bits</translation>
     </message>
@@ -636,12 +701,7 @@ Are you sure overwrite it?</source>
         <translation>Si un archivo WAV ya e&amp;xiste:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ask (as today)</source>
-        <translation>Preguntar (como hasta ahora)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Skip it if it is complete</source>
         <translation>Omitirlo si está completo</translation>
     </message>
@@ -676,12 +736,7 @@ Are you sure overwrite it?</source>
         <translation>Acerca de...</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>&amp;ShowWindow</source>
-        <translation>&amp;Mostrar la ventana</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>&amp;Exit</source>
         <translation>&amp;Salir</translation>
     </message>
@@ -774,7 +829,7 @@ Are you sure overwrite it?</source>
 <context>
     <name>TFormLog</name>
     <message>
-        <location filename="../ui/TFormLog.cpp" line="+47"/>
+        <location filename="../ui/TFormLog.ui" line="+37"/>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
@@ -793,8 +848,8 @@ Are you sure overwrite it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="+102"/>
-        <location line="+34"/>
+        <location filename="../ui/TFormMain.cpp" line="+104"/>
+        <location line="+38"/>
         <source>&amp;Add</source>
         <translation>&amp;Añadir</translation>
     </message>
@@ -805,8 +860,8 @@ Are you sure overwrite it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-32"/>
-        <location line="+29"/>
+        <location filename="../ui/TFormMain.cpp" line="-36"/>
+        <location line="+33"/>
         <source>&amp;Remove</source>
         <translation>&amp;Quitar</translation>
     </message>
@@ -817,8 +872,8 @@ Are you sure overwrite it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-26"/>
-        <location line="+31"/>
+        <location filename="../ui/TFormMain.cpp" line="-30"/>
+        <location line="+35"/>
         <source>&amp;Clear</source>
         <translation>&amp;Vaciar</translation>
     </message>
@@ -829,8 +884,8 @@ Are you sure overwrite it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-29"/>
-        <location line="+32"/>
+        <location filename="../ui/TFormMain.cpp" line="-33"/>
+        <location line="+36"/>
         <source>&amp;Options</source>
         <translation>&amp;Opciones</translation>
     </message>
@@ -855,12 +910,23 @@ Are you sure overwrite it?</source>
         <translation>Archivos por decodificar</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+9"/>
+        <location filename="../ui/TFormMain.cpp" line="-34"/>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Put the removed files back in the list (Ctrl+Z)</source>
+        <translation>Volver a poner los archivos quitados en la lista (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Remaining time:</source>
         <translation>Tiempo restante:</translation>
     </message>
@@ -881,7 +947,7 @@ Are you sure overwrite it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-30"/>
+        <location filename="../ui/TFormMain.cpp" line="+4"/>
         <source>&amp;Decode</source>
         <translation>&amp;Decodificar</translation>
     </message>
@@ -903,7 +969,13 @@ Are you sure overwrite it?</source>
         <translation>Enviar a la bandeja del sistema</translation>
     </message>
     <message>
-        <location filename="../ui/TFormMain.cpp" line="+31"/>
+        <location filename="../ui/TFormMain.cpp" line="-4"/>
+        <location line="+34"/>
+        <source>Show &amp;log</source>
+        <translation>Mostrar el &amp;registro</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Stay on &amp;top</source>
         <translation>Siempre &amp;encima</translation>
     </message>

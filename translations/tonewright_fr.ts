@@ -206,6 +206,21 @@ $XDG_STATE_HOME/tonewright/ (~/.local/state/tonewright/).
         <translation>Tonewright est déjà en cours d&apos;exécution&#xa0;: il a ajouté les fichiers de ce lancement à sa file d&apos;attente, mais aucun traitement n&apos;a démarré (un traitement se termine, une boîte de dialogue est ouverte, ou le démarrage pose d&apos;abord une question).</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Tonewright is running already: its window is shown now.</source>
+        <translation>Tonewright est déjà en cours d’exécution : sa fenêtre est maintenant affichée.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tonewright is running already: its window is shown now, and it is decoding its queue.</source>
+        <translation>Tonewright est déjà en cours d’exécution : sa fenêtre est maintenant affichée, et il décode sa file d’attente.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tonewright is running already: its window is shown now, but no batch started (one is ending, a dialog is open, or starting asks a question first).</source>
+        <translation>Tonewright est déjà en cours d’exécution : sa fenêtre est maintenant affichée, mais aucun traitement n’a démarré (un traitement se termine, une boîte de dialogue est ouverte, ou le démarrage pose d’abord une question).</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>The files of this start (on the command line and the clipboard) are too many to hand to the running Tonewright. Nothing was queued.</source>
         <translation>Les fichiers de ce lancement (sur la ligne de commande et dans le presse-papiers) sont trop nombreux pour être transmis au Tonewright en cours d&apos;exécution. Rien n&apos;a été ajouté à la file d&apos;attente.</translation>
@@ -262,6 +277,16 @@ $XDG_STATE_HOME/tonewright/ (~/.local/state/tonewright/).
     </message>
     <message>
         <location line="+4"/>
+        <source>One file taken off the list</source>
+        <translation>Un fichier retiré de la liste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 files taken off the list</source>
+        <translation>%1 fichiers retirés de la liste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Being decoded now.</source>
         <translation>En cours de décodage.</translation>
     </message>
@@ -404,12 +429,67 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>À la &amp;fin du fichier</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>&amp;Go on decoding</source>
+        <translation>&amp;Poursuivre le décodage</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <source>&amp;Cancel</source>
-        <translation>A&amp;nnuler</translation>
+        <source>Stop and e&amp;xit</source>
+        <translation>Arrêter et &amp;quitter</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 decoded</source>
+        <translation>décodés&#x202f;: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 clipped</source>
+        <translation>écrêtés&#x202f;: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 skipped</source>
+        <translation>ignorés&#x202f;: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 failed</source>
+        <translation>en échec&#x202f;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>No batch has written a log yet.</source>
+        <translation>Aucun traitement n’a encore écrit de journal.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>16-bit</source>
+        <translation>16&#xa0;bits</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ask each time</source>
+        <translation>Demander à chaque fois</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Show</source>
+        <translation>A&amp;fficher</translation>
+    </message>
+    <message>
+        <location line="-92"/>
         <source>Would you want to abort decoding and exit?</source>
         <translation>Voulez-vous interrompre le décodage et quitter&#x202f;?</translation>
     </message>
@@ -519,17 +599,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>Arrêté après %1 fichiers sur %2 en %3</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1 (%2 failed)</source>
-        <translation>%1 (échecs&#xa0;: %2)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 (%2 decoded, %3 failed)</source>
-        <translation>%1 (décodés&#xa0;: %2, échecs&#xa0;: %3)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
     </message>
@@ -614,12 +684,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>Format des échantillons &amp;WAV&#xa0;:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>16-bit (as today)</source>
-        <translation>16&#xa0;bits (comme jusqu&apos;à présent)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>24-bit</source>
         <translation>24&#xa0;bits</translation>
     </message>
@@ -639,12 +704,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>Si un fichier WAV e&amp;xiste déjà&#xa0;:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ask (as today)</source>
-        <translation>Demander (comme jusqu&apos;à présent)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Skip it if it is complete</source>
         <translation>L&apos;ignorer s&apos;il est complet</translation>
     </message>
@@ -679,12 +739,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>À propos…</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>&amp;ShowWindow</source>
-        <translation>&amp;Afficher la fenêtre</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>&amp;Exit</source>
         <translation>&amp;Quitter</translation>
     </message>
@@ -777,7 +832,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
 <context>
     <name>TFormLog</name>
     <message>
-        <location filename="../ui/TFormLog.cpp" line="+47"/>
+        <location filename="../ui/TFormLog.ui" line="+37"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -796,8 +851,8 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="+102"/>
-        <location line="+34"/>
+        <location filename="../ui/TFormMain.cpp" line="+104"/>
+        <location line="+38"/>
         <source>&amp;Add</source>
         <translation>&amp;Ajouter</translation>
     </message>
@@ -808,8 +863,8 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-32"/>
-        <location line="+29"/>
+        <location filename="../ui/TFormMain.cpp" line="-36"/>
+        <location line="+33"/>
         <source>&amp;Remove</source>
         <translation>&amp;Retirer</translation>
     </message>
@@ -820,8 +875,8 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-26"/>
-        <location line="+31"/>
+        <location filename="../ui/TFormMain.cpp" line="-30"/>
+        <location line="+35"/>
         <source>&amp;Clear</source>
         <translation>&amp;Vider</translation>
     </message>
@@ -832,8 +887,8 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-29"/>
-        <location line="+32"/>
+        <location filename="../ui/TFormMain.cpp" line="-33"/>
+        <location line="+36"/>
         <source>&amp;Options</source>
         <translation>&amp;Options</translation>
     </message>
@@ -858,12 +913,23 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>Fichiers à décoder</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+9"/>
+        <location filename="../ui/TFormMain.cpp" line="-34"/>
+        <source>Undo</source>
+        <translation>Annuler la suppression</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Put the removed files back in the list (Ctrl+Z)</source>
+        <translation>Remettre les fichiers retirés dans la liste (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Remaining time:</source>
         <translation>Temps restant&#xa0;:</translation>
     </message>
@@ -884,7 +950,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-30"/>
+        <location filename="../ui/TFormMain.cpp" line="+4"/>
         <source>&amp;Decode</source>
         <translation>&amp;Décoder</translation>
     </message>
@@ -906,7 +972,13 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>Réduire dans la zone de notification</translation>
     </message>
     <message>
-        <location filename="../ui/TFormMain.cpp" line="+31"/>
+        <location filename="../ui/TFormMain.cpp" line="-4"/>
+        <location line="+34"/>
+        <source>Show &amp;log</source>
+        <translation>Afficher le &amp;journal</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Stay on &amp;top</source>
         <translation>&amp;Toujours au premier plan</translation>
     </message>

@@ -27,11 +27,12 @@ TQuestionForm OverwriteQuestion(const QString &output) {
 
 TQuestionForm StopQuestion() {
     return messageDialog(ResStr::StopQuestion, ResStr::QuestionCaption, mtConfirmation,
-                         {ResStr::StopNow, ResStr::WhenDone, ResStr::StopCancel}, mbYes | mbNo | mbCancel);
+                         {ResStr::StopNow, ResStr::WhenDone, ResStr::GoOnDecoding}, mbYes | mbNo | mbCancel);
 }
 
 TQuestionForm CloseDuringBatchQuestion() {
-    return messageDialog(ResStr::AbortAndExit, ResStr::WarningCaption, mtWarning, {}, mbOK | mbCancel);
+    return messageDialog(ResStr::AbortAndExit, ResStr::WarningCaption, mtWarning,
+                         {ResStr::StopAndExit, ResStr::GoOnDecoding}, mbOK | mbCancel);
 }
 
 TQuestionForm ViewLogQuestion() {

@@ -447,7 +447,9 @@ private slots:
         QCOMPARE(withoutDuration(view_->summaries), QStringList{u"Decoded one file in T (1 failed)"_s});
         QCOMPARE(view_->closeRequests, 0);
         QCOMPARE(view_->notifications.size(), 1);
-        QCOMPARE(withoutDuration(view_->notifications.first().split(u'\n')), expected.mid(3));
+        // The notification tells what the status line tells, and why files fail.
+        QCOMPARE(withoutDuration(view_->notifications.first().split(u'\n')),
+                 QStringList({u"Decoded one file in T (1 failed)"_s, expected.last()}));
     }
 
     void logFileWrittenWhateverTheAnswer_data() {

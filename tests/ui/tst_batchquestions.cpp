@@ -22,10 +22,11 @@ private slots:
                                    << 0u << int(mtConfirmation) << QStringList{}
                                    << uint(mbYes | mbNo | mbCancel | mbYesToAll | mbNoToAll);
         QTest::newRow("stop") << StopQuestion() << u"Question"_s << false << 0u << int(mtConfirmation)
-                              << QStringList{u"&Stop now"_s, u"&When done"_s, u"&Cancel"_s}
+                              << QStringList{u"&Stop now"_s, u"&When done"_s, u"&Go on decoding"_s}
                               << uint(mbYes | mbNo | mbCancel);
         QTest::newRow("close") << CloseDuringBatchQuestion() << u"Warning"_s << false << 0u << int(mtWarning)
-                               << QStringList{} << uint(mbOK | mbCancel);
+                               << QStringList{u"Stop and e&xit"_s, u"&Go on decoding"_s}
+                               << uint(mbOK | mbCancel);
         QTest::newRow("view log") << ViewLogQuestion() << u"warning"_s << true
                                   << uint(MB_YESNOCANCEL | MB_ICONEXCLAMATION) << int(mtCustom)
                                   << QStringList{} << 0u;
