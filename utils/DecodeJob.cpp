@@ -8,8 +8,10 @@
 #include "TagChunks.h"
 #include "WavWriter.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 constexpr int Success = 0;
@@ -62,6 +64,7 @@ private:
     WavWriter wav_;
     long damagedParts_ = 0;
     bool formatChanged_ = false;
+    uint64_t wholeFileBytes_ = 0; // the most the output can take: its header, the samples and the tags
 };
 
 bool DecodeRun::cannotDecode(const std::string &problem) {
@@ -76,7 +79,10 @@ bool DecodeRun::readFailed(const std::string &problem) {
 }
 
 bool DecodeRun::writeFailed() {
-    const std::string problem = wav_.problem();
+    std::string problem = wav_.problem();
+    // A full drive: Tonewright tells the user how much room the rest of the queue needs.
+    if (problem == std::strerror(ENOSPC) && wholeFileBytes_ > 0)
+        problem += "; the whole file needs " + std::to_string(wholeFileBytes_) + " bytes";
     const std::string cleanup = wav_.discard();
     console_.message("Error writing output file " + Quoted(outputPath_) + ": " + problem + "; " + cleanup);
     return false;
@@ -121,6 +127,7 @@ bool DecodeRun::startOutput() {
         static_cast<uint64_t>(format.channels) * BytesPerDecodedSample);
     if (options_.tags)
         tags_ = ReadTagChunks(input_);
+    wholeFileBytes_ = WavHeader{}.bytes.size() + maxDataBytes + tags_.bytes();
     const WavFormat wavFormat{static_cast<uint32_t>(format.rate), static_cast<uint16_t>(format.channels),
                               options_.samples};
     return wav_.begin(wavFormat, maxDataBytes, tags_.bytes()) || writeFailed();
