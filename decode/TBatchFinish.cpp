@@ -158,6 +158,7 @@ void TBatch::DisposalDone(const QString &input, const QString &output, TDisposal
         run_.LogLines.append(ResStr::MovedToTrash.arg(input));
         break;
     case TDisposal::Deleted:
+        run_.LogLines.append(ResStr::DeletedForGood.arg(input));
         break;
     case TDisposal::Failed:
         run_.LogLines.append(ResStr::SourceKept.arg(input));

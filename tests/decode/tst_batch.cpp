@@ -1700,7 +1700,8 @@ private slots:
         QTest::addColumn<TDisposal>("outcome");
         QTest::addColumn<QString>("logLine"); // SOURCE and OUTPUT stand for the paths; empty for no line
         QTest::newRow("moved to the trash") << TDisposal::MovedToTrash << u"Moved \"SOURCE\" to the trash."_s;
-        QTest::newRow("deleted") << TDisposal::Deleted << QString();
+        QTest::newRow("deleted")
+            << TDisposal::Deleted << u"Deleted \"SOURCE\" for good: its drive has no trash that could take it."_s;
         QTest::newRow("neither")
             << TDisposal::Failed
             << u"\"SOURCE\" could neither be moved to the trash nor deleted; it stays where it is."_s;
