@@ -382,7 +382,8 @@ private slots:
         QCOMPARE(batch_->Run().FilesDecoded, 1);
     }
 
-    // A decoded source goes to the trash where its file system has one, and is deleted where not.
+    // A decoded source goes to the trash where its file system has one, and is deleted where not; the log
+    // says which.
     void oneFileSummaryAndDeleteSource_data() {
         QTest::addColumn<bool>("trash");
         QTest::newRow("trash") << true;
@@ -401,9 +402,9 @@ private slots:
         settings_.DeleteSource = true;
         batch_->ActionDecodeExecute();
         QStringList expected{u""_s, u"Decoded one file in T"_s};
-        if (trash) {
-            expected.prepend(u"Moved \""_s + source + u"\" to the trash."_s);
-        }
+        expected.prepend(trash ? u"Moved \""_s + source + u"\" to the trash."_s
+                               : u"Deleted \""_s + source +
+                                     u"\" for good: its drive has no trash that could take it."_s);
         QCOMPARE(withoutDuration(batch_->Run().LogLines), expected);
         QVERIFY(!QFile::exists(source));
         QCOMPARE(QFile::exists(home + u"/.local/share/Trash/files/a.mp3"_s), trash);
@@ -440,7 +441,11 @@ private slots:
         QVERIFY(!QFile::exists(musicDir() + u"bad.wav"_s) ||
                 QFileInfo(musicDir() + u"bad.wav"_s).size() > 44);
         const QStringList expected{
-            u"An error occurred while trying to decode \""_s + bad + u"\"!"_s, u""_s, u""_s,
+            u"An error occurred while trying to decode \""_s + bad + u"\"!"_s,
+            u""_s,
+            u"Deleted \""_s + musicDir() +
+                u"good.mp3\" for good: its drive has no trash that could take it."_s,
+            u""_s,
             u"Decoded one file in T"_s,
             u"One file couldn't be decoded,probably wrong format or using with other application."_s};
         QCOMPARE(withoutDuration(batch_->Run().LogLines), expected);
@@ -451,7 +456,7 @@ private slots:
         QCOMPARE(withoutDuration(view_->summaries), QStringList{u"Decoded one file in T (1 failed)"_s});
         QCOMPARE(view_->closeRequests, 0);
         QCOMPARE(view_->notifications.size(), 1);
-        QCOMPARE(withoutDuration(view_->notifications.first().split(u'\n')), expected.mid(3));
+        QCOMPARE(withoutDuration(view_->notifications.first().split(u'\n')), expected.mid(4));
     }
 
     // A run whose output the drive did not take is logged with the decoder's words and a sentence about the
@@ -1403,7 +1408,11 @@ private slots:
         const QString decode = u"--float --tags --decode IN OUT"_s;
         QCOMPARE(decoderCalls(),
                  (QStringList{u"--capabilities"_s, check, check, decode, check, decode, decode}));
-        QCOMPARE(withoutDuration(batch_->Run().LogLines),
+        // The decoded sources are deleted for good (the test has no trash), each with its line: not this
+        // test's concern.
+        QStringList log = withoutDuration(batch_->Run().LogLines);
+        QCOMPARE(log.removeIf([](const QString &line) { return line.startsWith(u"Deleted \""_s); }), 3);
+        QCOMPARE(log,
                  (QStringList{u"\""_s + complete + u"\": skipped (already complete)"_s, u""_s, u""_s, u""_s,
                               u""_s, u"Decoded 3 files in T"_s, u"One file skipped (already complete)."_s}));
     }
@@ -1701,7 +1710,8 @@ private slots:
         QTest::addColumn<QString>("logLine"); // SOURCE and OUTPUT stand for the paths; empty for no line
         QTest::newRow("moved to the trash") << TDisposal::MovedToTrash << u"Moved \"SOURCE\" to the trash."_s;
         QTest::newRow("deleted")
-            << TDisposal::Deleted << u"Deleted \"SOURCE\" for good: its drive has no trash that could take it."_s;
+            << TDisposal::Deleted
+            << u"Deleted \"SOURCE\" for good: its drive has no trash that could take it."_s;
         QTest::newRow("neither")
             << TDisposal::Failed
             << u"\"SOURCE\" could neither be moved to the trash nor deleted; it stays where it is."_s;
