@@ -1,3 +1,4 @@
+#include "app/ResStr.h"
 #include "ui/BatchQuestions.h"
 
 #include <QSet>
