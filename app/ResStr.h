@@ -141,12 +141,42 @@ inline constexpr TUiText TrayProgressMany = QT_TRANSLATE_NOOP("ResStr", "Files a
 inline constexpr TUiText DecodingFinished = QT_TRANSLATE_NOOP("ResStr", "Decoding finished");
 inline constexpr TUiText FinishedDecode = QT_TRANSLATE_NOOP("ResStr", "Finished decode");
 inline constexpr TUiText MovedToTrash = QT_TRANSLATE_NOOP("ResStr", "Moved \"%1\" to the trash.");
+inline constexpr TUiText DeletedForGood = QT_TRANSLATE_NOOP(
+    "ResStr", "Deleted \"%1\" for good: its drive has no trash that could take it.");
 inline constexpr TUiText SourceKept = QT_TRANSLATE_NOOP(
     "ResStr", "\"%1\" could neither be moved to the trash nor deleted; it stays where it is.");
 inline constexpr TUiText SourceKeptOutputNotOnDisk = QT_TRANSLATE_NOOP(
     "ResStr", "\"%1\" stays where it is: its WAV file \"%2\" could not be written to the disk.");
 inline constexpr TUiText DecodeError =
     QT_TRANSLATE_NOOP("ResStr", "An error occurred while trying to decode \"%1\"!");
+// A run whose WAV file the output drive did not take: the file, a sentence about the drive, the decoder's
+// words.
+inline constexpr TUiText NotWrittenLine = QT_TRANSLATE_NOOP(
+    "ResStr", "\"%1\" was not decoded: its WAV file could not be written to the output drive. %2 The decoder "
+              "said: %3");
+inline constexpr TUiText OutputNameRefused = QT_TRANSLATE_NOOP(
+    "ResStr", "The drive does not accept the name of the WAV file (FAT and exFAT drives refuse characters "
+              "such as : ? * \" < > | and names that end in a dot or a space).");
+inline constexpr TUiText OutputNotCreated =
+    QT_TRANSLATE_NOOP("ResStr", "The drive did not let the WAV file be created.");
+inline constexpr TUiText OutputWriteFailed = QT_TRANSLATE_NOOP(
+    "ResStr", "Writing to the drive failed: it may have been removed, be damaged, or not take a file this "
+              "large.");
+inline constexpr TUiText OutputDriveFullShort = QT_TRANSLATE_NOOP("ResStr", "The drive is full.");
+inline constexpr TUiText OneNotWritten =
+    QT_TRANSLATE_NOOP("ResStr", "One file could not be written to the output drive: see its line above.");
+inline constexpr TUiText ManyNotWritten =
+    QT_TRANSLATE_NOOP("ResStr", "%1 files could not be written to the output drive: see their lines above.");
+// A full output drive: the drive, the file that did not fit, the room the files left need, the room free.
+inline constexpr TUiText DriveFull = QT_TRANSLATE_NOOP(
+    "ResStr", "The output drive \"%1\" is full: the WAV file of \"%2\" did not fit. The files left in the "
+              "list need about %3 there; %4 are free.");
+inline constexpr TUiText DriveFullNeedUnknown =
+    QT_TRANSLATE_NOOP("ResStr", "The output drive \"%1\" is full: the WAV file of \"%2\" did not fit.");
+inline constexpr TUiText DriveFullFix = QT_TRANSLATE_NOOP(
+    "ResStr",
+    "Make room on the drive, or choose another folder for the WAV files in Options; then press Decode "
+    "again. The files not decoded yet stay in the list.");
 inline constexpr TUiText CannotStart =
     QT_TRANSLATE_NOOP("ResStr", "The decoder could not be started for \"%1\": %2");
 inline constexpr TUiText BatchStopped = QT_TRANSLATE_NOOP("ResStr", "The batch stopped: %1");

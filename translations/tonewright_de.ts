@@ -439,7 +439,7 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>Anhalten und b&amp;eenden</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+64"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -489,7 +489,7 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>&amp;Anzeigen</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-122"/>
         <source>Would you want to abort decoding and exit?</source>
         <translation>Möchten Sie das Dekodieren abbrechen und das Programm beenden?</translation>
     </message>
@@ -550,6 +550,11 @@ Möchten Sie sie wirklich überschreiben?</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Deleted &quot;%1&quot; for good: its drive has no trash that could take it.</source>
+        <translation>&quot;%1&quot; wurde endgültig gelöscht: sein Laufwerk hat keinen Papierkorb, der die Datei aufnehmen konnte.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&quot;%1&quot; could neither be moved to the trash nor deleted; it stays where it is.</source>
         <translation>Die Datei &quot;%1&quot; konnte weder in den Papierkorb verschoben noch gelöscht werden; sie bleibt, wo sie ist.</translation>
     </message>
@@ -564,7 +569,57 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>Beim Dekodieren von &quot;%1&quot; ist ein Fehler aufgetreten!</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; was not decoded: its WAV file could not be written to the output drive. %2 The decoder said: %3</source>
+        <translation>&quot;%1&quot; wurde nicht dekodiert: seine WAV-Datei konnte nicht auf das Ziellaufwerk geschrieben werden. %2 Der Decoder meldete: %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The drive does not accept the name of the WAV file (FAT and exFAT drives refuse characters such as : ? * &quot; &lt; &gt; | and names that end in a dot or a space).</source>
+        <translation>Das Laufwerk nimmt den Namen der WAV-Datei nicht an (FAT- und exFAT-Laufwerke lehnen Zeichen wie : ? * &quot; &lt; &gt; | und Namen ab, die auf einen Punkt oder ein Leerzeichen enden).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The drive did not let the WAV file be created.</source>
+        <translation>Das Laufwerk hat das Anlegen der WAV-Datei nicht zugelassen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writing to the drive failed: it may have been removed, be damaged, or not take a file this large.</source>
+        <translation>Das Schreiben auf das Laufwerk ist fehlgeschlagen: Es wurde vielleicht entfernt, ist beschädigt oder nimmt keine so große Datei auf.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The drive is full.</source>
+        <translation>Das Laufwerk ist voll.</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>One file could not be written to the output drive: see its line above.</source>
+        <translation>Eine Datei konnte nicht auf das Ziellaufwerk geschrieben werden: siehe ihre Zeile oben.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 files could not be written to the output drive: see their lines above.</source>
+        <translation>%1 Dateien konnten nicht auf das Ziellaufwerk geschrieben werden: siehe ihre Zeilen oben.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The output drive &quot;%1&quot; is full: the WAV file of &quot;%2&quot; did not fit. The files left in the list need about %3 there; %4 are free.</source>
+        <translation>Das Ziellaufwerk &quot;%1&quot; ist voll: Die WAV-Datei von &quot;%2&quot; passte nicht mehr darauf. Die Dateien, die noch in der Liste stehen, brauchen dort etwa %3; frei sind %4.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The output drive &quot;%1&quot; is full: the WAV file of &quot;%2&quot; did not fit.</source>
+        <translation>Das Ziellaufwerk &quot;%1&quot; ist voll: Die WAV-Datei von &quot;%2&quot; passte nicht mehr darauf.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make room on the drive, or choose another folder for the WAV files in Options; then press Decode again. The files not decoded yet stay in the list.</source>
+        <translation>Schaffen Sie Platz auf dem Laufwerk, oder wählen Sie in den Optionen einen anderen Ordner für die WAV-Dateien; klicken Sie dann erneut auf &quot;Dekodieren&quot;. Die noch nicht dekodierten Dateien bleiben in der Liste.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The decoder could not be started for &quot;%1&quot;: %2</source>
         <translation>Der Decoder konnte für &quot;%1&quot; nicht gestartet werden: %2</translation>
     </message>

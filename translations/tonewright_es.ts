@@ -436,7 +436,7 @@ Are you sure overwrite it?</source>
         <translation>Detener y sa&amp;lir</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+64"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -486,7 +486,7 @@ Are you sure overwrite it?</source>
         <translation>&amp;Mostrar</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-122"/>
         <source>Would you want to abort decoding and exit?</source>
         <translation>¿Desea interrumpir la decodificación y salir?</translation>
     </message>
@@ -547,6 +547,11 @@ Are you sure overwrite it?</source>
     </message>
     <message>
         <location line="+1"/>
+        <source>Deleted &quot;%1&quot; for good: its drive has no trash that could take it.</source>
+        <translation>&quot;%1&quot; se ha eliminado definitivamente: su unidad no tiene una papelera que pudiera recibirlo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&quot;%1&quot; could neither be moved to the trash nor deleted; it stays where it is.</source>
         <translation>No se pudo mover &quot;%1&quot; a la papelera ni eliminarlo; se queda donde está.</translation>
     </message>
@@ -561,7 +566,57 @@ Are you sure overwrite it?</source>
         <translation>¡Se produjo un error al intentar decodificar &quot;%1&quot;!</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; was not decoded: its WAV file could not be written to the output drive. %2 The decoder said: %3</source>
+        <translation>&quot;%1&quot; no se ha decodificado: su archivo WAV no se pudo escribir en la unidad de destino. %2 El decodificador indicó: %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The drive does not accept the name of the WAV file (FAT and exFAT drives refuse characters such as : ? * &quot; &lt; &gt; | and names that end in a dot or a space).</source>
+        <translation>La unidad no acepta el nombre del archivo WAV (las unidades FAT y exFAT rechazan caracteres como : ? * &quot; &lt; &gt; | y los nombres que terminan en un punto o un espacio).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The drive did not let the WAV file be created.</source>
+        <translation>La unidad no ha permitido crear el archivo WAV.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writing to the drive failed: it may have been removed, be damaged, or not take a file this large.</source>
+        <translation>La escritura en la unidad ha fallado: puede que se haya retirado, que esté dañada o que no admita un archivo tan grande.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The drive is full.</source>
+        <translation>La unidad está llena.</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>One file could not be written to the output drive: see its line above.</source>
+        <translation>Un archivo no se pudo escribir en la unidad de destino: vea su línea más arriba.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 files could not be written to the output drive: see their lines above.</source>
+        <translation>%1 archivos no se pudieron escribir en la unidad de destino: vea sus líneas más arriba.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The output drive &quot;%1&quot; is full: the WAV file of &quot;%2&quot; did not fit. The files left in the list need about %3 there; %4 are free.</source>
+        <translation>La unidad de destino &quot;%1&quot; está llena: el archivo WAV de &quot;%2&quot; no cabía. Los archivos que quedan en la lista necesitan allí unos %3; hay %4 libres.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The output drive &quot;%1&quot; is full: the WAV file of &quot;%2&quot; did not fit.</source>
+        <translation>La unidad de destino &quot;%1&quot; está llena: el archivo WAV de &quot;%2&quot; no cabía.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make room on the drive, or choose another folder for the WAV files in Options; then press Decode again. The files not decoded yet stay in the list.</source>
+        <translation>Libere espacio en la unidad o elija otra carpeta para los archivos WAV en Opciones; después pulse de nuevo Decodificar. Los archivos que aún no se han decodificado permanecen en la lista.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The decoder could not be started for &quot;%1&quot;: %2</source>
         <translation>No se pudo iniciar el decodificador para &quot;%1&quot;: %2</translation>
     </message>

@@ -208,17 +208,17 @@ $XDG_STATE_HOME/tonewright/ (~/.local/state/tonewright/).
     <message>
         <location line="+5"/>
         <source>Tonewright is running already: its window is shown now.</source>
-        <translation>Tonewright est déjà en cours d’exécution : sa fenêtre est maintenant affichée.</translation>
+        <translation>Tonewright est déjà en cours d’exécution&#xa0;: sa fenêtre est maintenant affichée.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tonewright is running already: its window is shown now, and it is decoding its queue.</source>
-        <translation>Tonewright est déjà en cours d’exécution : sa fenêtre est maintenant affichée, et il décode sa file d’attente.</translation>
+        <translation>Tonewright est déjà en cours d’exécution&#xa0;: sa fenêtre est maintenant affichée, et il décode sa file d’attente.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tonewright is running already: its window is shown now, but no batch started (one is ending, a dialog is open, or starting asks a question first).</source>
-        <translation>Tonewright est déjà en cours d’exécution : sa fenêtre est maintenant affichée, mais aucun traitement n’a démarré (un traitement se termine, une boîte de dialogue est ouverte, ou le démarrage pose d’abord une question).</translation>
+        <translation>Tonewright est déjà en cours d’exécution&#xa0;: sa fenêtre est maintenant affichée, mais aucun traitement n’a démarré (un traitement se termine, une boîte de dialogue est ouverte, ou le démarrage pose d’abord une question).</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -439,7 +439,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>Arrêter et &amp;quitter</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+64"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -489,7 +489,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>A&amp;fficher</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-122"/>
         <source>Would you want to abort decoding and exit?</source>
         <translation>Voulez-vous interrompre le décodage et quitter&#x202f;?</translation>
     </message>
@@ -550,6 +550,11 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Deleted &quot;%1&quot; for good: its drive has no trash that could take it.</source>
+        <translation>«&#xa0;%1&#xa0;» a été supprimé définitivement&#xa0;: son lecteur n&apos;a pas de corbeille qui puisse le recevoir.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&quot;%1&quot; could neither be moved to the trash nor deleted; it stays where it is.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;a pu être ni mis à la corbeille ni supprimé&#x202f;; il reste à sa place.</translation>
     </message>
@@ -564,7 +569,57 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>Une erreur s&apos;est produite lors du décodage de «&#xa0;%1&#xa0;»&#x202f;!</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; was not decoded: its WAV file could not be written to the output drive. %2 The decoder said: %3</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas été décodé&#xa0;: son fichier WAV n&apos;a pas pu être écrit sur le lecteur de destination. %2 Le décodeur a indiqué&#xa0;: %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The drive does not accept the name of the WAV file (FAT and exFAT drives refuse characters such as : ? * &quot; &lt; &gt; | and names that end in a dot or a space).</source>
+        <translation>Le lecteur n&apos;accepte pas le nom du fichier WAV (les lecteurs FAT et exFAT refusent des caractères comme&#xa0;: ? * &quot; &lt; &gt; | et les noms qui se terminent par un point ou une espace).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The drive did not let the WAV file be created.</source>
+        <translation>Le lecteur n&apos;a pas permis de créer le fichier WAV.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writing to the drive failed: it may have been removed, be damaged, or not take a file this large.</source>
+        <translation>L&apos;écriture sur le lecteur a échoué&#xa0;: il a peut-être été retiré, est endommagé ou n&apos;accepte pas un fichier aussi grand.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The drive is full.</source>
+        <translation>Le lecteur est plein.</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>One file could not be written to the output drive: see its line above.</source>
+        <translation>Un fichier n&apos;a pas pu être écrit sur le lecteur de destination&#xa0;: voir sa ligne ci-dessus.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 files could not be written to the output drive: see their lines above.</source>
+        <translation>%1 fichiers n&apos;ont pas pu être écrits sur le lecteur de destination&#xa0;: voir leurs lignes ci-dessus.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The output drive &quot;%1&quot; is full: the WAV file of &quot;%2&quot; did not fit. The files left in the list need about %3 there; %4 are free.</source>
+        <translation>Le lecteur de destination «&#xa0;%1&#xa0;» est plein&#xa0;: le fichier WAV de «&#xa0;%2&#xa0;» n&apos;y tenait pas. Les fichiers restant dans la liste y demandent environ %3&#xa0;; %4 sont libres.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The output drive &quot;%1&quot; is full: the WAV file of &quot;%2&quot; did not fit.</source>
+        <translation>Le lecteur de destination «&#xa0;%1&#xa0;» est plein&#xa0;: le fichier WAV de «&#xa0;%2&#xa0;» n&apos;y tenait pas.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make room on the drive, or choose another folder for the WAV files in Options; then press Decode again. The files not decoded yet stay in the list.</source>
+        <translation>Libérez de la place sur le lecteur, ou choisissez un autre dossier pour les fichiers WAV dans les options, puis cliquez de nouveau sur Décoder. Les fichiers qui ne sont pas encore décodés restent dans la liste.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The decoder could not be started for &quot;%1&quot;: %2</source>
         <translation>Impossible de démarrer le décodeur pour «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>

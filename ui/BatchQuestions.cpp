@@ -59,8 +59,8 @@ TQuestionForm DecoderLacksNotice(const QString &decoderPath, const QStringList &
                       MB_OK | MB_ICONEXCLAMATION);
 }
 
-TQuestionForm OutputFolderNotice(const QString &problem, bool batchStarted) {
-    return messageDialog(problem + u"\r\n\r\n"_s + ResStr::OutputFolderFix.text(),
+TQuestionForm OutputFolderNotice(const QString &problem, const QString &fix, bool batchStarted) {
+    return messageDialog(problem + u"\r\n\r\n"_s + fix,
                          batchStarted ? ResStr::BatchProblemCaption : ResStr::BatchNotStartedCaption,
                          mtWarning, {}, mbOK);
 }

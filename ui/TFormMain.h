@@ -78,7 +78,7 @@ public:
     void NoticeSameOutputTwice(const QString &output, const QString &firstInput,
                                const QString &secondInput) override;
     void NoticeDecoderLacks(const QString &decoderPath, const QStringList &lacking) override;
-    void NoticeOutputFolderProblem(const QString &problem, bool batchStarted) override;
+    void NoticeOutputFolderProblem(const QString &problem, const QString &fix, bool batchStarted) override;
     void Beep() override;
     void ReportError(const QString &message) override;
     void ShowLog(const QStringList &lines, int focusLine) override;

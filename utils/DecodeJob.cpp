@@ -10,8 +10,10 @@
 #include "TagChunks.h"
 #include "WavWriter.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -66,6 +68,7 @@ private:
     WavWriter wav_;
     long damagedParts_ = 0;
     bool formatChanged_ = false;
+    uint64_t wholeFileBytes_ = 0; // the most the output can take: its header, the samples and the tags
 };
 
 bool DecodeRun::cannotDecode(const std::string &problem) {
@@ -80,7 +83,10 @@ bool DecodeRun::readFailed(const std::string &problem) {
 }
 
 bool DecodeRun::writeFailed() {
-    const std::string problem = wav_.problem();
+    std::string problem = wav_.problem();
+    // A full drive: Tonewright tells the user how much room the rest of the queue needs.
+    if (problem == std::strerror(ENOSPC) && wholeFileBytes_ > 0)
+        problem += "; the whole file needs " + std::to_string(wholeFileBytes_) + " bytes";
     const std::string cleanup = wav_.discard();
     console_.message("Error writing output file " + Quoted(outputPath_) + ": " + problem + "; " + cleanup);
     return false;
@@ -132,6 +138,7 @@ bool DecodeRun::startOutput() {
     const uint64_t maxDataBytes = maxFrames * wavFormat.blockAlign();
     if (options_.tags)
         tags_ = ReadTagChunks(input_);
+    wholeFileBytes_ = WavHeader{}.bytes.size() + maxDataBytes + tags_.bytes();
     return wav_.begin(wavFormat, maxDataBytes, tags_.bytes()) || writeFailed();
 }
 
