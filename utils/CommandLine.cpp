@@ -39,9 +39,16 @@ const char UsageText[] =
     "  --tags                  copy the input's ID3 tags (ID3v2, else ID3v1) into OUTPUT: a LIST\n"
     "                          INFO chunk (title, artist, album, track, year, genre, comment) and\n"
     "                          the ID3v2 tag itself as an \"id3 \" chunk, both after the samples\n"
+    "  --bext                  write a broadcast WAV chunk (bext, version 2, EBU Tech 3285)\n"
+    "                          before the samples: ARTIST - TITLE from the tags (else the input's\n"
+    "                          file name), Tonewright as originator, a unique reference, the\n"
+    "                          input's modification date and time, the coding history of the\n"
+    "                          input and the result, and the loudness of the samples written\n"
+    "                          (integrated, range, true peak, loudest momentary and short-term)\n"
     "  --check INPUT OUTPUT    tell whether OUTPUT is the complete WAV file that --decode with the\n"
     "                          same options writes for INPUT: its header and length, well-formed\n"
     "                          chunks after the samples (with --tags exactly the input's tags),\n"
+    "                          the bext chunk with --bext (its loudness and reference as written),\n"
     "                          and its samples at the first and last frames and four between,\n"
     "                          compared byte for byte with a fresh decode of those frames (all of\n"
     "                          them when --rate, --mono, --stereo or --gain change the samples);\n"
@@ -68,7 +75,7 @@ const char UsageText[] =
     "                          standard error; exit code 0: every input measured whole\n"
     "  --capabilities          list the options above this decoder has, one per line:\n"
     "                          pcm24, float, tags, check, full, check-list, rate, mono, stereo,\n"
-    "                          no-dither, measure, gain\n"
+    "                          no-dither, measure, gain, bext\n"
     "  -h, --help              show this text\n"
     "\n"
     "The options come in any order before --decode, --check or --check-list.\n"
@@ -76,7 +83,7 @@ const char UsageText[] =
     "anything else: a problem, described on standard error.\n";
 
 const char CapabilitiesText[] =
-    "pcm24\nfloat\ntags\ncheck\nfull\ncheck-list\nrate\nmono\nstereo\nno-dither\nmeasure\ngain\n";
+    "pcm24\nfloat\ntags\ncheck\nfull\ncheck-list\nrate\nmono\nstereo\nno-dither\nmeasure\ngain\nbext\n";
 
 namespace {
 bool IsSampleFormatOption(std::string_view word) {
@@ -173,6 +180,8 @@ CommandLine ParseCommandLine(int argc, const char *const argv[]) {
             line.options.dither = false;
         } else if (word == "--tags") {
             line.options.tags = true;
+        } else if (word == "--bext") {
+            line.options.bext = true;
         } else if (word == "--full") {
             line.full = true;
         } else {

@@ -26,4 +26,5 @@ struct OutputOptions {
     uint16_t channels = 0; // 1: mono, 2: stereo; 0: as the stream
     bool dither = true;    // TPDF dither on integer samples that were changed (resampled, mixed, gained)
     double gain = 0;       // dB applied to the samples after resampling and mixing; 0: none
+    bool bext = false;     // write a broadcast WAV chunk (bext) with the loudness of the samples written
 };

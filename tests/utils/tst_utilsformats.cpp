@@ -736,10 +736,9 @@ void TestUtilsFormats::answersOptionLines_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QByteArray>("standardOutput");
-    QTest::newRow("capabilities")
-        << QStringList{u"--capabilities"_s} << 0
-        << QByteArray(
-               "pcm24\nfloat\ntags\ncheck\nfull\ncheck-list\nrate\nmono\nstereo\nno-dither\nmeasure\ngain\n");
+    QTest::newRow("capabilities") << QStringList{u"--capabilities"_s} << 0
+                                  << QByteArray("pcm24\nfloat\ntags\ncheck\nfull\ncheck-"
+                                                "list\nrate\nmono\nstereo\nno-dither\nmeasure\ngain\nbext\n");
     QTest::newRow("capabilities with more") << QStringList{u"--capabilities"_s, u"x"_s} << 1 << QByteArray();
     QTest::newRow("two sample formats")
         << QStringList{u"--pcm24"_s, u"--float"_s, u"--decode"_s, u"a.mp3"_s, u"b.wav"_s} << 1
