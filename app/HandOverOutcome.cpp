@@ -25,12 +25,15 @@ int HandOverExitStatus(THandOverOutcome outcome, bool decodeAsked) {
     return ExitFailure;
 }
 
-QString HandOverReport(THandOverOutcome outcome, bool decodeAsked) {
+QString HandOverReport(THandOverOutcome outcome, bool decodeAsked, bool filesGiven) {
     switch (outcome) {
     case THandOverOutcome::Started:
-        return ResStr::HandOverStarted;
+        return filesGiven ? ResStr::HandOverStarted : ResStr::HandOverShownDecoding;
     case THandOverOutcome::Queued:
-        return decodeAsked ? ResStr::HandOverNotStarted : ResStr::HandOverQueued;
+        if (decodeAsked) {
+            return filesGiven ? ResStr::HandOverNotStarted : ResStr::HandOverShownNotStarted;
+        }
+        return filesGiven ? ResStr::HandOverQueued : ResStr::HandOverShown;
     case THandOverOutcome::Refused:
         break;
     }

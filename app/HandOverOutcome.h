@@ -30,5 +30,7 @@ inline constexpr int ExitNotStarted = 3;
 // The exit status of a second start: ExitNotStarted only when it asked for a batch that did not start.
 int HandOverExitStatus(THandOverOutcome outcome, bool decodeAsked);
 
-// What a second start prints when the running program took its work.
-QString HandOverReport(THandOverOutcome outcome, bool decodeAsked);
+// What a second start prints when the running program took its work; filesGiven: the start named files (on
+// its command line or, with "-C" or "-c", on its clipboard). Without files the running window only comes to
+// the front, and the report says so.
+QString HandOverReport(THandOverOutcome outcome, bool decodeAsked, bool filesGiven);

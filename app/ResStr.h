@@ -45,6 +45,14 @@ inline constexpr TUiText HandOverNotStarted = QT_TRANSLATE_NOOP(
     "ResStr",
     "Tonewright is running already: it added the files of this start to its queue, but no batch started "
     "(one is ending, a dialog is open, or starting asks a question first).");
+inline constexpr TUiText HandOverShown =
+    QT_TRANSLATE_NOOP("ResStr", "Tonewright is running already: its window is shown now.");
+inline constexpr TUiText HandOverShownDecoding = QT_TRANSLATE_NOOP(
+    "ResStr", "Tonewright is running already: its window is shown now, and it is decoding its queue.");
+inline constexpr TUiText HandOverShownNotStarted = QT_TRANSLATE_NOOP(
+    "ResStr",
+    "Tonewright is running already: its window is shown now, but no batch started (one is ending, a "
+    "dialog is open, or starting asks a question first).");
 inline constexpr TUiText HandOverTooLarge = QT_TRANSLATE_NOOP(
     "ResStr",
     "The files of this start (on the command line and the clipboard) are too many to hand to the running "
@@ -71,6 +79,8 @@ inline constexpr TUiText NamesWithLineBreak = QT_TRANSLATE_NOOP(
     "ResStr",
     "%1 files were not added, the first of them \"%2\": their names hold line breaks, which the saved list "
     "cannot keep.");
+inline constexpr TUiText OneFileTakenOff = QT_TRANSLATE_NOOP("ResStr", "One file taken off the list");
+inline constexpr TUiText FilesTakenOff = QT_TRANSLATE_NOOP("ResStr", "%1 files taken off the list");
 inline constexpr TUiText EntryDecodingNow = QT_TRANSLATE_NOOP("ResStr", "Being decoded now.");
 
 // Decoding batch.
@@ -118,7 +128,9 @@ inline constexpr TUiText StopQuestion = QT_TRANSLATE_NOOP(
 inline constexpr TUiText QuestionCaption = QT_TRANSLATE_NOOP("ResStr", "Question");
 inline constexpr TUiText StopNow = QT_TRANSLATE_NOOP("ResStr", "&Stop now");
 inline constexpr TUiText WhenDone = QT_TRANSLATE_NOOP("ResStr", "&When done");
-inline constexpr TUiText StopCancel = QT_TRANSLATE_NOOP("ResStr", "&Cancel");
+// The stop and close questions' answer that lets the batch run: in words that cannot be read as stopping.
+inline constexpr TUiText GoOnDecoding = QT_TRANSLATE_NOOP("ResStr", "&Go on decoding");
+inline constexpr TUiText StopAndExit = QT_TRANSLATE_NOOP("ResStr", "Stop and e&xit");
 inline constexpr TUiText AbortAndExit =
     QT_TRANSLATE_NOOP("ResStr", "Would you want to abort decoding and exit?");
 inline constexpr TUiText WarningCaption = QT_TRANSLATE_NOOP("ResStr", "Warning");
@@ -134,12 +146,42 @@ inline constexpr TUiText TrayProgressMany = QT_TRANSLATE_NOOP("ResStr", "Files a
 inline constexpr TUiText DecodingFinished = QT_TRANSLATE_NOOP("ResStr", "Decoding finished");
 inline constexpr TUiText FinishedDecode = QT_TRANSLATE_NOOP("ResStr", "Finished decode");
 inline constexpr TUiText MovedToTrash = QT_TRANSLATE_NOOP("ResStr", "Moved \"%1\" to the trash.");
+inline constexpr TUiText DeletedForGood = QT_TRANSLATE_NOOP(
+    "ResStr", "Deleted \"%1\" for good: its drive has no trash that could take it.");
 inline constexpr TUiText SourceKept = QT_TRANSLATE_NOOP(
     "ResStr", "\"%1\" could neither be moved to the trash nor deleted; it stays where it is.");
 inline constexpr TUiText SourceKeptOutputNotOnDisk = QT_TRANSLATE_NOOP(
     "ResStr", "\"%1\" stays where it is: its WAV file \"%2\" could not be written to the disk.");
 inline constexpr TUiText DecodeError =
     QT_TRANSLATE_NOOP("ResStr", "An error occurred while trying to decode \"%1\"!");
+// A run whose WAV file the output drive did not take: the file, a sentence about the drive, the decoder's
+// words.
+inline constexpr TUiText NotWrittenLine = QT_TRANSLATE_NOOP(
+    "ResStr", "\"%1\" was not decoded: its WAV file could not be written to the output drive. %2 The decoder "
+              "said: %3");
+inline constexpr TUiText OutputNameRefused = QT_TRANSLATE_NOOP(
+    "ResStr", "The drive does not accept the name of the WAV file (FAT and exFAT drives refuse characters "
+              "such as : ? * \" < > | and names that end in a dot or a space).");
+inline constexpr TUiText OutputNotCreated =
+    QT_TRANSLATE_NOOP("ResStr", "The drive did not let the WAV file be created.");
+inline constexpr TUiText OutputWriteFailed = QT_TRANSLATE_NOOP(
+    "ResStr", "Writing to the drive failed: it may have been removed, be damaged, or not take a file this "
+              "large.");
+inline constexpr TUiText OutputDriveFullShort = QT_TRANSLATE_NOOP("ResStr", "The drive is full.");
+inline constexpr TUiText OneNotWritten =
+    QT_TRANSLATE_NOOP("ResStr", "One file could not be written to the output drive: see its line above.");
+inline constexpr TUiText ManyNotWritten =
+    QT_TRANSLATE_NOOP("ResStr", "%1 files could not be written to the output drive: see their lines above.");
+// A full output drive: the drive, the file that did not fit, the room the files left need, the room free.
+inline constexpr TUiText DriveFull = QT_TRANSLATE_NOOP(
+    "ResStr", "The output drive \"%1\" is full: the WAV file of \"%2\" did not fit. The files left in the "
+              "list need about %3 there; %4 are free.");
+inline constexpr TUiText DriveFullNeedUnknown =
+    QT_TRANSLATE_NOOP("ResStr", "The output drive \"%1\" is full: the WAV file of \"%2\" did not fit.");
+inline constexpr TUiText DriveFullFix = QT_TRANSLATE_NOOP(
+    "ResStr",
+    "Make room on the drive, or choose another folder for the WAV files in Options; then press Decode "
+    "again. The files not decoded yet stay in the list.");
 inline constexpr TUiText CannotStart =
     QT_TRANSLATE_NOOP("ResStr", "The decoder could not be started for \"%1\": %2");
 inline constexpr TUiText BatchStopped = QT_TRANSLATE_NOOP("ResStr", "The batch stopped: %1");
@@ -150,9 +192,16 @@ inline constexpr TUiText OneFailed = QT_TRANSLATE_NOOP(
 inline constexpr TUiText ManyFailed = QT_TRANSLATE_NOOP(
     "ResStr", "%1 files couldn't be decoded,probably wrong format or using with other application.");
 inline constexpr TUiText StoppedAfter = QT_TRANSLATE_NOOP("ResStr", "Stopped after %1 of %2 files in %3");
-// The status line after a batch: its summary line and the counts the log gives on further lines.
-inline constexpr TUiText SummaryFailed = QT_TRANSLATE_NOOP("ResStr", "%1 (%2 failed)");
-inline constexpr TUiText SummaryStopped = QT_TRANSLATE_NOOP("ResStr", "%1 (%2 decoded, %3 failed)");
+// The status line and the notification after a batch: its summary line and, in brackets, the counts the log
+// gives on further lines.
+inline constexpr TUiText SummaryCounts = QT_TRANSLATE_NOOP("ResStr", "%1 (%2)");
+inline constexpr TUiText CountSeparator = QT_TRANSLATE_NOOP("ResStr", ", ");
+inline constexpr TUiText CountDecoded = QT_TRANSLATE_NOOP("ResStr", "%1 decoded");
+inline constexpr TUiText CountClipped = QT_TRANSLATE_NOOP("ResStr", "%1 clipped");
+inline constexpr TUiText CountSkipped = QT_TRANSLATE_NOOP("ResStr", "%1 skipped");
+inline constexpr TUiText CountFailed = QT_TRANSLATE_NOOP("ResStr", "%1 failed");
+// The log asked for from the menu before any batch wrote one.
+inline constexpr TUiText NoLogYet = QT_TRANSLATE_NOOP("ResStr", "No batch has written a log yet.");
 // The summary of the last batch, then what is left to decode.
 inline constexpr TUiText SummaryAndLeft = QT_TRANSLATE_NOOP("ResStr", "%1. %2");
 // Output folders that cannot take the WAV files: what is wrong, then what to do.
@@ -189,12 +238,12 @@ inline constexpr TUiText NoKeepFoldersFolder = QT_TRANSLATE_NOOP(
     "ResStr",
     "Please type or browse the folder whose sub-folders are kept, or clear \"Keep the folders below\".");
 inline constexpr TUiText WavFormatLabel = QT_TRANSLATE_NOOP("ResStr", "&WAV sample format:");
-inline constexpr TUiText WavFormat16 = QT_TRANSLATE_NOOP("ResStr", "16-bit (as today)");
+inline constexpr TUiText WavFormat16 = QT_TRANSLATE_NOOP("ResStr", "16-bit");
 inline constexpr TUiText WavFormat24 = QT_TRANSLATE_NOOP("ResStr", "24-bit");
 inline constexpr TUiText WavFormatFloat = QT_TRANSLATE_NOOP("ResStr", "32-bit floating point (never clips)");
 inline constexpr TUiText CopyTags = QT_TRANSLATE_NOOP("ResStr", "Copy &tags into the WAV files");
 inline constexpr TUiText IfWavExistsLabel = QT_TRANSLATE_NOOP("ResStr", "When a WAV file already e&xists:");
-inline constexpr TUiText IfWavExistsAsk = QT_TRANSLATE_NOOP("ResStr", "Ask (as today)");
+inline constexpr TUiText IfWavExistsAsk = QT_TRANSLATE_NOOP("ResStr", "Ask each time");
 inline constexpr TUiText IfWavExistsSkip = QT_TRANSLATE_NOOP("ResStr", "Skip it if it is complete");
 inline constexpr TUiText IfWavExistsReplace = QT_TRANSLATE_NOOP("ResStr", "Replace it");
 inline constexpr TUiText WavPresetLabel = QT_TRANSLATE_NOOP("ResStr", "&Make WAV files for:");
@@ -221,7 +270,7 @@ inline constexpr TUiText SiteOnTheWeb = QT_TRANSLATE_NOOP("ResStr", "%1 on the w
 inline constexpr TUiText HelpAbout = QT_TRANSLATE_NOOP("ResStr", "About...");
 
 // Tray menu.
-inline constexpr TUiText TrayShowWindow = QT_TRANSLATE_NOOP("ResStr", "&ShowWindow");
+inline constexpr TUiText TrayShowWindow = QT_TRANSLATE_NOOP("ResStr", "&Show");
 inline constexpr TUiText TrayExit = QT_TRANSLATE_NOOP("ResStr", "&Exit");
 
 // Log window, file list, folder browser.

@@ -19,8 +19,9 @@ struct TBatchRun {
     int32_t TotalFiles = 0; // the queue's entries, following its additions and removals
     int32_t FilesDecoded = 0;
     int32_t FilesFailed = 0;
-    int32_t FilesSkipped = 0; // their WAV files were complete already
-    int32_t FilesClipped = 0; // decoded with samples clipped
+    int32_t FilesNotWritten = 0; // of the failed: decoded, but the output drive did not take the WAV file
+    int32_t FilesSkipped = 0;    // their WAV files were complete already
+    int32_t FilesClipped = 0;    // decoded with samples clipped
     bool ErrorsOccurred = false;
     int32_t BatchPercent = 0; // kept from the last batch until the next one shows progress
     bool StopWhenDone = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "decode/ClipReport.h"
+#include "decode/OutputFailure.h"
 #include "decode/RunVerdict.h"
 #include "filelist/FileItem.h"
 #include "process/Redirect.h"
@@ -34,6 +35,8 @@ public:
     bool Checking = false;
     // The decoder's report of clipped samples, when it gave one.
     std::optional<TClipReport> Clip;
+    // The decoder's report of an output it could not write, when it gave one.
+    TOutputReport Output;
 
 private:
     QString inputPath_;

@@ -40,9 +40,9 @@ public:
                                        const QString &secondInput) = 0;
     // The decoder cannot do what the options ask; lacking says what, in the user's words.
     virtual void NoticeDecoderLacks(const QString &decoderPath, const QStringList &lacking) = 0;
-    // An output folder that cannot take the WAV files, and what to do: before the batch (it does not start)
-    // or during it (it stops; no file counts as failed for it).
-    virtual void NoticeOutputFolderProblem(const QString &problem, bool batchStarted) = 0;
+    // An output folder or drive that cannot take the WAV files, and what to do: before the batch (it does not
+    // start) or during it (it stops; no file counts as failed for it).
+    virtual void NoticeOutputFolderProblem(const QString &problem, const QString &fix, bool batchStarted) = 0;
 
     // The default system sound, for an end sound that cannot be played.
     virtual void Beep() = 0;

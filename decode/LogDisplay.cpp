@@ -1,5 +1,10 @@
 #include "decode/LogDisplay.h"
 
+#include "app/ResStr.h"
+#include "filelist/TextLines.h"
+
+#include <QFileInfo>
+
 TLogDisplay LogForDisplay(const QStringList &lines, int focusLine) {
     TLogDisplay display;
     bool blankPending = false;
@@ -19,4 +24,13 @@ TLogDisplay LogForDisplay(const QStringList &lines, int focusLine) {
         display.lines.append(line);
     }
     return display;
+}
+
+QStringList ReadSavedLog(const QString &path) {
+    if (!QFileInfo::exists(path)) {
+        return {ResStr::NoLogYet};
+    }
+    QStringList lines;
+    ReadTextLines(path, CtrlZ::IsText, TextCode::Utf8, [&](const QString &line) { lines << line; });
+    return lines;
 }

@@ -79,6 +79,7 @@ void TBatch::ResetForBatch() {
     run_.SummaryLine = -1;
     run_.FilesDecoded = 0;
     run_.FilesFailed = 0;
+    run_.FilesNotWritten = 0;
     run_.FilesSkipped = 0;
     run_.FilesClipped = 0;
     finishedTakenOff_ = 0;
@@ -91,6 +92,7 @@ void TBatch::ResetForBatch() {
     ranThisBatch_ = std::exchange(keptAtStart_, {});
     outputsWritten_.clear();
     closeWhenOver_ = false;
+    driveFull_ = false;
 }
 
 void TBatch::RunBatch() {
@@ -243,7 +245,7 @@ void TBatch::StopAfterError(const QString &logLine, const QString &message) {
     view_.ReportError(message);
 }
 
-void TBatch::StopForOutputFolder(const QString &problem) {
+void TBatch::StopForOutput(const QString &problem, const QString &fix) {
     AppendErrorLine(ResStr::BatchStopped.arg(problem));
     run_.ErrorsOccurred = true;
     run_.Stopped = true;
@@ -252,7 +254,7 @@ void TBatch::StopForOutputFolder(const QString &problem) {
         run_.StopWhenDone = true;
     }
     // The running files end meanwhile, and with the last of them the batch.
-    view_.NoticeOutputFolderProblem(problem, true);
+    view_.NoticeOutputFolderProblem(problem, fix, true);
     if (BatchStillRuns(run_.State) && runs_.empty() && disposals_.Pending() == 0) {
         EndBatch();
     }

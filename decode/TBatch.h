@@ -117,9 +117,12 @@ private:
     void StartNextFiles();
     // Ends the batch at once after an error that leaves no decoder running; the log says why.
     void StopAfterError(const QString &logLine, const QString &message);
-    // Stops the batch for an output folder that cannot take the WAV files: the entry stays queued and is not
-    // counted as failed, the running files finish, no more start, and the user is told what to do.
-    void StopForOutputFolder(const QString &problem);
+    // Stops the batch for an output folder or drive that cannot take the WAV files: the entry stays queued
+    // and is not counted as failed, the running files finish, no more start, and the user is told what to do.
+    void StopForOutput(const QString &problem, const QString &fix);
+    // A run found its output drive full: the batch stops as for an output folder, and the user learns how
+    // much room the files left need. Later runs that find it full only stay queued.
+    void StopForFullDrive(const TDecoderRun &run);
     // Appends a log line that tells of a failure; the log window shows the first of them first.
     void AppendErrorLine(const QString &logLine);
     // Ends the children of the runs still going; their outputs are removed once the children have ended.
@@ -214,6 +217,8 @@ private:
     QSet<QString> keptAtStart_;
     // Entries whose existing outputs a check of this batch found incomplete: they are decoded again.
     QSet<QString> checkedIncomplete_;
+    // A run of this batch found the output drive full.
+    bool driveFull_ = false;
     // The window was asked to close while the batch's loop ran.
     bool closeWhenOver_ = false;
     // The batch neither ends nor leaves its loop while one of these is pending.

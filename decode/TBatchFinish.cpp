@@ -3,6 +3,7 @@
 #include "app/ResStr.h"
 #include "app/Settings.h"
 #include "decode/BatchDecisions.h"
+#include "decode/BatchSummaryText.h"
 #include "decode/DecoderRun.h"
 #include "decode/IBatchView.h"
 #include "decode/OutputKeys.h"
@@ -11,15 +12,19 @@
 #include "filelist/FileQueue.h"
 #include "platform/AppError.h"
 #include "platform/DayTime.h"
+#include "platform/DriveSpace.h"
 #include "platform/FileDisposal.h"
 #include "platform/FileFacts.h"
 #include "platform/ShellOpen.h"
 #include "platform/SoundPlayer.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QMetaObject>
 
 #include <algorithm>
+#include <utility>
 
 void TBatch::FinishRun(TDecoderRun &run) {
     if (run_.State == TBatchState::StopNow) {
@@ -40,8 +45,13 @@ void TBatch::FinishRun(TDecoderRun &run) {
     TRunFacts &facts = run.Facts;
     facts.exitedWithZero = run.Runner.ChildExit().Exited && run.Runner.ChildExit().Code == 0;
     facts.outputSize = GetFileSize(run.OutputPath());
-    const bool failed = !IsDecodedRun(facts);
+    const TRunOutcome outcome = RunOutcomeOf(facts);
+    const bool failed = outcome != TRunOutcome::Decoded;
     run_.BytesCompleted += run.FileSize();
+    if (outcome == TRunOutcome::DriveFull) {
+        StopForFullDrive(run);
+        return;
+    }
 
     if (!failed) {
         NoteClipping(run);
@@ -63,9 +73,39 @@ void TBatch::FinishRun(TDecoderRun &run) {
         if (facts.outputSize >= 0 && facts.outputSize <= facts.headerSize) {
             QFile::remove(run.OutputPath());
         }
-        CountFailedEntry(run.InputPath(), ResStr::DecodeError.arg(run.InputPath()));
+        if (outcome == TRunOutcome::NotWritten) {
+            ++run_.FilesNotWritten;
+            CountFailedEntry(run.InputPath(), ResStr::NotWrittenLine.arg(
+                                                  run.InputPath(), OutputFailureSentence(facts.outputFailure),
+                                                  run.Output.Reason));
+        } else {
+            CountFailedEntry(run.InputPath(), ResStr::DecodeError.arg(run.InputPath()));
+        }
     }
     EndBatchOrGoOn();
+}
+
+void TBatch::StopForFullDrive(const TDecoderRun &run) {
+    // The decoder removed its incomplete output; the entry stays where it is, as the files after it do.
+    if (std::exchange(driveFull_, true)) {
+        EndBatchOrGoOn();
+        return;
+    }
+    const TFileListModel &model = queue_.model();
+    int64_t restBytes = 0;
+    for (int row = 0; row < model.count(); ++row) {
+        restBytes += std::max<int64_t>(model.item(row).FileSize, 0);
+    }
+    const TDriveFacts drive = DriveOf(QFileInfo(run.OutputPath()).path());
+    const std::optional<int64_t> needed =
+        SpaceNeededForRest(run.Output.WholeFileBytes, run.FileSize(), restBytes);
+    const QLocale locale;
+    const QString problem =
+        needed && drive.FreeBytes >= 0
+            ? ResStr::DriveFull.arg(drive.Name, run.InputPath(), locale.formattedDataSize(*needed),
+                                    locale.formattedDataSize(drive.FreeBytes))
+            : ResStr::DriveFullNeedUnknown.arg(drive.Name, run.InputPath());
+    StopForOutput(problem, ResStr::DriveFullFix);
 }
 
 void TBatch::CountFailedEntry(const QString &input, const QString &logLine) {
@@ -119,6 +159,7 @@ void TBatch::DisposalDone(const QString &input, const QString &output, TDisposal
         run_.LogLines.append(ResStr::MovedToTrash.arg(input));
         break;
     case TDisposal::Deleted:
+        run_.LogLines.append(ResStr::DeletedForGood.arg(input));
         break;
     case TDisposal::Failed:
         run_.LogLines.append(ResStr::SourceKept.arg(input));
@@ -171,23 +212,26 @@ QString TBatch::AppendSummary() {
     }
     run_.SummaryLine = static_cast<int>(run_.LogLines.size());
     run_.LogLines.append(summary);
-    QString outcome = summary;
-    if (run_.FilesFailed == 1) {
+    // Files the output drive did not take are counted apart: their MP3 files are not to blame.
+    const int32_t notDecoded = run_.FilesFailed - run_.FilesNotWritten;
+    if (notDecoded == 1) {
         run_.LogLines.append(ResStr::OneFailed);
-    } else if (run_.FilesFailed > 1) {
-        run_.LogLines.append(ResStr::ManyFailed.arg(run_.FilesFailed));
+    } else if (notDecoded > 1) {
+        run_.LogLines.append(ResStr::ManyFailed.arg(notDecoded));
     }
-    if (run_.FilesFailed > 0) {
-        outcome += u'\n' + run_.LogLines.last();
+    if (run_.FilesNotWritten == 1) {
+        run_.LogLines.append(ResStr::OneNotWritten);
+    } else if (run_.FilesNotWritten > 1) {
+        run_.LogLines.append(ResStr::ManyNotWritten.arg(run_.FilesNotWritten));
     }
+    const QStringList failureLines = run_.LogLines.mid(run_.SummaryLine + 1);
     AppendLibraryCounts();
-    if (run_.Stopped) {
-        view_.ShowBatchSummary(
-            ResStr::SummaryStopped.arg(summary).arg(run_.FilesDecoded).arg(run_.FilesFailed));
-    } else if (run_.FilesFailed > 0) {
-        view_.ShowBatchSummary(ResStr::SummaryFailed.arg(summary).arg(run_.FilesFailed));
-    } else {
-        view_.ShowBatchSummary(summary);
+    const QString counted = SummaryWithCounts(
+        summary, {run_.Stopped, run_.FilesDecoded, run_.FilesFailed, run_.FilesSkipped, run_.FilesClipped});
+    view_.ShowBatchSummary(counted);
+    QString outcome = counted;
+    for (const QString &line : failureLines) {
+        outcome += u'\n' + line;
     }
     return outcome;
 }

@@ -5,6 +5,7 @@
 #include "decode/DecoderOutput.h"
 #include "decode/DecoderRun.h"
 #include "decode/IBatchView.h"
+#include "decode/OutputFailure.h"
 #include "decode/TBatch.h"
 #include "filelist/FileQueue.h"
 #include "platform/DayTime.h"
@@ -52,6 +53,13 @@ bool TBatch::ProgressDisplayDue() {
 void TBatch::ParseLine(TDecoderRun &run, QStringView line) {
     if (std::optional<TClipReport> clip = ReadClipLine(line)) {
         run.Clip = std::move(clip);
+        return;
+    }
+    if (std::optional<TOutputReport> output = ReadOutputFailureLine(line)) {
+        if (run.Output.Failure == TOutputFailure::None) {
+            run.Facts.outputFailure = output->Failure;
+            run.Output = std::move(*output);
+        }
         return;
     }
     if (IsBitstreamProblemLine(line)) {

@@ -88,7 +88,7 @@ bool TBatch::CheckOutputFolders() {
         }
         checked.insert(folder);
         if (const std::optional<QString> problem = OutputFolderProblem(folder)) {
-            view_.NoticeOutputFolderProblem(*problem, false);
+            view_.NoticeOutputFolderProblem(*problem, ResStr::OutputFolderFix, false);
             return false;
         }
     }
@@ -226,7 +226,7 @@ void TBatch::StartFreeRuns(bool throwFirst, bool mayAsk) {
             StartRun(row, checking);
         } catch (const TOutputFolderError &error) {
             // This entry stays listed and has not failed; the runs that go finish.
-            StopForOutputFolder(error.message());
+            StopForOutput(error.message(), ResStr::OutputFolderFix);
             return;
         } catch (const AppError &error) {
             if (throwFirst && runs_.empty()) {

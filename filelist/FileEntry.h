@@ -14,6 +14,14 @@ struct TEntryMark {
     QString Reason;
 };
 
+// An entry taken off the list, kept so that its removal can be taken back: the row it had, its record and
+// its mark.
+struct TRemovedEntry {
+    int Row = 0;
+    TFileItem Item;
+    TEntryMark Mark;
+};
+
 // A queue entry as the model stores it: the record, its mark, the hash of its look-up key and its row, which
 // the model renumbers lazily after rows moved or left.
 struct TFileEntry {

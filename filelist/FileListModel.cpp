@@ -227,19 +227,29 @@ void TFileListModel::showAppended() {
     endInsertRows();
 }
 
-void TFileListModel::removeEntries(QList<int> rows) {
+std::vector<TRemovedEntry> TFileListModel::takeEntries(const QList<int> &sortedRows) const {
+    std::vector<TRemovedEntry> taken;
+    taken.reserve(std::size_t(sortedRows.size()));
+    for (const int row : sortedRows) {
+        const TFileEntry &entry = *entries_[std::size_t(row)];
+        taken.push_back({row, entry.item, entry.mark});
+    }
+    return taken;
+}
+
+std::vector<TRemovedEntry> TFileListModel::removeEntries(QList<int> rows) {
     showAppended();
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     rows.removeIf([this](int row) { return row < 0 || row >= count(); });
     if (rows.isEmpty()) {
-        return;
+        return {};
     }
     if (rows.size() == count()) {
         // Every entry goes: one reset spares the views and the selection a walk over the removed rows.
-        clear();
-        return;
+        return clear();
     }
+    std::vector<TRemovedEntry> removed = takeEntries(rows);
     const std::vector<RowRange> ranges = contiguousRanges(rows);
     if (ranges.size() <= maxRangesRemovedOneByOne) {
         for (auto range = ranges.rbegin(); range != ranges.rend(); ++range) {
@@ -263,11 +273,18 @@ void TFileListModel::removeEntries(QList<int> rows) {
     }
     rowsDirty_ = true;
     emit entriesDeleted();
+    return removed;
 }
 
-void TFileListModel::clear() {
+std::vector<TRemovedEntry> TFileListModel::clear() {
     if (entries_.empty()) {
-        return;
+        return {};
+    }
+    std::vector<TRemovedEntry> removed;
+    removed.reserve(entries_.size());
+    int row = 0;
+    for (auto &entry : entries_) {
+        removed.push_back({row++, std::move(entry->item), std::move(entry->mark)});
     }
     beginResetModel();
     index_.clear();
@@ -276,6 +293,45 @@ void TFileListModel::clear() {
     rowsDirty_ = false;
     endResetModel();
     emit entriesDeleted();
+    return removed;
+}
+
+QList<int> TFileListModel::restoreEntries(std::vector<TRemovedEntry> removed) {
+    showAppended();
+    std::erase_if(removed, [this](const TRemovedEntry &entry) {
+        return index_.find(entry.Item.FileName, entry.Item.FilePath) != nullptr;
+    });
+    const bool oneReset = removed.size() > maxRangesRemovedOneByOne;
+    if (oneReset) {
+        beginResetModel();
+    }
+    QList<int> rows;
+    rows.reserve(qsizetype(removed.size()));
+    for (TRemovedEntry &restored : removed) {
+        const int row = std::min(restored.Row, count());
+        auto entry = std::make_unique<TFileEntry>();
+        entry->item = std::move(restored.Item);
+        entry->mark = std::move(restored.Mark);
+        index_.insert(entry.get());
+        if (!oneReset) {
+            beginInsertRows(QModelIndex(), row, row);
+        }
+        entries_.insert(entries_.begin() + row, std::move(entry));
+        shownRows_ = count();
+        if (!oneReset) {
+            endInsertRows();
+        }
+        rows.append(row);
+    }
+    rowsDirty_ = true;
+    if (oneReset) {
+        endResetModel();
+    }
+    if (!rows.isEmpty()) {
+        hideSortArrow();
+        emit entriesDeleted();
+    }
+    return rows;
 }
 
 void TFileListModel::moveRow(int from, int position) {

@@ -58,9 +58,13 @@ public:
     // Batches nest; every other change shows the entries appended so far first.
     void beginAppending() { ++appendBatches_; }
     void endAppending();
-    // Removes the rows (any order, duplicates and rows out of range ignored).
-    void removeEntries(QList<int> rows);
-    void clear();
+    // Removes the rows (any order, duplicates and rows out of range ignored); returns the entries removed,
+    // in the order of their rows.
+    std::vector<TRemovedEntry> removeEntries(QList<int> rows);
+    std::vector<TRemovedEntry> clear();
+    // Puts removed entries back, in the order given, each at its former row or at the end when the list has
+    // become shorter; an entry whose file is listed again meanwhile stays out. Returns the rows they take.
+    QList<int> restoreEntries(std::vector<TRemovedEntry> removed);
     // A drop within the list: the entry at from goes to position (a row of the list before the move, or
     // count() for the end); a position of from or from + 1 keeps the order. Hides the sort arrow.
     void moveEntry(int from, int position);
@@ -78,12 +82,13 @@ public:
 
 signals:
     void sortArrowChanged();
-    // Entries left the list or changed their order (removed, cleared, moved, sorted or taken off after
-    // decoding): the saved list must be rewritten. Emitted once per operation.
+    // Entries left the list, came back or changed their order (removed, cleared, restored, moved, sorted or
+    // taken off after decoding): the saved list must be rewritten. Emitted once per operation.
     void entriesDeleted();
 
 private:
     void moveRow(int from, int position);
+    std::vector<TRemovedEntry> takeEntries(const QList<int> &sortedRows) const;
     void showAppended();
     void renumber() const;
     void markChanged(int row);

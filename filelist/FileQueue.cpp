@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -249,7 +250,7 @@ TRemoveOutcome TFileQueue::RemoveSelected(const QList<int> &selectedRows, const 
     }
     if (!rows.isEmpty()) {
         ListChanged = true;
-        model_.removeEntries(rows);
+        keepForUndo(model_.removeEntries(rows));
     }
     if (model_.count() > 0) {
         outcome.selectRow = std::min(selectAfter, model_.count() - 1);
@@ -260,8 +261,22 @@ TRemoveOutcome TFileQueue::RemoveSelected(const QList<int> &selectedRows, const 
 void TFileQueue::ClearList() {
     if (model_.count() > 0) {
         ListChanged = true;
-        model_.clear();
+        keepForUndo(model_.clear());
     }
+}
+
+void TFileQueue::keepForUndo(std::vector<TRemovedEntry> removed) {
+    lastRemoval_ = std::move(removed);
+    emit removalUndoable(UndoableCount());
+}
+
+QList<int> TFileQueue::UndoRemoval() {
+    if (lastRemoval_.empty()) {
+        return {};
+    }
+    ListChanged = true;
+    // The model requests the save of the restored list.
+    return model_.restoreEntries(std::exchange(lastRemoval_, {}));
 }
 
 int TFileQueue::findByFullPath(const QString &fullPath) const {

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // What the window does after removing the selected entries.
 struct TRemoveOutcome {
     int selectRow = -1; // the row to select afterwards; -1: the list is empty or nothing was selected
@@ -61,6 +63,12 @@ public:
     TRemoveOutcome RemoveSelected(const QList<int> &selectedRows, const QStringList &decodingPaths);
     // Removes every entry; the batch totals stay as they are.
     void ClearList();
+    // How many entries the last Remove or Clear took off that can still be put back; 0 when there is
+    // nothing to take back.
+    int UndoableCount() const { return static_cast<int>(lastRemoval_.size()); }
+    // Takes back the last Remove or Clear: its entries return to their rows (an entry listed again meanwhile
+    // stays where it is), with their marks, and the list file follows. Returns the rows they take.
+    QList<int> UndoRemoval();
     // The entry of a decoded file leaves the list. The caller saves: no deferred save is requested.
     void RemoveFinishedEntry(const QString &fullPath);
     // The entry of a failed file moves behind all others. The caller saves: no deferred save is requested.
@@ -79,6 +87,8 @@ signals:
     // Entries left the list: the list file must be rewritten once the current operation has finished.
     // Several requests before the save runs need only one save.
     void saveRequested();
+    // Remove or Clear took count entries off the list; UndoRemoval can put them back.
+    void removalUndoable(int count);
     // An add operation refused files the list cannot keep; the message says which. Once per operation.
     void namesRefused(const QString &message);
 
@@ -87,9 +97,12 @@ private:
     void addFileOrPlaylist(const QString &path);
     void startAdding();
     void reportRefusals();
+    void keepForUndo(std::vector<TRemovedEntry> removed);
 
     TFileListModel model_;
     QString lastFolder_;
+    // What the last Remove or Clear took off, in the order of its rows.
+    std::vector<TRemovedEntry> lastRemoval_;
     int lineBreakRefusals_ = 0;
     QString firstLineBreakRefusal_;
     // The settings file's section "Files" has been erased.

@@ -1,5 +1,7 @@
 #include "program/Program.h"
 
+#include "app/AppPaths.h"
+#include "decode/LogDisplay.h"
 #include "decode/TBatch.h"
 #include "filelist/FileQueue.h"
 #include "ui/TApplication.h"
@@ -38,6 +40,10 @@ void TProgram::ConnectIntents() {
         window_->ShowRemoveOutcome(queue_->RemoveSelected(rows, batch_->FilesBeingDecoded()));
     });
     QObject::connect(window, &TFormMain::clearRequested, window, [this] { queue_->ClearList(); });
+    QObject::connect(window, &TFormMain::showLogRequested, window,
+                     [this] { window_->ShowLog(ReadSavedLog(ProgramPaths().logFile()), -1); });
+    QObject::connect(window, &TFormMain::undoRemovalRequested, window,
+                     [this] { window_->ShowRestoredRows(queue_->UndoRemoval()); });
     QObject::connect(window, &TFormMain::optionsAccepted, window, [this](const TSettings &edited) {
         settings_ = edited;
         SaveSettings(settings_);

@@ -62,12 +62,15 @@ int main(int argc, char *argv[]) {
     TSingleInstance instance(TSingleInstance::SocketPath(TSingleInstance::RuntimeFolder(), settingsFolder()));
     try {
         const TStartupSwitches switches = ParseStartupSwitches(arguments, QDir::currentPath());
-        const std::optional<THandOverOutcome> outcome = instance.HandOverOrListen(switches, [] {
-            return ClipboardFiles(QGuiApplication::clipboard()->text(), QDir::currentPath());
+        bool filesGiven = !switches.Paths.isEmpty();
+        const std::optional<THandOverOutcome> outcome = instance.HandOverOrListen(switches, [&filesGiven] {
+            QStringList files = ClipboardFiles(QGuiApplication::clipboard()->text(), QDir::currentPath());
+            filesGiven = filesGiven || !files.isEmpty();
+            return files;
         });
         if (outcome) {
             const int status = HandOverExitStatus(*outcome, switches.DecodeAtOnce);
-            const QString report = HandOverReport(*outcome, switches.DecodeAtOnce);
+            const QString report = HandOverReport(*outcome, switches.DecodeAtOnce, filesGiven);
             if (status == ExitQueued) {
                 std::printf("%s\n", report.toLocal8Bit().constData());
             } else {

@@ -20,7 +20,7 @@ run_packages=(
 # (the tests prove that they never autolaunch a session bus).
 test_packages=(
     clang libclang-rt-14-dev clang-format qt6-tools-dev-tools
-    lame mpg123 sox libsox-fmt-mp3 ffmpeg hyperfine time strace python3-numpy
+    lame mpg123 sox libsox-fmt-mp3 ffmpeg hyperfine time strace python3-numpy sndfile-programs mediainfo
     xvfb xauth xclip x11-utils openbox xdotool pulseaudio pulseaudio-utils
     lintian desktop-file-utils appstream
     dbus dbus-x11 at-spi2-core python3-pyatspi

@@ -206,6 +206,21 @@ Programm ab. Als Paket installiert, legt es die Einstellungen in $XDG_CONFIG_HOM
         <translation>Tonewright läuft bereits: Es hat die Dateien dieses Aufrufs in seine Warteschlange aufgenommen, aber keine Stapelverarbeitung gestartet (eine wird gerade beendet, ein Dialog ist geöffnet, oder der Start stellt zuerst eine Frage).</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Tonewright is running already: its window is shown now.</source>
+        <translation>Tonewright läuft bereits: Sein Fenster wird jetzt angezeigt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tonewright is running already: its window is shown now, and it is decoding its queue.</source>
+        <translation>Tonewright läuft bereits: Sein Fenster wird jetzt angezeigt, und es dekodiert seine Warteschlange.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tonewright is running already: its window is shown now, but no batch started (one is ending, a dialog is open, or starting asks a question first).</source>
+        <translation>Tonewright läuft bereits: Sein Fenster wird jetzt angezeigt, aber keine Stapelverarbeitung wurde gestartet (eine wird gerade beendet, ein Dialog ist geöffnet, oder der Start stellt zuerst eine Frage).</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>The files of this start (on the command line and the clipboard) are too many to hand to the running Tonewright. Nothing was queued.</source>
         <translation>Dieser Aufruf enthält zu viele Dateien (auf der Befehlszeile und in der Zwischenablage), um sie an das laufende Tonewright zu übergeben. Es wurde nichts in die Warteschlange gestellt.</translation>
@@ -262,6 +277,16 @@ Programm ab. Als Paket installiert, legt es die Einstellungen in $XDG_CONFIG_HOM
     </message>
     <message>
         <location line="+4"/>
+        <source>One file taken off the list</source>
+        <translation>Eine Datei aus der Liste genommen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 files taken off the list</source>
+        <translation>%1 Dateien aus der Liste genommen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Being decoded now.</source>
         <translation>Wird gerade dekodiert.</translation>
     </message>
@@ -424,12 +449,67 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>&amp;Nach der aktuellen Datei</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>&amp;Go on decoding</source>
+        <translation>&amp;Weiter dekodieren</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
+        <source>Stop and e&amp;xit</source>
+        <translation>Anhalten und b&amp;eenden</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 decoded</source>
+        <translation>%1 dekodiert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 clipped</source>
+        <translation>%1 übersteuert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 skipped</source>
+        <translation>%1 übersprungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 failed</source>
+        <translation>%1 fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>No batch has written a log yet.</source>
+        <translation>Bisher hat noch kein Durchlauf ein Protokoll geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>16-bit</source>
+        <translation>16 Bit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ask each time</source>
+        <translation>Jedes Mal fragen</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>&amp;Show</source>
+        <translation>&amp;Anzeigen</translation>
+    </message>
+    <message>
+        <location line="-138"/>
         <source>Would you want to abort decoding and exit?</source>
         <translation>Möchten Sie das Dekodieren abbrechen und das Programm beenden?</translation>
     </message>
@@ -490,6 +570,11 @@ Möchten Sie sie wirklich überschreiben?</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Deleted &quot;%1&quot; for good: its drive has no trash that could take it.</source>
+        <translation>&quot;%1&quot; wurde endgültig gelöscht: sein Laufwerk hat keinen Papierkorb, der die Datei aufnehmen konnte.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&quot;%1&quot; could neither be moved to the trash nor deleted; it stays where it is.</source>
         <translation>Die Datei &quot;%1&quot; konnte weder in den Papierkorb verschoben noch gelöscht werden; sie bleibt, wo sie ist.</translation>
     </message>
@@ -504,7 +589,57 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>Beim Dekodieren von &quot;%1&quot; ist ein Fehler aufgetreten!</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; was not decoded: its WAV file could not be written to the output drive. %2 The decoder said: %3</source>
+        <translation>&quot;%1&quot; wurde nicht dekodiert: seine WAV-Datei konnte nicht auf das Ziellaufwerk geschrieben werden. %2 Der Decoder meldete: %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The drive does not accept the name of the WAV file (FAT and exFAT drives refuse characters such as : ? * &quot; &lt; &gt; | and names that end in a dot or a space).</source>
+        <translation>Das Laufwerk nimmt den Namen der WAV-Datei nicht an (FAT- und exFAT-Laufwerke lehnen Zeichen wie : ? * &quot; &lt; &gt; | und Namen ab, die auf einen Punkt oder ein Leerzeichen enden).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The drive did not let the WAV file be created.</source>
+        <translation>Das Laufwerk hat das Anlegen der WAV-Datei nicht zugelassen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writing to the drive failed: it may have been removed, be damaged, or not take a file this large.</source>
+        <translation>Das Schreiben auf das Laufwerk ist fehlgeschlagen: Es wurde vielleicht entfernt, ist beschädigt oder nimmt keine so große Datei auf.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The drive is full.</source>
+        <translation>Das Laufwerk ist voll.</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>One file could not be written to the output drive: see its line above.</source>
+        <translation>Eine Datei konnte nicht auf das Ziellaufwerk geschrieben werden: siehe ihre Zeile oben.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 files could not be written to the output drive: see their lines above.</source>
+        <translation>%1 Dateien konnten nicht auf das Ziellaufwerk geschrieben werden: siehe ihre Zeilen oben.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The output drive &quot;%1&quot; is full: the WAV file of &quot;%2&quot; did not fit. The files left in the list need about %3 there; %4 are free.</source>
+        <translation>Das Ziellaufwerk &quot;%1&quot; ist voll: Die WAV-Datei von &quot;%2&quot; passte nicht mehr darauf. Die Dateien, die noch in der Liste stehen, brauchen dort etwa %3; frei sind %4.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The output drive &quot;%1&quot; is full: the WAV file of &quot;%2&quot; did not fit.</source>
+        <translation>Das Ziellaufwerk &quot;%1&quot; ist voll: Die WAV-Datei von &quot;%2&quot; passte nicht mehr darauf.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make room on the drive, or choose another folder for the WAV files in Options; then press Decode again. The files not decoded yet stay in the list.</source>
+        <translation>Schaffen Sie Platz auf dem Laufwerk, oder wählen Sie in den Optionen einen anderen Ordner für die WAV-Dateien; klicken Sie dann erneut auf &quot;Dekodieren&quot;. Die noch nicht dekodierten Dateien bleiben in der Liste.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The decoder could not be started for &quot;%1&quot;: %2</source>
         <translation>Der Decoder konnte für &quot;%1&quot; nicht gestartet werden: %2</translation>
     </message>
@@ -539,17 +674,7 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>Nach %1 von %2 Dateien in %3 angehalten</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1 (%2 failed)</source>
-        <translation>%1 (%2 fehlgeschlagen)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 (%2 decoded, %3 failed)</source>
-        <translation>%1 (%2 dekodiert, %3 fehlgeschlagen)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
     </message>
@@ -634,12 +759,7 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>&amp;WAV-Sampleformat:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>16-bit (as today)</source>
-        <translation>16 Bit (wie bisher)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>24-bit</source>
         <translation>24 Bit</translation>
     </message>
@@ -659,12 +779,7 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>Wenn die WAV-Datei bereits &amp;existiert:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ask (as today)</source>
-        <translation>Nachfragen (wie bisher)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Skip it if it is complete</source>
         <translation>Überspringen, wenn vollständig</translation>
     </message>
@@ -769,12 +884,7 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>Über …</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>&amp;ShowWindow</source>
-        <translation>&amp;Fenster anzeigen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>&amp;Exit</source>
         <translation>&amp;Beenden</translation>
     </message>
@@ -886,8 +996,8 @@ Möchten Sie sie wirklich überschreiben?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="+102"/>
-        <location line="+34"/>
+        <location filename="../ui/TFormMain.cpp" line="+104"/>
+        <location line="+38"/>
         <source>&amp;Add</source>
         <translation>&amp;Hinzufügen</translation>
     </message>
@@ -898,8 +1008,8 @@ Möchten Sie sie wirklich überschreiben?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-32"/>
-        <location line="+29"/>
+        <location filename="../ui/TFormMain.cpp" line="-36"/>
+        <location line="+33"/>
         <source>&amp;Remove</source>
         <translation>&amp;Entfernen</translation>
     </message>
@@ -910,8 +1020,8 @@ Möchten Sie sie wirklich überschreiben?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-26"/>
-        <location line="+31"/>
+        <location filename="../ui/TFormMain.cpp" line="-30"/>
+        <location line="+35"/>
         <source>&amp;Clear</source>
         <translation>&amp;Leeren</translation>
     </message>
@@ -922,8 +1032,8 @@ Möchten Sie sie wirklich überschreiben?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-29"/>
-        <location line="+32"/>
+        <location filename="../ui/TFormMain.cpp" line="-33"/>
+        <location line="+36"/>
         <source>&amp;Options</source>
         <translation>&amp;Optionen</translation>
     </message>
@@ -948,12 +1058,23 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>Zu dekodierende Dateien</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+9"/>
+        <location filename="../ui/TFormMain.cpp" line="-34"/>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Put the removed files back in the list (Ctrl+Z)</source>
+        <translation>Die entfernten Dateien wieder in die Liste aufnehmen (Strg+Z)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Remaining time:</source>
         <translation>Restzeit:</translation>
     </message>
@@ -974,7 +1095,7 @@ Möchten Sie sie wirklich überschreiben?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-30"/>
+        <location filename="../ui/TFormMain.cpp" line="+4"/>
         <source>&amp;Decode</source>
         <translation>&amp;Dekodieren</translation>
     </message>
@@ -996,7 +1117,13 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>In den Systemabschnitt minimieren</translation>
     </message>
     <message>
-        <location filename="../ui/TFormMain.cpp" line="+31"/>
+        <location filename="../ui/TFormMain.cpp" line="-4"/>
+        <location line="+34"/>
+        <source>Show &amp;log</source>
+        <translation>Protokoll an&amp;zeigen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Stay on &amp;top</source>
         <translation>Immer im &amp;Vordergrund</translation>
     </message>

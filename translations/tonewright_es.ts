@@ -203,6 +203,21 @@ al programa. Instalado como paquete, guarda la configuración en $XDG_CONFIG_HOM
         <translation>Tonewright ya está abierto: ha añadido los archivos de esta ejecución a su cola, pero no se ha iniciado ningún lote (uno está terminando, hay un diálogo abierto o para iniciarlo hay que responder antes a una pregunta).</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Tonewright is running already: its window is shown now.</source>
+        <translation>Tonewright ya está abierto: ahora se muestra su ventana.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tonewright is running already: its window is shown now, and it is decoding its queue.</source>
+        <translation>Tonewright ya está abierto: ahora se muestra su ventana y está decodificando su cola.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tonewright is running already: its window is shown now, but no batch started (one is ending, a dialog is open, or starting asks a question first).</source>
+        <translation>Tonewright ya está abierto: ahora se muestra su ventana, pero no se ha iniciado ningún lote (uno está terminando, hay un diálogo abierto o para iniciarlo hay que responder antes a una pregunta).</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>The files of this start (on the command line and the clipboard) are too many to hand to the running Tonewright. Nothing was queued.</source>
         <translation>Los archivos de esta ejecución (en la línea de órdenes y en el portapapeles) son demasiados para entregarlos al Tonewright abierto. No se añadió nada a la cola.</translation>
@@ -259,6 +274,16 @@ al programa. Instalado como paquete, guarda la configuración en $XDG_CONFIG_HOM
     </message>
     <message>
         <location line="+4"/>
+        <source>One file taken off the list</source>
+        <translation>Un archivo quitado de la lista</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 files taken off the list</source>
+        <translation>%1 archivos quitados de la lista</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Being decoded now.</source>
         <translation>Se está decodificando en este momento.</translation>
     </message>
@@ -421,12 +446,67 @@ Are you sure overwrite it?</source>
         <translation>Cuando &amp;termine</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>&amp;Go on decoding</source>
+        <translation>&amp;Seguir decodificando</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Cancelar</translation>
+        <source>Stop and e&amp;xit</source>
+        <translation>Detener y sa&amp;lir</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 decoded</source>
+        <translation>decodificados: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 clipped</source>
+        <translation>con recorte: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 skipped</source>
+        <translation>omitidos: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 failed</source>
+        <translation>fallidos: %1</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>No batch has written a log yet.</source>
+        <translation>Ningún lote ha escrito todavía un registro.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>16-bit</source>
+        <translation>16 bits</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ask each time</source>
+        <translation>Preguntar cada vez</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>&amp;Show</source>
+        <translation>&amp;Mostrar</translation>
+    </message>
+    <message>
+        <location line="-138"/>
         <source>Would you want to abort decoding and exit?</source>
         <translation>¿Desea interrumpir la decodificación y salir?</translation>
     </message>
@@ -487,6 +567,11 @@ Are you sure overwrite it?</source>
     </message>
     <message>
         <location line="+1"/>
+        <source>Deleted &quot;%1&quot; for good: its drive has no trash that could take it.</source>
+        <translation>&quot;%1&quot; se ha eliminado definitivamente: su unidad no tiene una papelera que pudiera recibirlo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&quot;%1&quot; could neither be moved to the trash nor deleted; it stays where it is.</source>
         <translation>No se pudo mover &quot;%1&quot; a la papelera ni eliminarlo; se queda donde está.</translation>
     </message>
@@ -501,7 +586,57 @@ Are you sure overwrite it?</source>
         <translation>¡Se produjo un error al intentar decodificar &quot;%1&quot;!</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; was not decoded: its WAV file could not be written to the output drive. %2 The decoder said: %3</source>
+        <translation>&quot;%1&quot; no se ha decodificado: su archivo WAV no se pudo escribir en la unidad de destino. %2 El decodificador indicó: %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The drive does not accept the name of the WAV file (FAT and exFAT drives refuse characters such as : ? * &quot; &lt; &gt; | and names that end in a dot or a space).</source>
+        <translation>La unidad no acepta el nombre del archivo WAV (las unidades FAT y exFAT rechazan caracteres como : ? * &quot; &lt; &gt; | y los nombres que terminan en un punto o un espacio).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The drive did not let the WAV file be created.</source>
+        <translation>La unidad no ha permitido crear el archivo WAV.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writing to the drive failed: it may have been removed, be damaged, or not take a file this large.</source>
+        <translation>La escritura en la unidad ha fallado: puede que se haya retirado, que esté dañada o que no admita un archivo tan grande.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The drive is full.</source>
+        <translation>La unidad está llena.</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>One file could not be written to the output drive: see its line above.</source>
+        <translation>Un archivo no se pudo escribir en la unidad de destino: vea su línea más arriba.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 files could not be written to the output drive: see their lines above.</source>
+        <translation>%1 archivos no se pudieron escribir en la unidad de destino: vea sus líneas más arriba.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The output drive &quot;%1&quot; is full: the WAV file of &quot;%2&quot; did not fit. The files left in the list need about %3 there; %4 are free.</source>
+        <translation>La unidad de destino &quot;%1&quot; está llena: el archivo WAV de &quot;%2&quot; no cabía. Los archivos que quedan en la lista necesitan allí unos %3; hay %4 libres.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The output drive &quot;%1&quot; is full: the WAV file of &quot;%2&quot; did not fit.</source>
+        <translation>La unidad de destino &quot;%1&quot; está llena: el archivo WAV de &quot;%2&quot; no cabía.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make room on the drive, or choose another folder for the WAV files in Options; then press Decode again. The files not decoded yet stay in the list.</source>
+        <translation>Libere espacio en la unidad o elija otra carpeta para los archivos WAV en Opciones; después pulse de nuevo Decodificar. Los archivos que aún no se han decodificado permanecen en la lista.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The decoder could not be started for &quot;%1&quot;: %2</source>
         <translation>No se pudo iniciar el decodificador para &quot;%1&quot;: %2</translation>
     </message>
@@ -536,17 +671,7 @@ Are you sure overwrite it?</source>
         <translation>Se detuvo tras %1 de %2 archivos en %3</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1 (%2 failed)</source>
-        <translation>%1 (%2 fallidos)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 (%2 decoded, %3 failed)</source>
-        <translation>%1 (%2 decodificados, %3 fallidos)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
     </message>
@@ -631,12 +756,7 @@ Are you sure overwrite it?</source>
         <translation>&amp;Formato de muestra WAV:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>16-bit (as today)</source>
-        <translation>16 bits (como hasta ahora)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>24-bit</source>
         <translation>24 bits</translation>
     </message>
@@ -656,12 +776,7 @@ Are you sure overwrite it?</source>
         <translation>Si un archivo WAV ya e&amp;xiste:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ask (as today)</source>
-        <translation>Preguntar (como hasta ahora)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Skip it if it is complete</source>
         <translation>Omitirlo si está completo</translation>
     </message>
@@ -766,12 +881,7 @@ Are you sure overwrite it?</source>
         <translation>Acerca de...</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>&amp;ShowWindow</source>
-        <translation>&amp;Mostrar la ventana</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>&amp;Exit</source>
         <translation>&amp;Salir</translation>
     </message>
@@ -883,8 +993,8 @@ Are you sure overwrite it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="+102"/>
-        <location line="+34"/>
+        <location filename="../ui/TFormMain.cpp" line="+104"/>
+        <location line="+38"/>
         <source>&amp;Add</source>
         <translation>&amp;Añadir</translation>
     </message>
@@ -895,8 +1005,8 @@ Are you sure overwrite it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-32"/>
-        <location line="+29"/>
+        <location filename="../ui/TFormMain.cpp" line="-36"/>
+        <location line="+33"/>
         <source>&amp;Remove</source>
         <translation>&amp;Quitar</translation>
     </message>
@@ -907,8 +1017,8 @@ Are you sure overwrite it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-26"/>
-        <location line="+31"/>
+        <location filename="../ui/TFormMain.cpp" line="-30"/>
+        <location line="+35"/>
         <source>&amp;Clear</source>
         <translation>&amp;Vaciar</translation>
     </message>
@@ -919,8 +1029,8 @@ Are you sure overwrite it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-29"/>
-        <location line="+32"/>
+        <location filename="../ui/TFormMain.cpp" line="-33"/>
+        <location line="+36"/>
         <source>&amp;Options</source>
         <translation>&amp;Opciones</translation>
     </message>
@@ -945,12 +1055,23 @@ Are you sure overwrite it?</source>
         <translation>Archivos por decodificar</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+9"/>
+        <location filename="../ui/TFormMain.cpp" line="-34"/>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Put the removed files back in the list (Ctrl+Z)</source>
+        <translation>Volver a poner los archivos quitados en la lista (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Remaining time:</source>
         <translation>Tiempo restante:</translation>
     </message>
@@ -971,7 +1092,7 @@ Are you sure overwrite it?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-30"/>
+        <location filename="../ui/TFormMain.cpp" line="+4"/>
         <source>&amp;Decode</source>
         <translation>&amp;Decodificar</translation>
     </message>
@@ -993,7 +1114,13 @@ Are you sure overwrite it?</source>
         <translation>Enviar a la bandeja del sistema</translation>
     </message>
     <message>
-        <location filename="../ui/TFormMain.cpp" line="+31"/>
+        <location filename="../ui/TFormMain.cpp" line="-4"/>
+        <location line="+34"/>
+        <source>Show &amp;log</source>
+        <translation>Mostrar el &amp;registro</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Stay on &amp;top</source>
         <translation>Siempre &amp;encima</translation>
     </message>

@@ -206,6 +206,21 @@ $XDG_STATE_HOME/tonewright/ (~/.local/state/tonewright/).
         <translation>Tonewright est déjà en cours d&apos;exécution&#xa0;: il a ajouté les fichiers de ce lancement à sa file d&apos;attente, mais aucun traitement n&apos;a démarré (un traitement se termine, une boîte de dialogue est ouverte, ou le démarrage pose d&apos;abord une question).</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Tonewright is running already: its window is shown now.</source>
+        <translation>Tonewright est déjà en cours d’exécution&#xa0;: sa fenêtre est maintenant affichée.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tonewright is running already: its window is shown now, and it is decoding its queue.</source>
+        <translation>Tonewright est déjà en cours d’exécution&#xa0;: sa fenêtre est maintenant affichée, et il décode sa file d’attente.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tonewright is running already: its window is shown now, but no batch started (one is ending, a dialog is open, or starting asks a question first).</source>
+        <translation>Tonewright est déjà en cours d’exécution&#xa0;: sa fenêtre est maintenant affichée, mais aucun traitement n’a démarré (un traitement se termine, une boîte de dialogue est ouverte, ou le démarrage pose d’abord une question).</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>The files of this start (on the command line and the clipboard) are too many to hand to the running Tonewright. Nothing was queued.</source>
         <translation>Les fichiers de ce lancement (sur la ligne de commande et dans le presse-papiers) sont trop nombreux pour être transmis au Tonewright en cours d&apos;exécution. Rien n&apos;a été ajouté à la file d&apos;attente.</translation>
@@ -262,6 +277,16 @@ $XDG_STATE_HOME/tonewright/ (~/.local/state/tonewright/).
     </message>
     <message>
         <location line="+4"/>
+        <source>One file taken off the list</source>
+        <translation>Un fichier retiré de la liste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 files taken off the list</source>
+        <translation>%1 fichiers retirés de la liste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Being decoded now.</source>
         <translation>En cours de décodage.</translation>
     </message>
@@ -424,12 +449,67 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>À la &amp;fin du fichier</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>&amp;Go on decoding</source>
+        <translation>&amp;Poursuivre le décodage</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <source>&amp;Cancel</source>
-        <translation>A&amp;nnuler</translation>
+        <source>Stop and e&amp;xit</source>
+        <translation>Arrêter et &amp;quitter</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 decoded</source>
+        <translation>décodés&#x202f;: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 clipped</source>
+        <translation>écrêtés&#x202f;: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 skipped</source>
+        <translation>ignorés&#x202f;: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 failed</source>
+        <translation>en échec&#x202f;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>No batch has written a log yet.</source>
+        <translation>Aucun traitement n’a encore écrit de journal.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>16-bit</source>
+        <translation>16&#xa0;bits</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ask each time</source>
+        <translation>Demander à chaque fois</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>&amp;Show</source>
+        <translation>A&amp;fficher</translation>
+    </message>
+    <message>
+        <location line="-138"/>
         <source>Would you want to abort decoding and exit?</source>
         <translation>Voulez-vous interrompre le décodage et quitter&#x202f;?</translation>
     </message>
@@ -490,6 +570,11 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Deleted &quot;%1&quot; for good: its drive has no trash that could take it.</source>
+        <translation>«&#xa0;%1&#xa0;» a été supprimé définitivement&#xa0;: son lecteur n&apos;a pas de corbeille qui puisse le recevoir.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&quot;%1&quot; could neither be moved to the trash nor deleted; it stays where it is.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;a pu être ni mis à la corbeille ni supprimé&#x202f;; il reste à sa place.</translation>
     </message>
@@ -504,7 +589,57 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>Une erreur s&apos;est produite lors du décodage de «&#xa0;%1&#xa0;»&#x202f;!</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; was not decoded: its WAV file could not be written to the output drive. %2 The decoder said: %3</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas été décodé&#xa0;: son fichier WAV n&apos;a pas pu être écrit sur le lecteur de destination. %2 Le décodeur a indiqué&#xa0;: %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The drive does not accept the name of the WAV file (FAT and exFAT drives refuse characters such as : ? * &quot; &lt; &gt; | and names that end in a dot or a space).</source>
+        <translation>Le lecteur n&apos;accepte pas le nom du fichier WAV (les lecteurs FAT et exFAT refusent des caractères comme&#xa0;: ? * &quot; &lt; &gt; | et les noms qui se terminent par un point ou une espace).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The drive did not let the WAV file be created.</source>
+        <translation>Le lecteur n&apos;a pas permis de créer le fichier WAV.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writing to the drive failed: it may have been removed, be damaged, or not take a file this large.</source>
+        <translation>L&apos;écriture sur le lecteur a échoué&#xa0;: il a peut-être été retiré, est endommagé ou n&apos;accepte pas un fichier aussi grand.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The drive is full.</source>
+        <translation>Le lecteur est plein.</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>One file could not be written to the output drive: see its line above.</source>
+        <translation>Un fichier n&apos;a pas pu être écrit sur le lecteur de destination&#xa0;: voir sa ligne ci-dessus.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 files could not be written to the output drive: see their lines above.</source>
+        <translation>%1 fichiers n&apos;ont pas pu être écrits sur le lecteur de destination&#xa0;: voir leurs lignes ci-dessus.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The output drive &quot;%1&quot; is full: the WAV file of &quot;%2&quot; did not fit. The files left in the list need about %3 there; %4 are free.</source>
+        <translation>Le lecteur de destination «&#xa0;%1&#xa0;» est plein&#xa0;: le fichier WAV de «&#xa0;%2&#xa0;» n&apos;y tenait pas. Les fichiers restant dans la liste y demandent environ %3&#xa0;; %4 sont libres.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The output drive &quot;%1&quot; is full: the WAV file of &quot;%2&quot; did not fit.</source>
+        <translation>Le lecteur de destination «&#xa0;%1&#xa0;» est plein&#xa0;: le fichier WAV de «&#xa0;%2&#xa0;» n&apos;y tenait pas.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Make room on the drive, or choose another folder for the WAV files in Options; then press Decode again. The files not decoded yet stay in the list.</source>
+        <translation>Libérez de la place sur le lecteur, ou choisissez un autre dossier pour les fichiers WAV dans les options, puis cliquez de nouveau sur Décoder. Les fichiers qui ne sont pas encore décodés restent dans la liste.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The decoder could not be started for &quot;%1&quot;: %2</source>
         <translation>Impossible de démarrer le décodeur pour «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
@@ -539,17 +674,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>Arrêté après %1 fichiers sur %2 en %3</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1 (%2 failed)</source>
-        <translation>%1 (échecs&#xa0;: %2)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 (%2 decoded, %3 failed)</source>
-        <translation>%1 (décodés&#xa0;: %2, échecs&#xa0;: %3)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+12"/>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
     </message>
@@ -634,12 +759,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>Format des échantillons &amp;WAV&#xa0;:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>16-bit (as today)</source>
-        <translation>16&#xa0;bits (comme jusqu&apos;à présent)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>24-bit</source>
         <translation>24&#xa0;bits</translation>
     </message>
@@ -659,12 +779,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>Si un fichier WAV e&amp;xiste déjà&#xa0;:</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ask (as today)</source>
-        <translation>Demander (comme jusqu&apos;à présent)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Skip it if it is complete</source>
         <translation>L&apos;ignorer s&apos;il est complet</translation>
     </message>
@@ -769,12 +884,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>À propos…</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>&amp;ShowWindow</source>
-        <translation>&amp;Afficher la fenêtre</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>&amp;Exit</source>
         <translation>&amp;Quitter</translation>
     </message>
@@ -886,8 +996,8 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="+102"/>
-        <location line="+34"/>
+        <location filename="../ui/TFormMain.cpp" line="+104"/>
+        <location line="+38"/>
         <source>&amp;Add</source>
         <translation>&amp;Ajouter</translation>
     </message>
@@ -898,8 +1008,8 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-32"/>
-        <location line="+29"/>
+        <location filename="../ui/TFormMain.cpp" line="-36"/>
+        <location line="+33"/>
         <source>&amp;Remove</source>
         <translation>&amp;Retirer</translation>
     </message>
@@ -910,8 +1020,8 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-26"/>
-        <location line="+31"/>
+        <location filename="../ui/TFormMain.cpp" line="-30"/>
+        <location line="+35"/>
         <source>&amp;Clear</source>
         <translation>&amp;Vider</translation>
     </message>
@@ -922,8 +1032,8 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-29"/>
-        <location line="+32"/>
+        <location filename="../ui/TFormMain.cpp" line="-33"/>
+        <location line="+36"/>
         <source>&amp;Options</source>
         <translation>&amp;Options</translation>
     </message>
@@ -948,12 +1058,23 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>Fichiers à décoder</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+9"/>
+        <location filename="../ui/TFormMain.cpp" line="-34"/>
+        <source>Undo</source>
+        <translation>Annuler la suppression</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Put the removed files back in the list (Ctrl+Z)</source>
+        <translation>Remettre les fichiers retirés dans la liste (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Remaining time:</source>
         <translation>Temps restant&#xa0;:</translation>
     </message>
@@ -974,7 +1095,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../ui/TFormMain.cpp" line="-30"/>
+        <location filename="../ui/TFormMain.cpp" line="+4"/>
         <source>&amp;Decode</source>
         <translation>&amp;Décoder</translation>
     </message>
@@ -996,7 +1117,13 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>Réduire dans la zone de notification</translation>
     </message>
     <message>
-        <location filename="../ui/TFormMain.cpp" line="+31"/>
+        <location filename="../ui/TFormMain.cpp" line="-4"/>
+        <location line="+34"/>
+        <source>Show &amp;log</source>
+        <translation>Afficher le &amp;journal</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Stay on &amp;top</source>
         <translation>&amp;Toujours au premier plan</translation>
     </message>

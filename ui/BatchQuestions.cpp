@@ -27,11 +27,12 @@ TQuestionForm OverwriteQuestion(const QString &output) {
 
 TQuestionForm StopQuestion() {
     return messageDialog(ResStr::StopQuestion, ResStr::QuestionCaption, mtConfirmation,
-                         {ResStr::StopNow, ResStr::WhenDone, ResStr::StopCancel}, mbYes | mbNo | mbCancel);
+                         {ResStr::StopNow, ResStr::WhenDone, ResStr::GoOnDecoding}, mbYes | mbNo | mbCancel);
 }
 
 TQuestionForm CloseDuringBatchQuestion() {
-    return messageDialog(ResStr::AbortAndExit, ResStr::WarningCaption, mtWarning, {}, mbOK | mbCancel);
+    return messageDialog(ResStr::AbortAndExit, ResStr::WarningCaption, mtWarning,
+                         {ResStr::StopAndExit, ResStr::GoOnDecoding}, mbOK | mbCancel);
 }
 
 TQuestionForm ViewLogQuestion() {
@@ -58,8 +59,8 @@ TQuestionForm DecoderLacksNotice(const QString &decoderPath, const QStringList &
                       MB_OK | MB_ICONEXCLAMATION);
 }
 
-TQuestionForm OutputFolderNotice(const QString &problem, bool batchStarted) {
-    return messageDialog(problem + u"\r\n\r\n"_s + ResStr::OutputFolderFix.text(),
+TQuestionForm OutputFolderNotice(const QString &problem, const QString &fix, bool batchStarted) {
+    return messageDialog(problem + u"\r\n\r\n"_s + fix,
                          batchStarted ? ResStr::BatchProblemCaption : ResStr::BatchNotStartedCaption,
                          mtWarning, {}, mbOK);
 }

@@ -32,7 +32,7 @@ TQuestionForm InputOutputSameNotice();
 TQuestionForm SameOutputTwiceNotice(const QString &output, const QString &firstInput,
                                     const QString &secondInput);
 TQuestionForm DecoderLacksNotice(const QString &decoderPath, const QStringList &lacking);
-TQuestionForm OutputFolderNotice(const QString &problem, bool batchStarted);
+TQuestionForm OutputFolderNotice(const QString &problem, const QString &fix, bool batchStarted);
 
 // The answers for the buttons' results (TModalResult); closing without a choice gives mrCancel.
 TOverwriteAnswer OverwriteAnswerOf(int result);

@@ -132,6 +132,27 @@ void TFileListView::selectOnly(int row) {
     scrollTo(index);
 }
 
+void TFileListView::selectRows(const QList<int> &rows) {
+    if (rows.isEmpty()) {
+        return;
+    }
+    selectOnly(rows.first());
+    // One range per run of adjacent rows: a whole list put back is one range.
+    QItemSelection selection;
+    const int lastColumn = model()->columnCount() - 1;
+    for (qsizetype first = 0; first < rows.size();) {
+        qsizetype last = first;
+        while (last + 1 < rows.size() && rows[last + 1] == rows[last] + 1) {
+            ++last;
+        }
+        if (rows[first] >= 0 && rows[last] < model()->rowCount()) {
+            selection.select(model()->index(rows[first], 0), model()->index(rows[last], lastColumn));
+        }
+        first = last + 1;
+    }
+    selectionModel()->select(selection, QItemSelectionModel::Select);
+}
+
 void TFileListView::showSortState() {
     header()->setSortIndicatorShown(fileModel_->sortArrowVisible());
     if (fileModel_->sortColumn() >= 0) {

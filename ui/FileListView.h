@@ -24,6 +24,8 @@ public:
     QList<int> selectedRows() const;
     // Makes the row the only selected one and the focused one, and scrolls it into view.
     void selectOnly(int row);
+    // Selects exactly the rows, the first of them focused and scrolled into view.
+    void selectRows(const QList<int> &rows);
 
 signals:
     // A mouse click anywhere in the list: the window refreshes its actions, so Remove follows the

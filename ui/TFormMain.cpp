@@ -40,6 +40,8 @@ const QEvent::Type WM_SAVEFILELIST = static_cast<QEvent::Type>(QEvent::User + 1)
 constexpr QPoint designPosition(196, 109);
 // Small enough to shrink the list, large enough that the two bands' controls never overlap.
 constexpr int hintHidePause = 10000;
+// How long the status line offers to take back a removal; Ctrl+Z still does afterwards.
+constexpr int undoOfferDuration = 8000;
 
 // A caption marked for translation in this window's context.
 QString text(const char *source) {
@@ -108,6 +110,10 @@ void TFormMain::CreateActions() {
                      QKeySequence(Qt::CTRL | Qt::Key_Delete), &TFormMain::ActionClearListExecute);
     ActionOptions = CreateAction("ActionOptions", "Edit", QT_TRANSLATE_NOOP("TFormMain", "&Options"),
                                  QKeySequence(), &TFormMain::ActionOptionsExecute);
+    ActionUndoRemove = CreateAction("ActionUndoRemove", "Edit", QT_TRANSLATE_NOOP("TFormMain", "Undo"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_Z), &TFormMain::ActionUndoRemoveExecute);
+    ActionShowLog = CreateAction("ActionShowLog", "File", QT_TRANSLATE_NOOP("TFormMain", "Show &log"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_L), &TFormMain::ActionShowLogExecute);
     ActionDecode = CreateAction("ActionDecode", "Actions", QT_TRANSLATE_NOOP("TFormMain", "&Decode"),
                                 QKeySequence(Qt::CTRL | Qt::Key_D), &TFormMain::ActionDecodeExecute);
     ActionCancel = CreateAction("ActionCancel", "Actions", QT_TRANSLATE_NOOP("TFormMain", "&Cancel"),
@@ -140,6 +146,8 @@ void TFormMain::CreateMenus() {
     PopupMenu1->addSeparator();
     addItem("mnuOptions", QT_TRANSLATE_NOOP("TFormMain", "&Options"), QKeySequence(),
             ClickOf(ActionOptions, &TFormMain::ActionOptionsExecute));
+    addItem("mnuShowLog", QT_TRANSLATE_NOOP("TFormMain", "Show &log"), ActionShowLog->shortcut(),
+            ClickOf(ActionShowLog, &TFormMain::ActionShowLogExecute));
     PopupMenu1->addSeparator();
     mnuStayontop = addItem("mnuStayontop", QT_TRANSLATE_NOOP("TFormMain", "Stay on &top"), QKeySequence(),
                            GuardedSlot(this, &TFormMain::mnuStayontopClick));
@@ -165,6 +173,8 @@ void TFormMain::ConnectControls() {
         {ui->btnDecode, ClickOf(ActionDecode, &TFormMain::ActionDecodeExecute)},
         {ui->btnCancel, ClickOf(ActionCancel, &TFormMain::ActionCancelExecute)},
     };
+    connect(ui->btnUndo, &TFlatButton::clicked, this,
+            ClickOf(ActionUndoRemove, &TFormMain::ActionUndoRemoveExecute));
     for (const auto &[button, onClick] : buttons) {
         connect(button, &QPushButton::clicked, this, onClick);
     }
@@ -176,6 +186,11 @@ void TFormMain::ConnectControls() {
     connect(ui->ListViewFiles, &TFileListView::listClicked, this,
             GuardedSlot(this, &TFormMain::ActionListUpdate));
     connect(FileQueue, &TFileQueue::saveRequested, this, &TFormMain::PostSaveFileList);
+    connect(FileQueue, &TFileQueue::removalUndoable, this, &TFormMain::OfferUndo);
+    UndoOfferTimer = new QTimer(this);
+    UndoOfferTimer->setSingleShot(true);
+    UndoOfferTimer->setInterval(undoOfferDuration);
+    connect(UndoOfferTimer, &QTimer::timeout, this, GuardedSlot(this, &TFormMain::WithdrawUndoOffer));
     // The last batch's summary stays in the status line until the queue changes.
     const QAbstractItemModel *model = &FileQueue->model();
     const auto clearSummary = [this] { BatchSummary.clear(); };
@@ -270,12 +285,13 @@ void TFormMain::ActionListUpdate() {
     ui->btnRemove->setEnabled(states.Remove);
     ActionCancel->setEnabled(states.Cancel);
     ui->btnCancel->setEnabled(states.Cancel);
+    ActionUndoRemove->setEnabled(FileQueue->UndoableCount() > 0);
     if (!states.ShowIdleStatus) {
         return;
     }
-    ui->LabelWorking->setText(BatchSummary.isEmpty()
-                                  ? IdleStatusText(count)
-                                  : ResStr::SummaryAndLeft.arg(BatchSummary, IdleStatusText(count)));
+    const QString &before = UndoNote.isEmpty() ? BatchSummary : UndoNote;
+    ui->LabelWorking->setText(before.isEmpty() ? IdleStatusText(count)
+                                               : ResStr::SummaryAndLeft.arg(before, IdleStatusText(count)));
     ui->LabelBatchRemaining->clear();
     ui->ProgressBarBatch->setValue(0);
 }
@@ -320,6 +336,37 @@ void TFormMain::ShowRemoveOutcome(const TRemoveOutcome &outcome) {
 
 void TFormMain::ActionClearListExecute() {
     emit clearRequested();
+}
+
+void TFormMain::ActionUndoRemoveExecute() {
+    emit undoRemovalRequested();
+}
+
+void TFormMain::ActionShowLogExecute() {
+    emit showLogRequested();
+}
+
+void TFormMain::OfferUndo(int count) {
+    UndoNote = count == 1 ? ResStr::OneFileTakenOff.text() : ResStr::FilesTakenOff.arg(count);
+    ui->btnUndo->show();
+    UndoOfferTimer->start();
+    ActionListUpdate();
+}
+
+void TFormMain::WithdrawUndoOffer() {
+    UndoOfferTimer->stop();
+    UndoNote.clear();
+    // The focus stays in the window's controls when the button it was on goes.
+    if (ui->btnUndo->hasFocus()) {
+        ui->ListViewFiles->setFocus();
+    }
+    ui->btnUndo->hide();
+    ActionListUpdate();
+}
+
+void TFormMain::ShowRestoredRows(const QList<int> &rows) {
+    WithdrawUndoOffer();
+    ui->ListViewFiles->selectRows(rows);
 }
 
 void TFormMain::ActionOptionsExecute() {

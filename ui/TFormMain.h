@@ -43,6 +43,8 @@ public:
     void ExecuteDecode();
     // Selects the row a removal left and shows its message, if any.
     void ShowRemoveOutcome(const TRemoveOutcome &outcome);
+    // Selects the entries an undo put back and withdraws the offer to undo.
+    void ShowRestoredRows(const QList<int> &rows);
     // Shows the window (from the tray too), restored and active.
     void BringToFront();
 
@@ -76,7 +78,7 @@ public:
     void NoticeSameOutputTwice(const QString &output, const QString &firstInput,
                                const QString &secondInput) override;
     void NoticeDecoderLacks(const QString &decoderPath, const QStringList &lacking) override;
-    void NoticeOutputFolderProblem(const QString &problem, bool batchStarted) override;
+    void NoticeOutputFolderProblem(const QString &problem, const QString &fix, bool batchStarted) override;
     void Beep() override;
     void ReportError(const QString &message) override;
     void ShowLog(const QStringList &lines, int focusLine) override;
@@ -98,6 +100,8 @@ signals:
     void filesDropped(const QStringList &names);
     void removeRequested(const QList<int> &rows);
     void clearRequested();
+    void undoRemovalRequested();
+    void showLogRequested();
     void optionsAccepted(const TSettings &settings);
     void stayOnTopToggled(bool on);
     void exitWhenDoneToggled(bool on);
@@ -132,6 +136,11 @@ private:
     void ActionAddFilesExecute();
     void ActionRemoveExecute();
     void ActionClearListExecute();
+    void ActionUndoRemoveExecute();
+    void ActionShowLogExecute();
+    // Offers for a few seconds, in the status line, to take back a removal of count entries.
+    void OfferUndo(int count);
+    void WithdrawUndoOffer();
     void ActionOptionsExecute();
     void ActionDecodeExecute();
     void ActionCancelExecute();
@@ -158,6 +167,8 @@ private:
     QAction *ActionAddFiles = nullptr;
     QAction *ActionRemove = nullptr;
     QAction *ActionClearList = nullptr;
+    QAction *ActionUndoRemove = nullptr;
+    QAction *ActionShowLog = nullptr;
     QAction *ActionOptions = nullptr;
     QAction *ActionDecode = nullptr;
     QAction *ActionCancel = nullptr;
@@ -165,6 +176,8 @@ private:
     QMenu *PopupMenu2 = nullptr;
     QAction *mnuStayontop = nullptr;
     QTimer *Timer1 = nullptr;
+    // Ends the offer to undo a removal.
+    QTimer *UndoOfferTimer = nullptr;
 
     // What the add-files dialog keeps between uses: its filter, the filter last chosen, the name last chosen.
     QString OpenDialogFilter;
@@ -181,5 +194,7 @@ private:
     // How the last batch ended: shown before what is left in the idle status line, until the queue changes or
     // another batch starts.
     QString BatchSummary;
+    // What the last removal took off, shown with the offer to undo it.
+    QString UndoNote;
     bool SaveFileListPosted = false;
 };

@@ -67,8 +67,8 @@ void TFormMain::NoticeDecoderLacks(const QString &decoderPath, const QStringList
     Ask(DecoderLacksNotice(decoderPath, lacking));
 }
 
-void TFormMain::NoticeOutputFolderProblem(const QString &problem, bool batchStarted) {
-    Ask(OutputFolderNotice(problem, batchStarted));
+void TFormMain::NoticeOutputFolderProblem(const QString &problem, const QString &fix, bool batchStarted) {
+    Ask(OutputFolderNotice(problem, fix, batchStarted));
 }
 
 void TFormMain::Beep() {

@@ -6,6 +6,7 @@
 #include "ui/Placement.h"
 
 #include <QScreen>
+#include <QShortcut>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -36,6 +37,14 @@ const QWidget *outermostWindow(const QWidget &owner) {
 }
 
 // Moves the window into the owner's screen as far as it fits, its top-left corner (and title bar) first.
+// At a large scale on a small screen the design size would be taller than the screen: the window takes at
+// most nine tenths of it, leaving room for its frame.
+void fitToScreen(QWidget &window, const QWidget &owner) {
+    if (const QScreen *screen = owner.screen()) {
+        window.resize(window.size().boundedTo(screen->availableGeometry().size() * 0.9));
+    }
+}
+
 void keepOnScreen(QWidget &window, const QWidget &owner) {
     const QScreen *screen = owner.screen();
     if (screen == nullptr) {
@@ -62,7 +71,12 @@ THelpWindow::THelpWindow(const ChmEntryPoints &library, const QString &helpFile,
     setOpenLinks(false);
     resize(640, 560);
     // Without a position of its own the window manager may put the window anywhere, often a screen corner.
+    // Closed from the keyboard as other viewers are.
+    for (const QKeySequence &keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
+    }
     if (owner != nullptr) {
+        fitToScreen(*this, *owner);
         PlaceCentredOver(*this, *outermostWindow(*owner));
         keepOnScreen(*this, *owner);
     }

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <charconv>
+#include <optional>
 #include <string_view>
 
 const char UsageText[] =
@@ -29,18 +30,28 @@ const char UsageText[] =
     "                          (halves up). A rate equal to the input's changes nothing\n"
     "  --mono                  write one channel: the mean of left and right\n"
     "  --stereo                write two channels: a mono input on both\n"
+    "  --gain DB               multiply the samples by DB decibels (-96 to 96, a decimal number\n"
+    "                          such as -6.5), in floating point after resampling and mixing and\n"
+    "                          before dither, rounding and the clip count; 0 changes nothing\n"
     "  --no-dither             no dither; by default, integer samples whose values were changed\n"
-    "                          (resampled, or mixed by --mono) get TPDF dither of one step\n"
-    "                          (no noise shaping); unchanged ones never do\n"
+    "                          (resampled, mixed by --mono, or given a gain) get TPDF dither of\n"
+    "                          one step (no noise shaping); unchanged ones never do\n"
     "  --tags                  copy the input's ID3 tags (ID3v2, else ID3v1) into OUTPUT: a LIST\n"
     "                          INFO chunk (title, artist, album, track, year, genre, comment) and\n"
     "                          the ID3v2 tag itself as an \"id3 \" chunk, both after the samples\n"
+    "  --bext                  write a broadcast WAV chunk (bext, version 2, EBU Tech 3285)\n"
+    "                          before the samples: ARTIST - TITLE from the tags (else the input's\n"
+    "                          file name), Tonewright as originator, a unique reference, the\n"
+    "                          input's modification date and time, the coding history of the\n"
+    "                          input and the result, and the loudness of the samples written\n"
+    "                          (integrated, range, true peak, loudest momentary and short-term)\n"
     "  --check INPUT OUTPUT    tell whether OUTPUT is the complete WAV file that --decode with the\n"
     "                          same options writes for INPUT: its header and length, well-formed\n"
     "                          chunks after the samples (with --tags exactly the input's tags),\n"
+    "                          the bext chunk with --bext (its loudness and reference as written),\n"
     "                          and its samples at the first and last frames and four between,\n"
     "                          compared byte for byte with a fresh decode of those frames (all of\n"
-    "                          them when --rate, --mono or --stereo change the samples);\n"
+    "                          them when --rate, --mono, --stereo or --gain change the samples);\n"
     "                          exit code 0: it is, 1: it is not (one line on standard error says\n"
     "                          why), 2: a usage error or an unreadable INPUT\n"
     "  --full                  with --check or --check-list: compare every sample, decoding the\n"
@@ -64,7 +75,7 @@ const char UsageText[] =
     "                          standard error; exit code 0: every input measured whole\n"
     "  --capabilities          list the options above this decoder has, one per line:\n"
     "                          pcm24, float, tags, check, full, check-list, rate, mono, stereo,\n"
-    "                          no-dither, measure\n"
+    "                          no-dither, measure, gain, bext\n"
     "  -h, --help              show this text\n"
     "\n"
     "The options come in any order before --decode, --check or --check-list.\n"
@@ -72,7 +83,7 @@ const char UsageText[] =
     "anything else: a problem, described on standard error.\n";
 
 const char CapabilitiesText[] =
-    "pcm24\nfloat\ntags\ncheck\nfull\ncheck-list\nrate\nmono\nstereo\nno-dither\nmeasure\n";
+    "pcm24\nfloat\ntags\ncheck\nfull\ncheck-list\nrate\nmono\nstereo\nno-dither\nmeasure\ngain\nbext\n";
 
 namespace {
 bool IsSampleFormatOption(std::string_view word) {
@@ -86,6 +97,22 @@ uint32_t ParseRate(std::string_view word) {
     const bool whole = error == std::errc() && end == word.data() + word.size() && !word.empty() &&
                        word.front() != '+' && word.front() != '-';
     return whole && rate >= LowestRate && rate <= HighestRate ? rate : 0;
+}
+
+// A gain in dB written as a decimal number with an optional sign ("-6.5", "+3"), within the range; nothing
+// when the word is none.
+std::optional<double> ParseGain(std::string_view word) {
+    const bool plus = !word.empty() && word.front() == '+';
+    if (plus)
+        word.remove_prefix(1);
+    double gain = 0;
+    const auto [end, error] =
+        std::from_chars(word.data(), word.data() + word.size(), gain, std::chars_format::fixed);
+    const bool whole = error == std::errc() && end == word.data() + word.size() && !word.empty() &&
+                       !(plus && word.front() == '-');
+    if (!whole || !(gain >= LowestGain && gain <= HighestGain)) // no NaN
+        return std::nullopt;
+    return gain == 0 ? 0.0 : gain; // -0 is no gain either
 }
 } // namespace
 
@@ -114,6 +141,7 @@ CommandLine ParseCommandLine(int argc, const char *const argv[]) {
         line.check = std::string_view(argv[i]) == "--check" || std::string_view(argv[i]) == "--check-list";
     bool formatChosen = false;
     bool rateChosen = false;
+    bool gainChosen = false;
     int at = 1;
     for (; at < argc; ++at) {
         const std::string_view word = argv[at];
@@ -134,6 +162,15 @@ CommandLine ParseCommandLine(int argc, const char *const argv[]) {
                 return line;
             }
             rateChosen = true;
+        } else if (word == "--gain") {
+            const std::optional<double> gain =
+                at + 1 < argc && !gainChosen ? ParseGain(argv[++at]) : std::nullopt;
+            if (!gain) {
+                line.problem = gainChosen ? "choose one gain" : "--gain needs a number of dB from -96 to 96";
+                return line;
+            }
+            line.options.gain = *gain;
+            gainChosen = true;
         } else if ((word == "--mono" || word == "--stereo") && line.options.channels == 0) {
             line.options.channels = word == "--mono" ? 1 : 2;
         } else if (word == "--mono" || word == "--stereo") {
@@ -143,6 +180,8 @@ CommandLine ParseCommandLine(int argc, const char *const argv[]) {
             line.options.dither = false;
         } else if (word == "--tags") {
             line.options.tags = true;
+        } else if (word == "--bext") {
+            line.options.bext = true;
         } else if (word == "--full") {
             line.full = true;
         } else {

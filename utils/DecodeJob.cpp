@@ -1,8 +1,10 @@
 #include "DecodeJob.h"
 
+#include "BextChunk.h"
 #include "DecodeConsole.h"
 #include "FrameCount.h"
 #include "InputFile.h"
+#include "LoudnessMeter.h"
 #include "MpegStream.h"
 #include "OutputShape.h"
 #include "SampleChanges.h"
@@ -10,9 +12,12 @@
 #include "TagChunks.h"
 #include "WavWriter.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 constexpr int Success = 0;
@@ -51,6 +56,7 @@ private:
     bool readFailed(const std::string &problem);
     bool writeFailed();
     bool writeSamples(const unsigned char *floats, size_t bytes);
+    bool measure(const unsigned char *floats, size_t bytes);
 
     const std::string &inputPath_;
     const std::string &outputPath_;
@@ -63,9 +69,14 @@ private:
     std::unique_ptr<SampleChanges> changes_; // what the options change in the samples, if anything
     std::unique_ptr<SampleWriter> samples_;
     TagChunks tags_;
+    std::vector<unsigned char> bext_;      // with --bext, its loudness filled in at the end
+    std::unique_ptr<LoudnessMeter> meter_; // with --bext, of the samples written
+    std::vector<float> measured_;
+    size_t outChannels_ = 1;
     WavWriter wav_;
     long damagedParts_ = 0;
     bool formatChanged_ = false;
+    uint64_t wholeFileBytes_ = 0; // the most the output can take: its header, the samples and the tags
 };
 
 bool DecodeRun::cannotDecode(const std::string &problem) {
@@ -80,7 +91,10 @@ bool DecodeRun::readFailed(const std::string &problem) {
 }
 
 bool DecodeRun::writeFailed() {
-    const std::string problem = wav_.problem();
+    std::string problem = wav_.problem();
+    // A full drive: Tonewright tells the user how much room the rest of the queue needs.
+    if (problem == std::strerror(ENOSPC) && wholeFileBytes_ > 0)
+        problem += "; the whole file needs " + std::to_string(wholeFileBytes_) + " bytes";
     const std::string cleanup = wav_.discard();
     console_.message("Error writing output file " + Quoted(outputPath_) + ": " + problem + "; " + cleanup);
     return false;
@@ -132,7 +146,13 @@ bool DecodeRun::startOutput() {
     const uint64_t maxDataBytes = maxFrames * wavFormat.blockAlign();
     if (options_.tags)
         tags_ = ReadTagChunks(input_);
-    return wav_.begin(wavFormat, maxDataBytes, tags_.bytes()) || writeFailed();
+    if (options_.bext) {
+        bext_ = BuildBextChunk(input_, inputPath_, count_, wavFormat, NewOriginatorReference());
+        meter_ = std::make_unique<LoudnessMeter>(wavFormat.channels, wavFormat.rate);
+        outChannels_ = wavFormat.channels;
+    }
+    wholeFileBytes_ = WavHeader{}.bytes.size() + bext_.size() + maxDataBytes + tags_.bytes();
+    return wav_.begin(wavFormat, maxDataBytes, tags_.bytes(), bext_) || writeFailed();
 }
 
 bool DecodeRun::decodeFrames() {
@@ -175,13 +195,31 @@ bool DecodeRun::decodeFrames() {
     console_.endProgress();
     if (options_.samples != SampleFormat::Float32)
         console_.clipping(samples_->clippedSamples(), samples_->peak());
+    if (meter_ != nullptr) {
+        if (!meter_->valid() || !meter_->finish())
+            return cannotDecode("the loudness of the output could not be measured; " + wav_.discard());
+        FillBextLoudness(bext_, meter_->figures());
+        wav_.replaceChunkBeforeData(bext_);
+    }
     std::string readProblem;
     if (!wav_.endSamples() || !WriteTagChunks(tags_, input_, wav_.file(), readProblem))
         return readProblem.empty() ? writeFailed() : readFailed(readProblem);
     return wav_.finish() || writeFailed();
 }
 
+// The floating-point samples as they go into the WAV file (before the rounding, which adds or takes less than
+// a step) are measured for the bext chunk.
+bool DecodeRun::measure(const unsigned char *floats, size_t bytes) {
+    measured_.resize(bytes / sizeof(float));
+    if (!measured_.empty())
+        std::memcpy(measured_.data(), floats, measured_.size() * sizeof(float));
+    return meter_->add(measured_.data(), measured_.size() / outChannels_) ||
+           cannotDecode("the loudness meter ran out of memory; " + wav_.discard());
+}
+
 bool DecodeRun::writeSamples(const unsigned char *floats, size_t bytes) {
+    if (meter_ != nullptr && !measure(floats, bytes))
+        return false;
     const unsigned char *samples = samples_->convert(floats, bytes);
     return wav_.write(samples, samples_->convertedBytes()) || writeFailed();
 }

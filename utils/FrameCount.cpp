@@ -36,6 +36,7 @@ FrameCount CountFrames(InputFile &input) {
         case MpegStream::Step::Frame:
             if (count.frames == 0) {
                 count.format = stream.format();
+                count.firstMode = stream.frameInfo().mode;
                 count.firstLibraryFrame = stream.libraryFrame();
                 count.smallestFrameBytes = stream.frameBytes();
             }

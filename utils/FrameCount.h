@@ -26,6 +26,7 @@ struct FrameCount {
     long long lastLibraryFrame = 0;
     long long smallestFrameBytes = 0;
     StreamFormat format; // of the stream's first part
+    int firstMode = 0;   // the channel mode of its first frame (enum mpg123_mode)
     std::string problem;
 };
 

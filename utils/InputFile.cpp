@@ -44,6 +44,7 @@ bool InputFile::open(const std::string &path) {
     }
     identity_ = {facts.st_dev, facts.st_ino};
     fileSize_ = facts.st_size;
+    modified_ = facts.st_mtime;
     return true;
 }
 

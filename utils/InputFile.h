@@ -29,6 +29,8 @@ public:
     FileIdentity identity() const { return identity_; }
 
     off_t size() const { return fileSize_; }
+    // When the file was last modified, in seconds since the epoch.
+    time_t modified() const { return modified_; }
     // Makes read() begin at the given file position, hiding what lies before it.
     void startAt(off_t origin);
     ssize_t read(void *destination, size_t size);
@@ -53,6 +55,7 @@ private:
     int fd_ = -1;
     FileIdentity identity_;
     off_t fileSize_ = 0;
+    time_t modified_ = 0;
     std::unique_ptr<unsigned char[]> buffer_;
     off_t bufferStart_ = 0; // file position of buffer_[0]
     size_t bufferFill_ = 0;

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <ebur128.h>
 #include <limits>
+#include <span>
 #include <utility>
 
 namespace {
-constexpr int Modes = EBUR128_MODE_I | EBUR128_MODE_S | EBUR128_MODE_TRUE_PEAK | EBUR128_MODE_HISTOGRAM;
-// Steps of 100 ms in a short-term window: the loudness range takes the windows that are filled.
-constexpr size_t StepsPerShortTerm = 30;
+constexpr int Modes = EBUR128_MODE_I | EBUR128_MODE_SAMPLE_PEAK | EBUR128_MODE_HISTOGRAM;
+constexpr unsigned long StepMilliseconds = 100;
 constexpr double Silence = -std::numeric_limits<double>::infinity();
 // The smallest rate libebur128 accepts; a finished meter is set to it with one channel, which frees its audio
 // buffers and keeps its gating blocks.
@@ -23,13 +23,33 @@ double Decibels(double amplitude) {
 double Loudness(double value) {
     return std::isfinite(value) ? value : Silence;
 }
+
+// BS.1770's loudness of a mean energy (the channels' weighted mean squares), and back.
+constexpr double LoudnessOffset = -0.691;
+double EnergyLoudness(double energy) {
+    return energy > 0 ? LoudnessOffset + 10 * std::log10(energy) : Silence;
+}
+double LoudnessEnergy(double loudness) {
+    return std::isfinite(loudness) ? std::pow(10.0, (loudness - LoudnessOffset) / 10) : 0;
+}
+
+// The mean of the last count of the energies in the ring, whose newest is at the given place.
+double MeanEnergy(std::span<const double> ring, size_t newest, size_t count) {
+    double sum = 0;
+    for (size_t i = 0; i < count; ++i)
+        sum += ring[(newest + ring.size() - i) % ring.size()];
+    return sum / static_cast<double>(count);
+}
 } // namespace
 
 LoudnessMeter::LoudnessMeter(int channels, long rate) : channels_(channels) {
     if (channels < 1 || rate < static_cast<long>(SmallestRate))
         return;
     state_ = ebur128_init(static_cast<unsigned>(channels), static_cast<unsigned long>(rate), Modes);
-    framesPerStep_ = static_cast<size_t>((rate + 5) / 10);
+    // The frames libebur128 reads for a window of 100 ms (99.95 ms at 11025 Hz, where 100 ms is no whole
+    // number of frames), so that the blocks tile the stream.
+    framesPerStep_ = static_cast<size_t>(rate) * StepMilliseconds / 1000;
+    truePeak_ = std::make_unique<TruePeak>(channels, rate);
     figures_.MaxMomentary = Silence;
     figures_.MaxShortTerm = Silence;
 }
@@ -42,7 +62,8 @@ LoudnessMeter::~LoudnessMeter() {
 LoudnessMeter::LoudnessMeter(LoudnessMeter &&other) noexcept
     : state_(std::exchange(other.state_, nullptr)), channels_(other.channels_),
       framesPerStep_(other.framesPerStep_), framesInStep_(other.framesInStep_), steps_(other.steps_),
-      finished_(other.finished_), range_(std::move(other.range_)), figures_(other.figures_) {}
+      blockEnergies_(other.blockEnergies_), truePeak_(std::move(other.truePeak_)), finished_(other.finished_),
+      range_(std::move(other.range_)), figures_(other.figures_) {}
 
 LoudnessMeter &LoudnessMeter::operator=(LoudnessMeter &&other) noexcept {
     if (this != &other) {
@@ -53,6 +74,8 @@ LoudnessMeter &LoudnessMeter::operator=(LoudnessMeter &&other) noexcept {
         framesPerStep_ = other.framesPerStep_;
         framesInStep_ = other.framesInStep_;
         steps_ = other.steps_;
+        blockEnergies_ = other.blockEnergies_;
+        truePeak_ = std::move(other.truePeak_);
         range_ = std::move(other.range_);
         finished_ = other.finished_;
         figures_ = other.figures_;
@@ -78,17 +101,24 @@ bool LoudnessMeter::add(const float *samples, size_t frames) {
 bool LoudnessMeter::addAligned(const float *samples, size_t frames) {
     if (ebur128_add_frames_float(state_, samples, frames) != EBUR128_SUCCESS)
         return false;
+    truePeak_->add(samples, frames);
     framesInStep_ += frames;
-    if (framesInStep_ < framesPerStep_)
-        return true;
+    return framesInStep_ < framesPerStep_ || endStep();
+}
+
+// The windows that end with the step: before the first 400 ms and 3 s, the blocks not yet filled count as
+// silence, as in libebur128's own windows.
+bool LoudnessMeter::endStep() {
     framesInStep_ = 0;
-    double momentary = Silence;
-    double shortTerm = Silence;
-    if (ebur128_loudness_momentary(state_, &momentary) != EBUR128_SUCCESS ||
-        ebur128_loudness_shortterm(state_, &shortTerm) != EBUR128_SUCCESS)
+    double block = Silence;
+    if (ebur128_loudness_window(state_, StepMilliseconds, &block) != EBUR128_SUCCESS)
         return false;
-    figures_.MaxMomentary = std::max(figures_.MaxMomentary, Loudness(momentary));
-    figures_.MaxShortTerm = std::max(figures_.MaxShortTerm, Loudness(shortTerm));
+    const size_t newest = steps_ % StepsPerShortTerm;
+    blockEnergies_[newest] = LoudnessEnergy(block);
+    const double momentary = EnergyLoudness(MeanEnergy(blockEnergies_, newest, StepsPerMomentary));
+    const double shortTerm = EnergyLoudness(MeanEnergy(blockEnergies_, newest, StepsPerShortTerm));
+    figures_.MaxMomentary = std::max(figures_.MaxMomentary, momentary);
+    figures_.MaxShortTerm = std::max(figures_.MaxShortTerm, shortTerm);
     if (++steps_ >= StepsPerShortTerm)
         range_.add(shortTerm);
     return true;
@@ -101,16 +131,15 @@ bool LoudnessMeter::finish() {
     if (ebur128_loudness_global(state_, &integrated) != EBUR128_SUCCESS)
         return false;
     double samplePeak = 0;
-    double truePeak = 0;
     for (unsigned channel = 0; channel < static_cast<unsigned>(channels_); ++channel) {
         double sample = 0;
-        double oversampled = 0;
-        if (ebur128_sample_peak(state_, channel, &sample) != EBUR128_SUCCESS ||
-            ebur128_true_peak(state_, channel, &oversampled) != EBUR128_SUCCESS)
+        if (ebur128_sample_peak(state_, channel, &sample) != EBUR128_SUCCESS)
             return false;
         samplePeak = std::max(samplePeak, sample);
-        truePeak = std::max(truePeak, oversampled);
     }
+    // As libebur128 gives it: never below the sample peak.
+    const double truePeak = std::max(samplePeak, truePeak_->peak());
+    truePeak_.reset();
     figures_.Integrated = Loudness(integrated);
     figures_.Range = range_.range();
     figures_.SamplePeak = Decibels(samplePeak);

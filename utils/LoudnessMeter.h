@@ -1,9 +1,12 @@
 #pragma once
 
 #include "LoudnessRange.h"
+#include "TruePeak.h"
 
+#include <array>
 #include <cstddef>
 #include <ebur128.h>
+#include <memory>
 #include <vector>
 
 // What a loudness measurement found, in the units of EBU R128: loudness in LUFS, its range in LU, peaks in dB
@@ -24,6 +27,11 @@ struct LoudnessFigures {
 // histogram of 0.1 LU steps (which puts it within 0.05 LU), the range keeps the short-term values of every
 // 100 ms step as one of 0.01 LU steps (see LoudnessRange; libebur128's own range takes a window only every
 // second, which misses fast changes of level).
+//
+// It reads each 100 ms block's energy from libebur128 once: the momentary (400 ms) and short-term (3 s)
+// windows are the means of the last 4 and 30 blocks, which costs a few additions per step where reading the
+// windows from libebur128 would sum 34 blocks of samples again every 100 ms. The true peak comes from
+// TruePeak (the same filter as libebur128's, a block at a time).
 //
 // A finished meter keeps its gating blocks and frees its audio buffers, so that the meters of a whole album
 // can stay until all its files are measured and then give the album's joint figures.
@@ -56,11 +64,18 @@ public:
 private:
     bool addAligned(const float *samples, size_t frames);
 
+    bool endStep();
+
+    static constexpr size_t StepsPerShortTerm = 30;
+    static constexpr size_t StepsPerMomentary = 4;
+
     ebur128_state *state_ = nullptr;
     int channels_ = 0;
     size_t framesPerStep_ = 0; // 100 ms, the step of the momentary and short-term windows
     size_t framesInStep_ = 0;
     size_t steps_ = 0;
+    std::array<double, StepsPerShortTerm> blockEnergies_{}; // of the last steps, in a ring
+    std::unique_ptr<TruePeak> truePeak_;                    // until the meter is finished
     bool finished_ = false;
     LoudnessRange range_;
     LoudnessFigures figures_;

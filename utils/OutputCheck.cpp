@@ -1,5 +1,6 @@
 #include "OutputCheck.h"
 
+#include "BextChunk.h"
 #include "FrameCount.h"
 #include "InputFile.h"
 #include "OutputShape.h"
@@ -23,7 +24,8 @@ std::string Quoted(const std::string &path) {
 struct ExpectedOutput {
     WavFormat format;
     uint64_t dataBytes = 0;
-    std::string failure; // why the decode fails
+    std::vector<unsigned char> bext; // with --bext: the chunk, without its loudness and reference
+    std::string failure;             // why the decode fails
 };
 
 ExpectedOutput Expect(const FrameCount &count, const OutputOptions &options) {
@@ -60,31 +62,59 @@ struct SampleData {
 // they are; data then tells where its samples lie.
 std::string HeaderMismatch(InputFile &output, const ExpectedOutput &expected, SampleData &data) {
     const auto fileBytes = static_cast<uint64_t>(output.size());
-    const WavHeader riff = BuildWavHeader(WavLayout::Riff, expected.format, expected.dataBytes);
-    const WavHeader rf64 = BuildWavHeader(WavLayout::Rf64, expected.format, expected.dataBytes);
-    unsigned char start[sizeof WavHeader::bytes]{};
-    const ssize_t got = output.readAt(0, start, sizeof start);
-    if (got < 12 || std::memcmp(start + 8, "WAVE", 4) != 0 ||
-        (std::memcmp(start, "RIFF", 4) != 0 && std::memcmp(start, "RF64", 4) != 0))
+    const WavHeader riff =
+        BuildWavHeader(WavLayout::Riff, expected.format, expected.dataBytes, 0, expected.bext);
+    const WavHeader rf64 =
+        BuildWavHeader(WavLayout::Rf64, expected.format, expected.dataBytes, 0, expected.bext);
+    std::vector<unsigned char> start(rf64.size);
+    const ssize_t got = output.readAt(0, start.data(), start.size());
+    if (got < 12 || std::memcmp(start.data() + 8, "WAVE", 4) != 0 ||
+        (std::memcmp(start.data(), "RIFF", 4) != 0 && std::memcmp(start.data(), "RF64", 4) != 0))
         return "it is no WAV file";
-    const WavHeader &shape = std::memcmp(start, "RIFF", 4) == 0 ? riff : rf64;
+    const WavLayout layout = std::memcmp(start.data(), "RIFF", 4) == 0 ? WavLayout::Riff : WavLayout::Rf64;
+    const WavHeader &shape = layout == WavLayout::Riff ? riff : rf64;
     const auto headerBytes = static_cast<uint64_t>(shape.size);
+    // The parts of the header that do not depend on the sizes: the fmt chunk, and whether a bext chunk comes
+    // before the data chunk.
+    const size_t formatAt = FormatChunkAt(layout);
+    if (static_cast<uint64_t>(got) < formatAt + 24 ||
+        std::memcmp(start.data() + formatAt, shape.bytes.data() + formatAt, 24) != 0)
+        return "it holds another sample format, sample rate or channel count";
+    const size_t bextAt = shape.size - 8 - expected.bext.size();
+    const size_t unaskedBextAt = shape.size - 8;
+    if (!expected.bext.empty() && (static_cast<uint64_t>(got) < headerBytes ||
+                                   std::memcmp(start.data() + bextAt, expected.bext.data(), 8) != 0))
+        return "it holds no broadcast WAV chunk (bext) of the size the decode writes";
+    if (expected.bext.empty() && static_cast<uint64_t>(got) >= unaskedBextAt + 4 &&
+        std::memcmp(start.data() + unaskedBextAt, "bext", 4) == 0)
+        return "it holds a broadcast WAV chunk (bext), which is not asked for";
     if (static_cast<uint64_t>(got) < headerBytes)
         return "it is shorter than its header";
-    // The parts of the header that do not depend on the sizes.
-    const size_t formatAt = shape.size - 8 - (expected.format.samples == SampleFormat::Float32 ? 38 : 24);
-    if (std::memcmp(start + formatAt, shape.bytes.data() + formatAt, 24) != 0)
-        return "it holds another sample format, sample rate or channel count";
     if (fileBytes < headerBytes + expected.dataBytes)
         return "it holds " + std::to_string(fileBytes - headerBytes) + " bytes of samples of the " +
                std::to_string(expected.dataBytes) + " the decode gives";
-    const WavHeader complete =
-        BuildWavHeader(shape.size == riff.size ? WavLayout::Riff : WavLayout::Rf64, expected.format,
-                       expected.dataBytes, fileBytes - headerBytes - expected.dataBytes);
-    if (std::memcmp(start, complete.bytes.data(), complete.size) != 0)
+    // The reference and the loudness of the bext chunk are taken as written: the one is new with each file,
+    // the other would take a whole decode to measure again.
+    std::vector<unsigned char> bext = expected.bext;
+    if (!bext.empty()) {
+        const auto copy = [&](size_t at, size_t bytes) {
+            std::copy_n(start.begin() + static_cast<std::ptrdiff_t>(bextAt + at), bytes,
+                        bext.begin() + static_cast<std::ptrdiff_t>(at));
+        };
+        copy(BextReferenceAt, BextReferenceBytes);
+        copy(BextLoudnessAt, BextLoudnessBytes);
+        const std::string_view reference(reinterpret_cast<const char *>(bext.data() + BextReferenceAt),
+                                         BextReferenceBytes);
+        if (!IsOriginatorReference(reference))
+            return "its broadcast WAV chunk (bext) holds no originator reference of the form the decode "
+                   "writes";
+    }
+    const WavHeader complete = BuildWavHeader(layout, expected.format, expected.dataBytes,
+                                              fileBytes - headerBytes - expected.dataBytes, bext);
+    if (std::memcmp(start.data(), complete.bytes.data(), complete.size) != 0)
         return "its header does not state the " + std::to_string(expected.dataBytes) +
                " bytes of samples the decode gives and the file's length (a run that stopped, or other "
-               "audio)";
+               "audio), or its broadcast WAV chunk (bext) is not the one the decode writes";
     data = {headerBytes, headerBytes + expected.dataBytes};
     return {};
 }
@@ -178,7 +208,9 @@ int CheckOutput(const std::string &inputPath, const std::string &outputPath, con
         why = "Cannot check against input file " + Quoted(inputPath) + ": " + count.problem;
         return CannotTell;
     }
-    const ExpectedOutput expected = Expect(count, options);
+    ExpectedOutput expected = Expect(count, options);
+    if (options.bext)
+        expected.bext = BuildBextChunk(input, inputPath, count, expected.format, {});
     if (!expected.failure.empty()) {
         why = "Input file " + Quoted(inputPath) + " cannot be decoded completely: " + expected.failure;
         return Incomplete;

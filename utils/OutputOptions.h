@@ -14,11 +14,17 @@ constexpr uint16_t BytesPerSample(SampleFormat format) {
 inline constexpr uint32_t LowestRate = 8000;
 inline constexpr uint32_t HighestRate = 192000;
 
+// The gains in dB the samples may be given.
+inline constexpr double LowestGain = -96;
+inline constexpr double HighestGain = 96;
+
 // What the command line chooses for the WAV file.
 struct OutputOptions {
     SampleFormat samples = SampleFormat::Pcm16;
     bool tags = false;     // copy the input's tags into the WAV file
     uint32_t rate = 0;     // samples per second; 0: the stream's own
     uint16_t channels = 0; // 1: mono, 2: stereo; 0: as the stream
-    bool dither = true;    // TPDF dither on integer samples that were changed (resampled, mixed)
+    bool dither = true;    // TPDF dither on integer samples that were changed (resampled, mixed, gained)
+    double gain = 0;       // dB applied to the samples after resampling and mixing; 0: none
+    bool bext = false;     // write a broadcast WAV chunk (bext) with the loudness of the samples written
 };

@@ -1,11 +1,13 @@
 #include "SampleChanges.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 SampleChanges::SampleChanges(uint32_t streamRate, int streamChannels, const OutputOptions &options)
     : inChannels_(streamChannels), mix_(options.channels == 1 && streamChannels == 2),
-      duplicate_(options.channels == 2 && streamChannels == 1) {
+      duplicate_(options.channels == 2 && streamChannels == 1),
+      factor_(static_cast<float>(std::pow(10.0, options.gain / 20))) {
     if (options.rate != 0 && options.rate != streamRate)
         resampler_ = std::make_unique<Resampler>(streamRate, options.rate, mix_ ? 1 : streamChannels);
 }
@@ -15,16 +17,22 @@ const std::string &SampleChanges::problem() const {
     return resampler_ != nullptr ? resampler_->problem() : none;
 }
 
-const unsigned char *SampleChanges::duplicated(const float *samples, size_t frames) {
-    if (!duplicate_) {
-        convertedBytes_ = frames * static_cast<size_t>(mix_ ? 1 : inChannels_) * sizeof(float);
+// The last steps: the gain, and the copy of one channel to two.
+const unsigned char *SampleChanges::shaped(const float *samples, size_t frames) {
+    const size_t count = frames * static_cast<size_t>(mix_ ? 1 : inChannels_);
+    if (!duplicate_ && factor_ == 1) {
+        convertedBytes_ = count * sizeof(float);
         return reinterpret_cast<const unsigned char *>(samples);
     }
-    duplicated_.resize(std::max(duplicated_.size(), 2 * frames));
-    for (size_t i = 0; i < frames; ++i)
-        duplicated_[2 * i] = duplicated_[2 * i + 1] = samples[i];
-    convertedBytes_ = 2 * frames * sizeof(float);
-    return reinterpret_cast<const unsigned char *>(duplicated_.data());
+    const size_t copies = duplicate_ ? 2 : 1;
+    shaped_.resize(std::max(shaped_.size(), copies * count));
+    for (size_t i = 0; i < count; ++i) {
+        const float value = samples[i] * factor_;
+        shaped_[copies * i] = value;
+        shaped_[copies * i + copies - 1] = value;
+    }
+    convertedBytes_ = copies * count * sizeof(float);
+    return reinterpret_cast<const unsigned char *>(shaped_.data());
 }
 
 const unsigned char *SampleChanges::convert(const unsigned char *floats, size_t bytes) {
@@ -40,16 +48,16 @@ const unsigned char *SampleChanges::convert(const unsigned char *floats, size_t 
                 mixed_[i] = 0.5f * (mixed_[2 * i] + mixed_[2 * i + 1]);
         }
         if (resampler_ == nullptr)
-            return duplicated(mixed_.data(), frames);
+            return shaped(mixed_.data(), frames);
         input = reinterpret_cast<const unsigned char *>(mixed_.data());
     }
     size_t outFrames = 0;
     const float *resampled = resampler_->process(input, frames, outFrames);
-    return duplicated(resampled, outFrames);
+    return shaped(resampled, outFrames);
 }
 
 const unsigned char *SampleChanges::finish() {
     size_t outFrames = 0;
     const float *rest = resampler_ != nullptr ? resampler_->finish(outFrames) : mixed_.data();
-    return duplicated(rest, outFrames);
+    return shaped(rest, outFrames);
 }

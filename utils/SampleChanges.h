@@ -11,17 +11,18 @@
 
 // What the options change in the decoded samples (interleaved 32-bit floating-point values) before they are
 // written: two channels mixed to one (their mean, which cannot exceed the louder of the two), the sample
-// rate converted (see Resampler), one channel put on both channels of a stereo file. Mixing comes first and
-// the copy to two channels last, so that the resampler has as few channels to convert as it can.
+// rate converted (see Resampler), a gain applied (a factor on every sample, in floating point), one channel
+// put on both channels of a stereo file. Mixing comes first and the copy to two channels last, so that the
+// resampler and the gain have as few channels to work on as they can.
 class SampleChanges {
 public:
     SampleChanges(uint32_t streamRate, int streamChannels, const OutputOptions &options);
 
     // Whether the options change the samples at all; without, they need not pass through here.
-    bool changesAnything() const { return mix_ || duplicate_ || resampler_ != nullptr; }
-    // Whether the sample values change (mixed or resampled), which calls for dither on integer output; a copy
-    // to both channels changes none.
-    bool changesValues() const { return mix_ || resampler_ != nullptr; }
+    bool changesAnything() const { return changesValues() || duplicate_; }
+    // Whether the sample values change (mixed, resampled or gained), which calls for dither on integer
+    // output; a copy to both channels changes none.
+    bool changesValues() const { return mix_ || resampler_ != nullptr || factor_ != 1; }
     // False with the reason in problem() when the resampler cannot work.
     bool ready() const { return resampler_ == nullptr || resampler_->ready(); }
     const std::string &problem() const;
@@ -33,13 +34,14 @@ public:
     size_t convertedBytes() const { return convertedBytes_; }
 
 private:
-    const unsigned char *duplicated(const float *samples, size_t frames);
+    const unsigned char *shaped(const float *samples, size_t frames);
 
     int inChannels_;
     bool mix_;
     bool duplicate_;
+    float factor_; // the gain as a factor
     std::unique_ptr<Resampler> resampler_;
     std::vector<float> mixed_;
-    std::vector<float> duplicated_;
+    std::vector<float> shaped_;
     size_t convertedBytes_ = 0;
 };

@@ -16,12 +16,15 @@ public:
     explicit HeaderBuilder(WavHeader &header) : header_(header) {}
     void tag(std::string_view fourLetters) {
         for (char letter : fourLetters)
-            header_.bytes.at(header_.size++) = static_cast<unsigned char>(letter);
+            header_.bytes.push_back(static_cast<unsigned char>(letter));
     }
     // A little-endian number of the given size in bytes.
     void number(uint64_t value, int size) {
         for (int i = 0; i < size; ++i)
-            header_.bytes.at(header_.size++) = static_cast<unsigned char>(value >> (8 * i));
+            header_.bytes.push_back(static_cast<unsigned char>(value >> (8 * i)));
+    }
+    void chunk(const std::vector<unsigned char> &bytes) {
+        header_.bytes.insert(header_.bytes.end(), bytes.begin(), bytes.end());
     }
 
 private:
@@ -42,17 +45,22 @@ uint64_t RiffHeaderBytes(SampleFormat samples) {
     return 4 + ChunkBytesBeforeData(samples);
 }
 
+size_t FormatChunkAt(WavLayout layout) {
+    return layout == WavLayout::Riff ? 12 : 12 + 8 + Ds64Chunk;
+}
+
 WavLayout WavLayoutFor(SampleFormat samples, uint64_t dataBytes, uint64_t trailingBytes) {
     return RiffHeaderBytes(samples) + dataBytes + trailingBytes <= RiffSizeLimit ? WavLayout::Riff
                                                                                  : WavLayout::Rf64;
 }
 
 WavHeader BuildWavHeader(WavLayout layout, const WavFormat &format, uint64_t dataBytes,
-                         uint64_t trailingBytes) {
+                         uint64_t trailingBytes, const std::vector<unsigned char> &chunkBeforeData) {
     const uint16_t blockAlign = format.blockAlign();
     const uint64_t sampleFrames = blockAlign > 0 ? dataBytes / blockAlign : 0;
     const bool isFloat = IsFloat(format.samples);
-    const uint64_t riffSize = RiffHeaderBytes(format.samples) + dataBytes + trailingBytes;
+    const uint64_t riffSize =
+        RiffHeaderBytes(format.samples) + chunkBeforeData.size() + dataBytes + trailingBytes;
 
     WavHeader header;
     HeaderBuilder out(header);
@@ -85,7 +93,9 @@ WavHeader BuildWavHeader(WavLayout layout, const WavFormat &format, uint64_t dat
         out.number(FactChunk, 4);
         out.number(layout == WavLayout::Riff ? sampleFrames : Unused32, 4);
     }
+    out.chunk(chunkBeforeData);
     out.tag("data");
     out.number(layout == WavLayout::Riff ? dataBytes : Unused32, 4);
+    header.size = header.bytes.size();
     return header;
 }

@@ -7,16 +7,19 @@ uint64_t MostPadBytes(const WavFormat &format) {
 }
 } // namespace
 
-bool WavWriter::begin(const WavFormat &format, uint64_t maxDataBytes, uint64_t trailingBytes) {
+bool WavWriter::begin(const WavFormat &format, uint64_t maxDataBytes, uint64_t trailingBytes,
+                      const std::vector<unsigned char> &chunkBeforeData) {
     format_ = format;
     trailingBytes_ = trailingBytes;
-    layout_ = WavLayoutFor(format.samples, maxDataBytes, MostPadBytes(format) + trailingBytes);
-    const auto header = BuildWavHeader(layout_, format_, 0);
+    before_ = chunkBeforeData;
+    layout_ =
+        WavLayoutFor(format.samples, maxDataBytes, MostPadBytes(format) + trailingBytes + before_.size());
+    const auto header = BuildWavHeader(layout_, format_, 0, 0, before_);
     return file_.write(header.bytes.data(), header.size);
 }
 
 bool WavWriter::write(const unsigned char *samples, size_t bytes) {
-    const uint64_t trailing = MostPadBytes(format_) + trailingBytes_;
+    const uint64_t trailing = MostPadBytes(format_) + trailingBytes_ + before_.size();
     if (layout_ == WavLayout::Riff &&
         WavLayoutFor(format_.samples, dataBytes_ + bytes, trailing) != WavLayout::Riff) {
         problem_ = "the audio is longer than the 4 GiB a WAV file can hold";
@@ -28,7 +31,7 @@ bool WavWriter::write(const unsigned char *samples, size_t bytes) {
 
 bool WavWriter::updateHeader() {
     const uint64_t trailing = samplesEnded_ ? (dataBytes_ & 1) + trailingBytes_ : 0;
-    const auto header = BuildWavHeader(layout_, format_, dataBytes_, trailing);
+    const auto header = BuildWavHeader(layout_, format_, dataBytes_, trailing, before_);
     return file_.writeAt(0, header.bytes.data(), header.size);
 }
 

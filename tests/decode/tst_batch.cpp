@@ -1,4 +1,5 @@
 #include "app/AppPaths.h"
+#include "app/ResStr.h"
 #include "app/Settings.h"
 #include "decode/BatchRun.h"
 #include "decode/IBatchView.h"
@@ -95,8 +96,9 @@ public:
     void NoticeDecoderLacks(const QString &, const QStringList &lacking) override {
         notice(u"decoder lacks"_s, lacking.join(u"; "_s));
     }
-    void NoticeOutputFolderProblem(const QString &problem, bool batchStarted) override {
+    void NoticeOutputFolderProblem(const QString &problem, const QString &fix, bool batchStarted) override {
         notice(batchStarted ? u"output folder, stopped"_s : u"output folder"_s, problem);
+        fixes << fix;
     }
     void NotifyBatchEnd(const QString &text) override { notifications << text; }
     void Beep() override {
@@ -123,6 +125,8 @@ public:
 
     // Scripted answers that were of another question's kind, by the question that met them.
     QStringList wrongAnswers;
+    // What the output folder notices advised.
+    QStringList fixes;
 
 private:
     QString asking_;
@@ -378,7 +382,8 @@ private slots:
         QCOMPARE(batch_->Run().FilesDecoded, 1);
     }
 
-    // A decoded source goes to the trash where its file system has one, and is deleted where not.
+    // A decoded source goes to the trash where its file system has one, and is deleted where not; the log
+    // says which.
     void oneFileSummaryAndDeleteSource_data() {
         QTest::addColumn<bool>("trash");
         QTest::newRow("trash") << true;
@@ -397,9 +402,9 @@ private slots:
         settings_.DeleteSource = true;
         batch_->ActionDecodeExecute();
         QStringList expected{u""_s, u"Decoded one file in T"_s};
-        if (trash) {
-            expected.prepend(u"Moved \""_s + source + u"\" to the trash."_s);
-        }
+        expected.prepend(trash ? u"Moved \""_s + source + u"\" to the trash."_s
+                               : u"Deleted \""_s + source +
+                                     u"\" for good: its drive has no trash that could take it."_s);
         QCOMPARE(withoutDuration(batch_->Run().LogLines), expected);
         QVERIFY(!QFile::exists(source));
         QCOMPARE(QFile::exists(home + u"/.local/share/Trash/files/a.mp3"_s), trash);
@@ -436,7 +441,11 @@ private slots:
         QVERIFY(!QFile::exists(musicDir() + u"bad.wav"_s) ||
                 QFileInfo(musicDir() + u"bad.wav"_s).size() > 44);
         const QStringList expected{
-            u"An error occurred while trying to decode \""_s + bad + u"\"!"_s, u""_s, u""_s,
+            u"An error occurred while trying to decode \""_s + bad + u"\"!"_s,
+            u""_s,
+            u"Deleted \""_s + musicDir() +
+                u"good.mp3\" for good: its drive has no trash that could take it."_s,
+            u""_s,
             u"Decoded one file in T"_s,
             u"One file couldn't be decoded,probably wrong format or using with other application."_s};
         QCOMPARE(withoutDuration(batch_->Run().LogLines), expected);
@@ -447,7 +456,75 @@ private slots:
         QCOMPARE(withoutDuration(view_->summaries), QStringList{u"Decoded one file in T (1 failed)"_s});
         QCOMPARE(view_->closeRequests, 0);
         QCOMPARE(view_->notifications.size(), 1);
-        QCOMPARE(withoutDuration(view_->notifications.first().split(u'\n')), expected.mid(3));
+        // The notification tells what the status line tells, and why files fail.
+        QCOMPARE(withoutDuration(view_->notifications.first().split(u'\n')),
+                 QStringList({u"Decoded one file in T (1 failed)"_s, expected.last()}));
+    }
+
+    // A run whose output the drive did not take is logged with the decoder's words and a sentence about the
+    // drive, and counted apart from the files that could not be decoded.
+    void outputFailuresAreCountedApart_data() {
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("name refused") << u"Cannot write output file 'a:b.wav': Operation not permitted"_s
+                                      << u"The drive does not accept the name of the WAV file"_s;
+        QTest::newRow("i/o error")
+            << u"Error writing output file 'a.wav': Input/output error; the incomplete output file was deleted"_s
+            << u"Writing to the drive failed"_s;
+    }
+
+    void outputFailuresAreCountedApart() {
+        QFETCH(QString, reason);
+        QFETCH(QString, sentence);
+        const QString notWritten = addSong(u"a.mp3"_s, u"progress 3\nerr "_s + reason + u"\\n\nexit 1\n"_s);
+        const QString broken = addSong(u"b.mp3"_s, u"progress 10\nwav 1000\nexit 1\n"_s);
+        addSong(u"c.mp3"_s);
+        batch_->ActionDecodeExecute();
+        QCOMPARE(batch_->Run().FilesFailed, 2);
+        QCOMPARE(batch_->Run().FilesNotWritten, 1);
+        QCOMPARE(listed(), (QStringList{u"a.mp3"_s, u"b.mp3"_s}));
+        const QStringList log = withoutDuration(batch_->Run().LogLines);
+        QVERIFY2(
+            log.first().startsWith(u"\""_s + notWritten +
+                                   u"\" was not decoded: its WAV file could not be written to the output "
+                                   u"drive. "_s +
+                                   sentence),
+            qPrintable(log.first()));
+        QVERIFY(log.first().endsWith(u"The decoder said: "_s + reason));
+        QCOMPARE(log.mid(log.size() - 3),
+                 (QStringList{
+                     u"Decoded one file in T"_s,
+                     u"One file couldn't be decoded,probably wrong format or using with other application."_s,
+                     u"One file could not be written to the output drive: see its line above."_s}));
+        QVERIFY(log.contains(u"An error occurred while trying to decode \""_s + broken + u"\"!"_s));
+        QCOMPARE(withoutDuration(view_->notifications.first().split(u'\n')),
+                 QStringList({u"Decoded one file in T (2 failed)"_s, log.at(log.size() - 2), log.last()}));
+    }
+
+    // A full output drive stops the batch after the running files; its file and the ones after it stay
+    // queued without failing, and the notice names the drive and the room the files left need.
+    void fullDriveStopsTheBatch() {
+        addSong(u"a.mp3"_s);
+        const QString full =
+            addSong(u"b.mp3"_s,
+                    u"progress 3\nerr Error writing output file 'b.wav': No space left on device; the whole "
+                    u"file needs 7000 bytes; the incomplete output file was deleted\\n\nexit 1\n"_s);
+        addSong(u"c.mp3"_s);
+        view_->answers = {TViewLogAnswer::DontView};
+        batch_->ActionDecodeExecute();
+        QCOMPARE(batch_->Run().FilesDecoded, 1);
+        QCOMPARE(batch_->Run().FilesFailed, 0);
+        QCOMPARE(listed(), (QStringList{u"b.mp3"_s, u"c.mp3"_s}));
+        QCOMPARE(view_->questions, (QStringList{u"output folder, stopped"_s, u"view log"_s}));
+        const QString notice = view_->questionTexts.first();
+        QVERIFY2(notice.startsWith(u"The output drive \""_s), qPrintable(notice));
+        QVERIFY2(notice.contains(u"is full: the WAV file of \""_s + full +
+                                 u"\" did not fit. The files left in "
+                                 u"the list need about "_s),
+                 qPrintable(notice));
+        QCOMPARE(view_->fixes, QStringList{ResStr::DriveFullFix.text()});
+        QCOMPARE(withoutDuration(batch_->Run().LogLines).last(), u"Stopped after 1 of 3 files in T"_s);
+        QVERIFY(!QFile::exists(musicDir() + u"b.wav"_s));
     }
 
     void logFileWrittenWhateverTheAnswer_data() {
@@ -1337,7 +1414,11 @@ private slots:
         const QString decode = u"--float --rate 44100 --stereo --tags --decode IN OUT"_s;
         QCOMPARE(decoderCalls(),
                  (QStringList{u"--capabilities"_s, check, check, decode, check, decode, decode}));
-        QCOMPARE(withoutDuration(batch_->Run().LogLines),
+        // The decoded sources are deleted for good (the test has no trash), each with its line: not this
+        // test's concern.
+        QStringList log = withoutDuration(batch_->Run().LogLines);
+        QCOMPARE(log.removeIf([](const QString &line) { return line.startsWith(u"Deleted \""_s); }), 3);
+        QCOMPARE(log,
                  (QStringList{u"\""_s + complete + u"\": skipped (already complete)"_s, u""_s, u""_s, u""_s,
                               u""_s, u"Decoded 3 files in T"_s, u"One file skipped (already complete)."_s}));
     }
@@ -1657,7 +1738,9 @@ private slots:
         QTest::addColumn<TDisposal>("outcome");
         QTest::addColumn<QString>("logLine"); // SOURCE and OUTPUT stand for the paths; empty for no line
         QTest::newRow("moved to the trash") << TDisposal::MovedToTrash << u"Moved \"SOURCE\" to the trash."_s;
-        QTest::newRow("deleted") << TDisposal::Deleted << QString();
+        QTest::newRow("deleted")
+            << TDisposal::Deleted
+            << u"Deleted \"SOURCE\" for good: its drive has no trash that could take it."_s;
         QTest::newRow("neither")
             << TDisposal::Failed
             << u"\"SOURCE\" could neither be moved to the trash nor deleted; it stays where it is."_s;

@@ -1,4 +1,5 @@
 #include "decode/BatchDecisions.h"
+#include "decode/BatchSummaryText.h"
 
 #include <QTest>
 
@@ -7,6 +8,32 @@ using namespace Qt::StringLiterals;
 class TestBatchDecisions : public QObject {
     Q_OBJECT
 private slots:
+    // The status line and the notification name the files a user must look at without opening the log.
+    void summaryWithCounts_data() {
+        QTest::addColumn<bool>("stopped");
+        QTest::addColumn<int>("decoded");
+        QTest::addColumn<int>("failed");
+        QTest::addColumn<int>("skipped");
+        QTest::addColumn<int>("clipped");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("all decoded, nothing to tell") << false << 41 << 0 << 0 << 0 << u"S"_s;
+        QTest::newRow("clipped") << false << 41 << 0 << 0 << 13 << u"S (13 clipped)"_s;
+        QTest::newRow("clipped, skipped, failed")
+            << false << 9 << 2 << 30 << 4 << u"S (4 clipped, 30 skipped, 2 failed)"_s;
+        QTest::newRow("stopped") << true << 10 << 0 << 0 << 0 << u"S (10 decoded, 0 failed)"_s;
+        QTest::newRow("stopped, clipped")
+            << true << 10 << 1 << 0 << 3 << u"S (10 decoded, 3 clipped, 1 failed)"_s;
+    }
+
+    void summaryWithCounts() {
+        QFETCH(bool, stopped);
+        QFETCH(int, decoded);
+        QFETCH(int, failed);
+        QFETCH(int, skipped);
+        QFETCH(int, clipped);
+        QTEST(SummaryWithCounts(u"S"_s, {stopped, decoded, failed, skipped, clipped}), "expected");
+    }
+
     // Outputs are named after their inputs ("/a" writes "/a.wav") unless the row gives their keys, separated
     // by "|".
     void nextEntryToRun_data() {

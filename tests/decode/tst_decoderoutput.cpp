@@ -2,6 +2,8 @@
 #include "decode/ClipReport.h"
 #include "decode/DecoderOutput.h"
 #include "decode/DecoderSwitches.h"
+#include "decode/OutputFailure.h"
+#include "decode/RunVerdict.h"
 
 #include <QLocale>
 #include <QTest>
@@ -107,6 +109,68 @@ private slots:
         QCOMPARE(read.frame, numbers[0]);
         QCOMPARE(read.total, numbers[1]);
         QCOMPARE(ProgressPercent(read).value_or(-1), percent);
+    }
+
+    // The decoder's reports of outputs it could not write, and what they make of a run that looked decoded.
+    void readsOutputFailures_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<TOutputFailure>("failure");
+        QTest::addColumn<qint64>("wholeFile");
+        QTest::newRow("fuse refuses a colon")
+            << u"Cannot write output file '/s/a:b.wav': Operation not permitted"_s
+            << TOutputFailure::NameRefused << qint64(-1);
+        QTest::newRow("vfat refuses a question mark")
+            << u"Cannot write output file '/s/what?.wav': Invalid argument"_s << TOutputFailure::NameRefused
+            << qint64(-1);
+        QTest::newRow("another character set")
+            << u"Cannot write output file '/s/\u00e9.wav': Invalid or incomplete multibyte or wide character"_s
+            << TOutputFailure::NameRefused << qint64(-1);
+        QTest::newRow("read-only drive") << u"Cannot write output file '/s/a.wav': Read-only file system"_s
+                                         << TOutputFailure::NotCreated << qint64(-1);
+        QTest::newRow("no room for the name")
+            << u"Cannot write output file '/s/a.wav': No space left on device"_s << TOutputFailure::DriveFull
+            << qint64(-1);
+        QTest::newRow("full halfway") << u"Error writing output file '/s/a.wav': No space left on device; "
+                                         u"the whole file needs 52918444 "
+                                         u"bytes; the incomplete output file was deleted"_s
+                                      << TOutputFailure::DriveFull << qint64(52918444);
+        QTest::newRow("i/o error")
+            << u"Error writing output file '/s/a.wav': Input/output error; the incomplete output file was "
+               u"deleted"_s
+            << TOutputFailure::WriteFailed << qint64(-1);
+        QTest::newRow("file too large for FAT")
+            << u"Error writing output file '/s/a.wav': File too large; the incomplete output file was deleted"_s
+            << TOutputFailure::WriteFailed << qint64(-1);
+        QTest::newRow("not at the start of the line")
+            << u" Cannot write output file 'a.wav': Invalid argument"_s << TOutputFailure::None << qint64(-1);
+        QTest::newRow("input problem")
+            << u"Cannot decode 'a.mp3': no MPEG audio found in it"_s << TOutputFailure::None << qint64(-1);
+    }
+
+    void readsOutputFailures() {
+        QFETCH(QString, line);
+        QFETCH(TOutputFailure, failure);
+        QFETCH(qint64, wholeFile);
+        const std::optional<TOutputReport> report = ReadOutputFailureLine(line);
+        QCOMPARE(report ? report->Failure : TOutputFailure::None, failure);
+        if (!report) {
+            return;
+        }
+        QCOMPARE(report->Reason, line);
+        QCOMPARE(report->WholeFileBytes, wholeFile);
+        // The decoder's word decides, also over a run that reached its last frame and exited with 0.
+        TRunFacts facts{true, true, false, true, 100000};
+        QCOMPARE(RunOutcomeOf(facts), TRunOutcome::Decoded);
+        facts.outputFailure = failure;
+        QCOMPARE(RunOutcomeOf(facts),
+                 failure == TOutputFailure::DriveFull ? TRunOutcome::DriveFull : TRunOutcome::NotWritten);
+    }
+
+    void estimatesTheRoomTheRestNeeds() {
+        QCOMPARE(SpaceNeededForRest(11000, 1000, 5000), std::optional<int64_t>(55000));
+        QCOMPARE(SpaceNeededForRest(-1, 1000, 5000), std::nullopt);
+        QCOMPARE(SpaceNeededForRest(11000, 0, 5000), std::nullopt);
+        QVERIFY(*SpaceNeededForRest(int64_t(1) << 62, 1, int64_t(1) << 62) > 0);
     }
 
     void readsClipLines_data() {

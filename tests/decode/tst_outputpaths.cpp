@@ -1,4 +1,5 @@
 #include "decode/BatchProgress.h"
+#include "decode/OutputKeys.h"
 #include "decode/OutputPaths.h"
 #include "decode/RunVerdict.h"
 #include "platform/AppError.h"
@@ -161,6 +162,61 @@ private slots:
         QFETCH(qint64, headerSize);
         const TRunFacts facts{started, lastFrame, bitstream, exitZero, outputSize, headerSize};
         QTEST(IsDecodedRun(facts), "decoded");
+    }
+
+    // Case folding is asked per folder, by its identity: a folding folder probed after an ordinary one on the
+    // same drive still folds (ext4's "chattr +F"). A pair that folds alike is asked about before it counts as
+    // one name, as exFAT keeps some of them apart.
+    void caseFoldingPerFolder_data() {
+        QTest::addColumn<QString>("folder"); // "plain" or "folding", two folders on one drive
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("oneFile");
+        QTest::newRow("plain folder tells case apart")
+            << u"plain"_s << u"Song.wav"_s << u"song.wav"_s << false;
+        QTest::newRow("folding folder after a plain one")
+            << u"folding"_s << u"Song.wav"_s << u"song.wav"_s << true;
+        QTest::newRow("long s kept apart by the drive")
+            << u"folding"_s << u"\u017fong.wav"_s << u"song.wav"_s << false;
+        QTest::newRow("Kelvin sign kept apart by the drive")
+            << u"folding"_s << u"\u212a.wav"_s << u"k.wav"_s << false;
+        QTest::newRow("a folder not made yet folds as its parent")
+            << u"folding/new"_s << u"Song.wav"_s << u"SONG.wav"_s << true;
+    }
+
+    void caseFoldingPerFolder() {
+        QFETCH(QString, folder);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, oneFile);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(u"plain"_s) && QDir(dir.path()).mkpath(u"folding"_s));
+        const QString folding = dir.path() + u"/folding"_s;
+        QStringList probed;
+        // The folding folder folds as exFAT does: by letter case, but not "\u017f" nor the Kelvin sign.
+        const auto exfatFolded = [](const QString &name) {
+            QString folded;
+            for (const QChar c : name) {
+                folded += c == QChar(0x017f) || c == QChar(0x212a) ? c : c.toLower();
+            }
+            return folded;
+        };
+        TOutputKeys keys(TOutputKeys::TProbes{[&](const QString &path) {
+                                                  probed << path;
+                                                  return std::optional<bool>(path == folding);
+                                              },
+                                              [&](const QString &path, const QString &a, const QString &b) {
+                                                  return std::optional<bool>(
+                                                      path == folding && exfatFolded(a) == exfatFolded(b));
+                                              }});
+        // The plain folder is probed first, on the same drive.
+        keys.KeysOf(dir.path() + u"/plain/x.wav"_s);
+        const QString path = dir.path() + u'/' + folder + u'/';
+        const QStringList firstKeys = keys.KeysOf(path + first);
+        QCOMPARE(firstKeys == keys.KeysOf(path + second), oneFile);
+        // The same spelling gives the same key again, whatever came between.
+        QCOMPARE(keys.KeysOf(path + first), firstKeys);
+        QCOMPARE(probed.count(folding), folder.startsWith(u"folding"_s) ? 1 : 0);
     }
 };
 

@@ -55,20 +55,21 @@ help_menu() {
     xdotool key --clearmodifiers "$@"
 }
 
+# Closes the help window by the given keys (the window manager's close key by default).
 close_help() {
-    press_in "$1" alt+F4
+    press_in "$1" "${2:-alt+F4}"
     wait_closed
 }
 
 press_in '^Tonewright 2\.7$' F1
 wait_window '^Tonewright Help$'
 check_centred "the help window opened by F1"
-close_help '^Tonewright Help$'
+close_help '^Tonewright Help$' Escape
 
 help_menu Down Return
 wait_window '^Tonewright Help$'
 check_centred "the help window opened by Contents"
-close_help '^Tonewright Help$'
+close_help '^Tonewright Help$' ctrl+w
 
 help_menu Down Down Return
 wait_window '^Index - Tonewright Help$'

@@ -100,13 +100,13 @@ wait_until setting_is 60 "OutDir=$out/ in the settings after OK in the options" 
 wait_until setting_is 60 "PlaySound=0 in the settings after \"Play a sound\" was ticked off" "PlaySound=0"
 wait_until setting_is 60 "Delete=0 in the settings (\"Delete source file\" left as it was)" "Delete=0"
 
-# A batch cancelled by keys. Alt+D starts it; Alt+C asks the Cancel question, whose Alt+C ("Cancel") lets
-# the batch go on; asked again, Alt+W ("When done") lets the file being decoded finish and stops there.
+# A batch cancelled by keys. Alt+D starts it; Alt+C asks the Cancel question, whose Alt+G ("Go on
+# decoding") lets the batch go on; asked again, Alt+W ("When done") lets the file being decoded finish and stops there.
 press_in "$main_title" alt+d
 wait_until test 120 "the decoder to start after Alt+D" -e "$WORK/started"
 press_in "$main_title" alt+c
-answer '^Question$' alt+c
-[ ! -e "$PROG/Tonewright.log" ] || fail "the batch ended on \"Cancel\" in the question: $(cat "$PROG/Tonewright.log")"
+answer '^Question$' alt+g
+[ ! -e "$PROG/Tonewright.log" ] || fail "the batch ended on \"Go on decoding\" in the question: $(cat "$PROG/Tonewright.log")"
 list_is "${files[@]}"
 press_in "$main_title" alt+c
 answer '^Question$' alt+w

@@ -1,6 +1,6 @@
 # Outputs that cannot be written: a read-only output folder or drive, which keeps the batch from starting, a
-# folder that becomes read-only during the batch, which stops it, and a full disk, where the files that cannot be written fail cleanly (no output without audio left, sources
-# kept, still queued in order, logged) and the others are decoded.
+# folder that becomes read-only during the batch, which stops it, and a full disk, which stops it too (no
+# output without audio left, sources kept, still queued in order, logged).
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/desktop.sh"
 
@@ -14,17 +14,6 @@ decode_into() {
     set_clipboard "${files[@]}"
     start_program -C
     view_log_and_close
-}
-
-# Checks that the given files failed: logged, sources kept, no output without audio.
-failed_cleanly() {
-    local file output
-    for file in "$@"; do
-        [ -f "$file" ] || fail "the source of the failed $file was deleted"
-        grep -qF "An error occurred while trying to decode \"$file\"!" "$PROG/Tonewright.log" ||
-            fail "the log does not name $file"
-    done
-    [ -z "$(find "$out" -name '*.wav' -size -45c)" ] || fail "an output without audio was left in $out"
 }
 
 # A folder the user may not write into, and one on a read-only drive (where one can be mounted): the batch
@@ -89,20 +78,42 @@ grep -q $'^Stopped after 1 of 2 files in [0-9]*:[0-9][0-9]:[0-9][0-9]\r$' "$PROG
 mv "$PROG/utils.real" "$PROG/utils"
 rm "${files[0]%.mp3}.wav"
 
-# A full disk: a 100 KiB file system where it can be mounted, else a 64 KiB file-size limit on the decoder.
-# The small first file fits; the two larger ones do not.
+# A full disk: a 100 KiB file system where it can be mounted. The small first file fits; the larger second
+# does not, and no file after it could: the batch stops with a notice that names the drive and the room the
+# files left need, and nothing counts as failed. Without a mount, a 64 KiB file-size limit on the decoder
+# makes the larger files fail for their output: logged with the decoder's reason and counted apart.
 out=$WORK/full
 mkdir "$out"
-if ! mount -t tmpfs -o size=100k tmpfs "$out" 2>/dev/null; then
+if mount -t tmpfs -o size=100k tmpfs "$out" 2>/dev/null; then
+    write_settings "$out/" 1
+    set_clipboard "${files[@]}"
+    start_program -C
+    answer '^Decoding stopped$' Return
+    answer '^warning$' alt+n
+    close_program
+    grep -qF "The output drive \"$out\" is full: the WAV file of \"${files[1]}\" did not fit. The files left in the list need about " \
+        "$PROG/Tonewright.log" || fail "the log does not name the full drive: $(cat "$PROG/Tonewright.log")"
+    grep -q $'^Stopped after 1 of 3 files in [0-9]*:[0-9][0-9]:[0-9][0-9]\r$' "$PROG/Tonewright.log" ||
+        fail "the log does not say how far the batch came: $(cat "$PROG/Tonewright.log")"
+    ! grep -q "An error occurred\|could not be written" "$PROG/Tonewright.log" || fail "a file was counted as failed"
+else
     echo "mounting refused: the decoder gets a file-size limit instead"
     mv "$PROG/utils" "$PROG/utils.real"
     printf '#!/bin/sh\nulimit -f 64\nexec "$(dirname "$0")/utils.real" "$@"\n' >"$PROG/utils"
     chmod +x "$PROG/utils"
+    decode_into "$out"
+    grep -qF "\"${files[1]}\" was not decoded: its WAV file could not be written to the output drive." \
+        "$PROG/Tonewright.log" || fail "the log does not tell the output failure: $(cat "$PROG/Tonewright.log")"
+    grep -q '^2 files could not be written to the output drive: see their lines above.' "$PROG/Tonewright.log" ||
+        fail "the summary does not count the files not written: $(cat "$PROG/Tonewright.log")"
 fi
-decode_into "$out"
 [ -s "$out/mono-8k-mpeg25.wav" ] || fail "the file that fits was not decoded"
 [ ! -e "${files[0]}" ] || fail "the decoded file's source was kept although Delete is set"
 list_is "${files[@]:1}"
-failed_cleanly "${files[@]:1}"
-grep -q '^Decoded one file in ' "$PROG/Tonewright.log" || fail "no summary in the log"
+for file in "${files[@]:1}"; do
+    [ -f "$file" ] || fail "the source of $file was deleted"
+done
+[ -z "$(find "$out" -name '*.wav' -size -45c)" ] || fail "an output without audio was left in $out"
+grep -q '^Decoded one file in \|^Stopped after 1 of 3 files in ' "$PROG/Tonewright.log" || fail "no summary in the log"
+mountpoint -q "$out" && umount "$out"
 echo "ok"

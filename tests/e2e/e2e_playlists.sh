@@ -31,7 +31,9 @@ mkdir "$lists"
     printf 'File100000=%s\r\n' "${files[3]}"
 } >"$lists/many.pls"
 
-gzip -9c "$PROG/utils" | head -c 1000000 >"$lists/garbage.m3u"
+# Compressed bytes: no line structure, every byte value. Cut after compressing, so no pipe closes early.
+gzip -9c "$PROG/utils" >"$WORK/utils.gz"
+head -c 1000000 "$WORK/utils.gz" >"$lists/garbage.m3u"
 {
     printf '[playlist]\r\nNumberOfEntries=2147483647\r\n'
     cat "$lists/garbage.m3u"

@@ -44,6 +44,8 @@ done
 [ -e "$on_drive" ] || fail "the source on the read-only drive is gone"
 [ ! -s "$PROG/tonewright.lst" ] || fail "the list still holds [$(listed_paths)]"
 ! grep -qF "Moved " "$PROG/Tonewright.log" || fail "the log claims a trash: $(cat "$PROG/Tonewright.log")"
+grep -qxF "Deleted \"$at_home\" for good: its drive has no trash that could take it."$'\r' "$PROG/Tonewright.log" ||
+    fail "the log does not say the source at home was deleted for good: $(cat "$PROG/Tonewright.log")"
 grep -qxF "\"$on_drive\" could neither be moved to the trash nor deleted; it stays where it is."$'\r' \
     "$PROG/Tonewright.log" || fail "the log does not name the source kept: $(cat "$PROG/Tonewright.log")"
 echo "PASS"

@@ -47,6 +47,8 @@ private slots:
     void removeSelected_data();
     void removeSelected();
     void clearEmptiesAndSaves();
+    void undoPutsRemovedEntriesBack_data();
+    void undoPutsRemovedEntriesBack();
     void finishedEntryLeavesWithoutDeferredSave();
     void failedEntryMovesToEnd();
     void marksAreNotSaved();
@@ -279,6 +281,81 @@ void TestFileQueue::clearEmptiesAndSaves() {
     QCOMPARE(saves.count(), 1);
     queue.SaveFileList();
     QCOMPARE(readFile(ProgramPaths().listFile()), QByteArray());
+}
+
+// Files 0 to 4 are listed; a removal (rows, or all for Clear), then what happens before the undo: another
+// removal, a finished file leaving, a removed file added again.
+void TestFileQueue::undoPutsRemovedEntriesBack_data() {
+    QTest::addColumn<QList<int>>("removed"); // empty: Clear
+    QTest::addColumn<QList<int>>("removedNext");
+    QTest::addColumn<int>("finished");   // the file taken off after decoding, or -1
+    QTest::addColumn<int>("addedAgain"); // the file added again, or -1
+    QTest::addColumn<QString>("afterUndo");
+    QTest::addColumn<QList<int>>("restoredRows");
+
+    QTest::newRow("remove") << QList<int>{1, 3} << QList<int>{} << -1 << -1 << u"01234"_s << QList<int>{1, 3};
+    QTest::newRow("clear") << QList<int>{} << QList<int>{} << -1 << -1 << u"01234"_s
+                           << QList<int>{0, 1, 2, 3, 4};
+    QTest::newRow("list shorter meanwhile")
+        << QList<int>{0, 4} << QList<int>{} << 2 << -1 << u"0134"_s << QList<int>{0, 3};
+    QTest::newRow("removed file listed again")
+        << QList<int>{} << QList<int>{} << -1 << 2 << u"01234"_s << QList<int>{0, 1, 3, 4};
+    QTest::newRow("only the last removal")
+        << QList<int>{0} << QList<int>{0} << -1 << -1 << u"1234"_s << QList<int>{0};
+}
+
+void TestFileQueue::undoPutsRemovedEntriesBack() {
+    QFETCH(QList<int>, removed);
+    QFETCH(QList<int>, removedNext);
+    QFETCH(int, finished);
+    QFETCH(int, addedAgain);
+    QFETCH(QString, afterUndo);
+    QFETCH(QList<int>, restoredRows);
+
+    TFileQueue queue;
+    const QStringList paths = makeFiles(5);
+    for (const QString &path : paths) {
+        queue.AddFile(path);
+    }
+    queue.MarkFailed(paths[3], u"failed"_s);
+    QSignalSpy offers(&queue, &TFileQueue::removalUndoable);
+    if (removed.isEmpty()) {
+        queue.ClearList();
+    } else {
+        queue.RemoveSelected(removed, {});
+    }
+    QCOMPARE(offers.count(), 1);
+    QCOMPARE(offers.first().first().toInt(), removed.isEmpty() ? 5 : removed.size());
+    if (!removedNext.isEmpty()) {
+        queue.RemoveSelected(removedNext, {});
+    }
+    if (finished >= 0) {
+        queue.RemoveFinishedEntry(paths[finished]);
+    }
+    if (addedAgain >= 0) {
+        queue.AddFile(paths[addedAgain]);
+    }
+    QSignalSpy saves(&queue, &TFileQueue::saveRequested);
+    queue.ListChanged = false;
+
+    QCOMPARE(queue.UndoRemoval(), restoredRows);
+    QString order;
+    for (const QString &path : listed(queue)) {
+        order += QFileInfo(path).completeBaseName();
+    }
+    QCOMPARE(order, afterUndo);
+    QVERIFY(queue.ListChanged);
+    QCOMPARE(saves.count(), 1);
+    // The failed file's mark came back with it.
+    const int failedRow = int(listed(queue).indexOf(paths[3]));
+    QCOMPARE(queue.model().mark(failedRow).Kind, TEntryMark::State::Failed);
+    queue.SaveFileList();
+    QCOMPARE(readFile(ProgramPaths().listFile()), asListFile(listed(queue)));
+
+    // Taken back once only.
+    QCOMPARE(queue.UndoableCount(), 0);
+    QCOMPARE(queue.UndoRemoval(), QList<int>());
+    QCOMPARE(saves.count(), 1);
 }
 
 // The batch saves once per finished file itself: these changes ask for no second, deferred save.

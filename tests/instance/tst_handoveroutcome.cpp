@@ -49,18 +49,28 @@ private slots:
         QTest::addColumn<bool>("decodeAsked");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("report");
+        QTest::addColumn<bool>("filesGiven");
         QTest::newRow("-C started") << THandOverOutcome::Started << true << 0
-                                    << ResStr::HandOverStarted.text();
+                                    << ResStr::HandOverStarted.text() << true;
         QTest::newRow("-C queued only")
-            << THandOverOutcome::Queued << true << 3 << ResStr::HandOverNotStarted.text();
+            << THandOverOutcome::Queued << true << 3 << ResStr::HandOverNotStarted.text() << true;
         QTest::newRow("-C refused") << THandOverOutcome::Refused << true << 1
-                                    << ResStr::InstanceDidNotAnswer.text();
+                                    << ResStr::InstanceDidNotAnswer.text() << true;
         QTest::newRow("files queued")
-            << THandOverOutcome::Queued << false << 0 << ResStr::HandOverQueued.text();
+            << THandOverOutcome::Queued << false << 0 << ResStr::HandOverQueued.text() << true;
         QTest::newRow("files join a running batch")
-            << THandOverOutcome::Started << false << 0 << ResStr::HandOverStarted.text();
+            << THandOverOutcome::Started << false << 0 << ResStr::HandOverStarted.text() << true;
         QTest::newRow("files refused")
-            << THandOverOutcome::Refused << false << 1 << ResStr::InstanceDidNotAnswer.text();
+            << THandOverOutcome::Refused << false << 1 << ResStr::InstanceDidNotAnswer.text() << true;
+        // A start without files only brings the window back: the report says no more.
+        QTest::newRow("no files") << THandOverOutcome::Queued << false << 0 << ResStr::HandOverShown.text()
+                                  << false;
+        QTest::newRow("-C without files, queue decoding")
+            << THandOverOutcome::Started << true << 0 << ResStr::HandOverShownDecoding.text() << false;
+        QTest::newRow("-C without files, no batch")
+            << THandOverOutcome::Queued << true << 3 << ResStr::HandOverShownNotStarted.text() << false;
+        QTest::newRow("no files, refused")
+            << THandOverOutcome::Refused << false << 1 << ResStr::InstanceDidNotAnswer.text() << false;
     }
 
     // The statuses are documented: 0 queued (and started when asked), 3 queued only, 1 refused.
@@ -69,8 +79,9 @@ private slots:
         QFETCH(bool, decodeAsked);
         QFETCH(int, status);
         QFETCH(QString, report);
+        QFETCH(bool, filesGiven);
         QCOMPARE(HandOverExitStatus(outcome, decodeAsked), status);
-        QCOMPARE(HandOverReport(outcome, decodeAsked), report);
+        QCOMPARE(HandOverReport(outcome, decodeAsked, filesGiven), report);
     }
 };
 

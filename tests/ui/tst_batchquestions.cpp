@@ -1,3 +1,4 @@
+#include "app/ResStr.h"
 #include "ui/BatchQuestions.h"
 
 #include <QSet>
@@ -22,10 +23,11 @@ private slots:
                                    << 0u << int(mtConfirmation) << QStringList{}
                                    << uint(mbYes | mbNo | mbCancel | mbYesToAll | mbNoToAll);
         QTest::newRow("stop") << StopQuestion() << u"Question"_s << false << 0u << int(mtConfirmation)
-                              << QStringList{u"&Stop now"_s, u"&When done"_s, u"&Cancel"_s}
+                              << QStringList{u"&Stop now"_s, u"&When done"_s, u"&Go on decoding"_s}
                               << uint(mbYes | mbNo | mbCancel);
         QTest::newRow("close") << CloseDuringBatchQuestion() << u"Warning"_s << false << 0u << int(mtWarning)
-                               << QStringList{} << uint(mbOK | mbCancel);
+                               << QStringList{u"Stop and e&xit"_s, u"&Go on decoding"_s}
+                               << uint(mbOK | mbCancel);
         QTest::newRow("view log") << ViewLogQuestion() << u"warning"_s << true
                                   << uint(MB_YESNOCANCEL | MB_ICONEXCLAMATION) << int(mtCustom)
                                   << QStringList{} << 0u;
@@ -41,10 +43,10 @@ private slots:
             << DecoderLacksNotice(u"/p/utils"_s, {u"copy tags"_s}) << u"Hint"_s << true
             << uint(MB_OK | MB_ICONEXCLAMATION) << int(mtCustom) << QStringList{} << 0u;
         QTest::newRow("output folder, before the batch")
-            << OutputFolderNotice(u"problem"_s, false) << u"Decoding not started"_s << false << 0u
+            << OutputFolderNotice(u"problem"_s, u"fix"_s, false) << u"Decoding not started"_s << false << 0u
             << int(mtWarning) << QStringList{} << uint(mbOK);
         QTest::newRow("output folder, during the batch")
-            << OutputFolderNotice(u"problem"_s, true) << u"Decoding stopped"_s << false << 0u
+            << OutputFolderNotice(u"problem"_s, u"fix"_s, true) << u"Decoding stopped"_s << false << 0u
             << int(mtWarning) << QStringList{} << uint(mbOK);
     }
 
@@ -85,7 +87,8 @@ private slots:
             u"The decoder \"/p/utils\" cannot do what the options ask: write 24-bit WAV files; copy tags."
             u"\r\n\r\nChoose other options, or put Tonewright's own decoder back in its place."_s);
         // What is wrong, then what to do.
-        const QString folderText = OutputFolderNotice(u"The folder \"/out\" is read-only."_s, true).text;
+        const QString folderText =
+            OutputFolderNotice(u"The folder \"/out\" is read-only."_s, ResStr::OutputFolderFix, true).text;
         QVERIFY(folderText.startsWith(u"The folder \"/out\" is read-only.\r\n\r\n"_s));
         QVERIFY(folderText.contains(u"Options"_s));
     }

@@ -267,6 +267,9 @@ private slots:
                                 << u"Starts decoding the listed files to WAV"_s;
         QTest::newRow("cancel") << u"ActionCancel"_s << u"Actions"_s << u"&Cancel"_s << QKeySequence()
                                 << u"btnCancel"_s << u""_s;
+        QTest::newRow("undo") << u"ActionUndoRemove"_s << u"Edit"_s << u"Undo"_s
+                              << QKeySequence(QStringLiteral("Ctrl+Z")) << u"btnUndo"_s
+                              << u"Put the removed files back in the list (Ctrl+Z)"_s;
     }
 
     void actionsAndButtons() {
@@ -280,7 +283,7 @@ private slots:
         QTEST(found->text(), "caption");
         QTEST(found->shortcut(), "shortcut");
         QCOMPARE(found->shortcutContext(), Qt::WindowShortcut);
-        auto *pushButton = fixture.form->findChild<QPushButton *>(button);
+        auto *pushButton = fixture.form->findChild<QAbstractButton *>(button);
         QVERIFY(pushButton != nullptr);
         QTEST(pushButton->toolTip(), "toolTip");
         if (!pushButton->toolTip().isEmpty()) {
@@ -295,9 +298,9 @@ private slots:
         for (QAction *item : fixture.control<QMenu>("PopupMenu1")->actions()) {
             items << (item->isSeparator() ? QStringLiteral("-") : item->text());
         }
-        const QStringList expected{
-            u"&Remove\tDel"_s, u"-"_s, u"&Add\tCtrl+O"_s, u"&Clear\tCtrl+Del"_s, u"-"_s,
-            u"&Options"_s,     u"-"_s, u"Stay on &top"_s};
+        const QStringList expected{u"&Remove\tDel"_s,      u"-"_s, u"&Add\tCtrl+O"_s,
+                                   u"&Clear\tCtrl+Del"_s,  u"-"_s, u"&Options"_s,
+                                   u"Show &log\tCtrl+L"_s, u"-"_s, u"Stay on &top"_s};
         QCOMPARE(items, expected);
         QVERIFY(fixture.control<QAction>("mnuStayontop")->isCheckable());
     }
@@ -369,6 +372,45 @@ private slots:
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                           list.visualRect(list.model()->index(1, 0)).center());
         QVERIFY(fixture.control<QPushButton>("btnRemove")->isEnabled());
+    }
+
+    // Remove and Clear say in the status line what they took off and offer to take it back: the Undo button
+    // there, or Ctrl+Z; the entries come back selected and the offer goes.
+    void removalOffersUndo_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("undo"); // a key sequence, or the button
+        QTest::addColumn<QString>("status");
+        QTest::newRow("Clear, Ctrl+Z")
+            << u"Ctrl+Del"_s << u"Ctrl+Z"_s << u"3 files taken off the list. No files to decode..."_s;
+        QTest::newRow("Remove, button")
+            << u"Del"_s << u"btnUndo"_s << u"One file taken off the list. 2 files to decode..."_s;
+    }
+
+    void removalOffersUndo() {
+        QFETCH(QString, command);
+        QFETCH(QString, undo);
+        Fixture fixture;
+        TFormMain &form = fixture.start();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        fixture.addFiles(3);
+        fixture.list().selectOnly(1);
+        form.ActionListUpdate();
+        auto *undoButton = fixture.control<QAbstractButton>("btnUndo");
+        QVERIFY(!undoButton->isVisible());
+        QTest::keySequence(&form, QKeySequence(command));
+        QTEST(fixture.control<QLabel>("LabelWorking")->text(), "status");
+        QVERIFY(undoButton->isVisible());
+
+        if (undo == u"btnUndo") {
+            undoButton->click();
+        } else {
+            QTest::keySequence(&form, QKeySequence(undo));
+        }
+        QCOMPARE(form.Queue().model().count(), 3);
+        QCOMPARE(fixture.list().selectedRows().size(), command == u"Del" ? 1 : 3);
+        QVERIFY(!undoButton->isVisible());
+        QCOMPARE(fixture.control<QLabel>("LabelWorking")->text(), u"3 files to decode..."_s);
+        QVERIFY(fixture.errors.isEmpty());
     }
 
     void commandsThatDoNotApplyDoNothing_data() {
@@ -710,7 +752,7 @@ private slots:
         });
         QCOMPARE(form.AskHowToStop(), TStopAnswer::GoOn);
         buttons.sort();
-        QCOMPARE(buttons, (QStringList{u"&Cancel"_s, u"&Stop now"_s, u"&When done"_s}));
+        QCOMPARE(buttons, (QStringList{u"&Go on decoding"_s, u"&Stop now"_s, u"&When done"_s}));
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         // With no question open, the end of a batch changes nothing.
         form.BatchEnded();

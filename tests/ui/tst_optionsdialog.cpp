@@ -81,9 +81,9 @@ private slots:
         }
         QCOMPARE(control<QLabel>(dialog, "LabelWavFormat")->text(), u"&WAV sample format:"_s);
         QCOMPARE(control<QLabel>(dialog, "LabelIfWavExists")->text(), u"When a WAV file already e&xists:"_s);
-        const QStringList formats{u"16-bit (as today)"_s, u"24-bit"_s,
+        const QStringList formats{u"16-bit"_s, u"24-bit"_s,
                                   u"32-bit floating point (never clips)"_s};
-        const QStringList choices{u"Ask (as today)"_s, u"Skip it if it is complete"_s, u"Replace it"_s};
+        const QStringList choices{u"Ask each time"_s, u"Skip it if it is complete"_s, u"Replace it"_s};
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(format->itemText(i), formats[i]);
             QCOMPARE(ifExists->itemText(i), choices[i]);

@@ -91,8 +91,8 @@ private slots:
         QTest::addColumn<std::function<void(Fixture &)>>("restore");
         QTest::newRow("double-click") << std::function<void(Fixture &)>(
             [](Fixture &f) { emit f.tray.TrayIcon.activated(QSystemTrayIcon::DoubleClick); });
-        QTest::newRow("&ShowWindow") << std::function<void(Fixture &)>(
-            [](Fixture &f) { f.menuItem(QStringLiteral("&ShowWindow"))->trigger(); });
+        QTest::newRow("&Show") << std::function<void(Fixture &)>(
+            [](Fixture &f) { f.menuItem(QStringLiteral("&Show"))->trigger(); });
     }
     void sendToTrayAndBack() {
         QFETCH(std::function<void(Fixture &)>, restore);
@@ -116,7 +116,7 @@ private slots:
     }
 
     // A click on the icon opens its menu and leaves the window in the tray; a double-click or the menu's
-    // "&ShowWindow" brings it back.
+    // "&Show" brings it back.
     void clickOpensTheMenu() {
         Fixture f;
         f.tray.ImgTrayClick();

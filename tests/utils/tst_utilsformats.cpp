@@ -417,8 +417,9 @@ void TestUtilsFormats::checkAgreesWithDecodes_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("option");
     for (const QString &file : FixtureNames()) {
-        for (const QString &option : {u"--pcm24"_s, u"--float"_s, u"--tags"_s, u"--rate 44100"_s,
-                                      u"--mono --rate 22050 --float"_s, u"--stereo --pcm24 --rate 96000"_s})
+        for (const QString &option :
+             {u"--pcm24"_s, u"--float"_s, u"--tags"_s, u"--rate 44100"_s, u"--mono --rate 22050 --float"_s,
+              u"--stereo --pcm24 --rate 96000"_s, u"--gain -3.5 --pcm24"_s})
             QTest::newRow(qPrintable(file + u" "_s + option)) << file << option;
     }
 }
@@ -735,10 +736,9 @@ void TestUtilsFormats::answersOptionLines_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QByteArray>("standardOutput");
-    QTest::newRow("capabilities")
-        << QStringList{u"--capabilities"_s} << 0
-        << QByteArray(
-               "pcm24\nfloat\ntags\ncheck\nfull\ncheck-list\nrate\nmono\nstereo\nno-dither\nmeasure\n");
+    QTest::newRow("capabilities") << QStringList{u"--capabilities"_s} << 0
+                                  << QByteArray("pcm24\nfloat\ntags\ncheck\nfull\ncheck-"
+                                                "list\nrate\nmono\nstereo\nno-dither\nmeasure\ngain\nbext\n");
     QTest::newRow("capabilities with more") << QStringList{u"--capabilities"_s, u"x"_s} << 1 << QByteArray();
     QTest::newRow("two sample formats")
         << QStringList{u"--pcm24"_s, u"--float"_s, u"--decode"_s, u"a.mp3"_s, u"b.wav"_s} << 1
@@ -753,6 +753,12 @@ void TestUtilsFormats::answersOptionLines_data() {
         QTest::newRow(qPrintable(u"rate '"_s + rate + u"'"_s))
             << QStringList{u"--rate"_s, rate, u"--decode"_s, u"a.mp3"_s, u"b.wav"_s} << 1 << QByteArray();
     QTest::newRow("two rates") << QStringList{u"--rate"_s,  u"8000"_s,  u"--rate"_s, u"8000"_s,
+                                              u"--check"_s, u"a.mp3"_s, u"b.wav"_s}
+                               << 2 << QByteArray();
+    for (const QString &gain : {u"96.5"_s, u"-97"_s, u"1e1"_s, u"nan"_s, u"+-3"_s, u"3dB"_s, u""_s})
+        QTest::newRow(qPrintable(u"gain '"_s + gain + u"'"_s))
+            << QStringList{u"--gain"_s, gain, u"--decode"_s, u"a.mp3"_s, u"b.wav"_s} << 1 << QByteArray();
+    QTest::newRow("two gains") << QStringList{u"--gain"_s,  u"1"_s,     u"--gain"_s, u"1"_s,
                                               u"--check"_s, u"a.mp3"_s, u"b.wav"_s}
                                << 2 << QByteArray();
     QTest::newRow("mono and stereo") << QStringList{u"--mono"_s, u"--stereo"_s, u"--decode"_s, u"a.mp3"_s,

@@ -2,16 +2,20 @@
 #include "ReplayGainTags.h"
 #include "UtilsHarness.h"
 
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 using namespace Qt::StringLiterals;
 
 // The loudness `utils --measure` finds in MP3 files, held against ffmpeg's ebur128 filter measuring the same
-// files, and the ReplayGain figures it reads from tags built byte by byte.
+// files, the ReplayGain figures it reads from tags built byte by byte, and the gain `--gain` applies while
+// decoding, as sox and ffmpeg measure it.
 class TestUtilsLoudness : public QObject {
     Q_OBJECT
 private slots:
@@ -23,6 +27,10 @@ private slots:
     void readsReplayGainTags_data();
     void readsReplayGainTags();
     void printsReplayGainLine();
+    void appliesGain_data();
+    void appliesGain();
+    void normalisesWithoutClipping_data();
+    void normalisesWithoutClipping();
 
 private:
     QString makeMp3(const QString &name, const QString &source, const QStringList &lameOptions = {});
@@ -175,6 +183,33 @@ QByteArray ApeTag(const QList<QByteArray> &items, qint64 sizeChange = 0) {
     const QByteArray body = items.join();
     return body + "APETAGEX" + Little32(2000) + Little32(quint32(body.size() + 32 + sizeChange)) +
            Little32(quint32(items.size())) + Little32(0) + QByteArray(8, 0);
+}
+
+// A figure of sox's stats effect for the whole file ("RMS lev dB", "Pk lev dB"); NaN when sox fails.
+double SoxStat(const QString &path, const QString &name) {
+    const ProgramRun run = RunProgram(u"sox"_s, {path, u"-n"_s, u"stats"_s});
+    for (const QString &line : QString::fromLatin1(run.standardError).split(u'\n')) {
+        if (line.startsWith(name))
+            return line.mid(name.size()).simplified().section(u' ', 0, 0).toDouble();
+    }
+    return NAN;
+}
+
+QList<float> FloatSamples(const QByteArray &wav) {
+    const QByteArray data = wav.mid(wav.indexOf("data") + 8);
+    QList<float> values(data.size() / 4);
+    std::memcpy(values.data(), data.constData(), size_t(values.size()) * 4);
+    return values;
+}
+
+// The 16-bit samples of floating-point ones, rounded to the nearest (ties to even) and clipped.
+QByteArray Pcm16(const QList<float> &values) {
+    QByteArray bytes;
+    for (float value : values) {
+        const auto sample = qint16(std::clamp(std::nearbyint(double(value) * 32768), -32768.0, 32767.0));
+        bytes.append(char(sample & 0xff)).append(char(sample >> 8 & 0xff));
+    }
+    return bytes;
 }
 
 QByteArray Id3v1() {
@@ -357,6 +392,105 @@ void TestUtilsLoudness::printsReplayGainLine() {
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.standardOutput.contains(
         "\nreplaygain 1 source=id3v2 track-gain=-6.48 track-peak=-0.11 album-gain=none album-peak=none\n"));
+}
+
+void TestUtilsLoudness::appliesGain_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<double>("gain");
+    QTest::addColumn<bool>("plainRounding"); // the 16-bit samples are the gained floats rounded, no dither
+    QTest::newRow("-6 dB, 16 bits (dithered)")
+        << u"stereo-44k-cbr128.mp3"_s << QStringList() << -6.0 << false;
+    QTest::newRow("-6 dB, 16 bits without dither")
+        << u"stereo-44k-cbr128.mp3"_s << QStringList{u"--no-dither"_s} << -6.0 << true;
+    QTest::newRow("+5.5 dB, 24 bits")
+        << u"stereo-48k-abr-tagged.mp3"_s << QStringList{u"--pcm24"_s} << 5.5 << false;
+    QTest::newRow("-20.25 dB, float, resampled to mono")
+        << u"stereo-44k-cbr128.mp3"_s << QStringList{u"--float"_s, u"--rate"_s, u"48000"_s, u"--mono"_s}
+        << -20.25 << false;
+    QTest::newRow("+0.5 dB, 16 bits, mono on both channels")
+        << u"mono-22k-vbr.mp3"_s << QStringList{u"--stereo"_s} << 0.5 << false;
+}
+
+// sox measures the gained decode the gain louder than the one without (the same other options); the check
+// takes it for complete with the same gain only.
+void TestUtilsLoudness::appliesGain() {
+    QFETCH(QString, file);
+    QFETCH(QStringList, options);
+    QFETCH(double, gain);
+    QFETCH(bool, plainRounding);
+    if (QStandardPaths::findExecutable(u"sox"_s).isEmpty())
+        QSKIP("sox is not installed");
+    QTemporaryDir folder;
+    const QString input = FixturePath(file);
+    const QString plain = folder.filePath(u"plain.wav"_s);
+    const QString gained = folder.filePath(u"gained.wav"_s);
+    const QStringList gainOptions = options + QStringList{u"--gain"_s, QString::number(gain)};
+    QCOMPARE(RunUtils(options + QStringList{u"--decode"_s, input, plain}).exitCode, 0);
+    const ProgramRun run = RunUtils(gainOptions + QStringList{u"--decode"_s, input, gained});
+    QCOMPARE(run.exitCode, 0);
+    const double difference = SoxStat(gained, u"RMS lev dB"_s) - SoxStat(plain, u"RMS lev dB"_s);
+    QVERIFY2(std::abs(difference - gain) < 0.02, qPrintable(QString::number(difference)));
+    if (plainRounding) {
+        const QString floats = folder.filePath(u"gained-float.wav"_s);
+        QCOMPARE(RunUtils(gainOptions + QStringList{u"--float"_s, u"--decode"_s, input, floats}).exitCode, 0);
+        QVERIFY(ReadWav(gained).samples == Pcm16(FloatSamples(ReadFile(floats))));
+    }
+    const auto check = [&](const QStringList &checkOptions) {
+        return RunUtils(checkOptions + QStringList{u"--check"_s, input, gained}).exitCode;
+    };
+    QCOMPARE(check(gainOptions), 0);
+    QCOMPARE(check(options), 1);
+    QCOMPARE(check(options + QStringList{u"--gain"_s, QString::number(gain + 0.01)}), 1);
+}
+
+void TestUtilsLoudness::normalisesWithoutClipping_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("format"); // the option, or empty for 16 bits
+    const QString loud =
+        u"aevalsrc=0.98*sgn(sin(2*PI*110*t))*(0.8+0.2*sin(2*PI*0.5*t))|0.98*sgn(sin(2*PI*165*t)):s=44100:d=15"_s;
+    // Quiet, with a loud click every two seconds: the ceiling, not the target, sets its gain.
+    const QString dynamic =
+        u"aevalsrc=0.01*sin(2*PI*440*t)+0.9*sin(2*PI*1000*t)*lt(mod(t\\,2)\\,0.005):s=44100:d=15"_s;
+    for (const QString &format : {QString(), u"--pcm24"_s, u"--float"_s}) {
+        QTest::addRow("loud square-wave master %s", qPrintable(format)) << loud << format;
+        QTest::addRow("quiet piece with clicks %s", qPrintable(format)) << dynamic << format;
+    }
+}
+
+// Normalised to -18 LUFS with a ceiling of -1 dBTP (the gain lowered where the true peak asks for it): ffmpeg
+// measures the output at the target, or below it where the ceiling took some of the gain, its true peak at
+// most the ceiling, and no sample reaches full scale (sox's peak; utils counts no clipped sample).
+void TestUtilsLoudness::normalisesWithoutClipping() {
+    QFETCH(QString, source);
+    QFETCH(QString, format);
+    if (QStandardPaths::findExecutable(u"sox"_s).isEmpty())
+        QSKIP("sox is not installed");
+    constexpr double Target = -18;
+    constexpr double Ceiling = -1;
+    const QString mp3 = makeMp3(u"normalised"_s, source);
+    QVERIFY(!mp3.isEmpty());
+    const Figures measured = MeasureLines(RunUtils({u"--measure"_s, mp3}).standardOutput)[u"1"_s];
+    QVERIFY(measured.contains(u"integrated"_s) && measured.contains(u"true-peak"_s));
+    const double wanted = Target - measured[u"integrated"_s];
+    const double gain = std::min(wanted, Ceiling - measured[u"true-peak"_s]);
+    const QString output = folder_.filePath(u"normalised.wav"_s);
+    const QStringList options = (format.isEmpty() ? QStringList() : QStringList{format}) +
+                                QStringList{u"--gain"_s, QString::number(gain)};
+    const ProgramRun run = RunUtils(options + QStringList{u"--decode"_s, mp3, output});
+    QCOMPARE(run.exitCode, 0);
+    if (format != u"--float"_s)
+        QVERIFY(HasLineStartingWith(run.standardError, u"clipped 0 samples"_s));
+    const Figures result = FfmpegFigures({output}, folder_.path());
+    qInfo("measured %.2f LUFS, %.2f dBTP; gain %.2f dB; output %.2f LUFS, %.2f dBTP",
+          measured[u"integrated"_s], measured[u"true-peak"_s], gain, result[u"integrated"_s],
+          result[u"true-peak"_s]);
+    QVERIFY(result[u"true-peak"_s] <= Ceiling + Tolerance(u"true-peak"_s));
+    QVERIFY(SoxStat(output, u"Pk lev dB"_s) < Ceiling + 0.1);
+    if (gain == wanted)
+        QVERIFY(std::abs(result[u"integrated"_s] - Target) <= 0.5);
+    else
+        QVERIFY(result[u"integrated"_s] < Target);
 }
 
 QTEST_GUILESS_MAIN(TestUtilsLoudness)

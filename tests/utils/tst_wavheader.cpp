@@ -39,25 +39,38 @@ void TestWavHeader::buildsHeaders_data() {
     QTest::addColumn<int>("samples");
     QTest::addColumn<quint64>("dataBytes");
     QTest::addColumn<quint64>("trailing");
+    QTest::addColumn<QByteArray>("before"); // a chunk before the data chunk
     QTest::addColumn<QByteArray>("expected");
+    const QByteArray bext = "bext" + Le(6, 4) + "abcdef";
     const quint64 big = 5'000'000'000ULL - 5'000'000'000ULL % 24; // whole sample frames of every format
     QTest::newRow("16-bit RIFF, as ever")
-        << int(WavLayout::Riff) << int(SampleFormat::Pcm16) << quint64(1000) << quint64(0)
+        << int(WavLayout::Riff) << int(SampleFormat::Pcm16) << quint64(1000) << quint64(0) << QByteArray()
         << QByteArray("RIFF" + Le(1036, 4) + "WAVE" + Fmt(1, 2, 44100, 2, false) + "data" + Le(1000, 4));
     QTest::newRow("24-bit RIFF, odd data, pad and tags after it")
         << int(WavLayout::Riff) << int(SampleFormat::Pcm24) << quint64(999) << quint64(1 + 200)
+        << QByteArray()
         << QByteArray("RIFF" + Le(36 + 999 + 201, 4) + "WAVE" + Fmt(1, 1, 48000, 3, false) + "data" +
                       Le(999, 4));
     QTest::newRow("float RIFF") << int(WavLayout::Riff) << int(SampleFormat::Float32) << quint64(8000)
-                                << quint64(0)
+                                << quint64(0) << QByteArray()
                                 << QByteArray("RIFF" + Le(50 + 8000, 4) + "WAVE" + Fmt(3, 2, 44100, 4, true) +
                                               "fact" + Le(4, 4) + Le(1000, 4) + "data" + Le(8000, 4));
     QTest::newRow("16-bit RF64") << int(WavLayout::Rf64) << int(SampleFormat::Pcm16) << big << quint64(0)
+                                 << QByteArray()
                                  << QByteArray("RF64" + Le(0xffffffff, 4) + "WAVE" + "ds64" + Le(28, 4) +
                                                Le(72 + big, 8) + Le(big, 8) + Le(big / 4, 8) + Le(0, 4) +
                                                Fmt(1, 2, 44100, 2, false) + "data" + Le(0xffffffff, 4));
+    QTest::newRow("24-bit RIFF with a bext chunk")
+        << int(WavLayout::Riff) << int(SampleFormat::Pcm24) << quint64(999) << quint64(1) << bext
+        << QByteArray("RIFF" + Le(36 + 14 + 999 + 1, 4) + "WAVE" + Fmt(1, 1, 48000, 3, false) + bext +
+                      "data" + Le(999, 4));
+    QTest::newRow("float RF64 with a bext chunk")
+        << int(WavLayout::Rf64) << int(SampleFormat::Float32) << big << quint64(0) << bext
+        << QByteArray("RF64" + Le(0xffffffff, 4) + "WAVE" + "ds64" + Le(28, 4) + Le(86 + 14 + big, 8) +
+                      Le(big, 8) + Le(big / 8, 8) + Le(0, 4) + Fmt(3, 2, 44100, 4, true) + "fact" + Le(4, 4) +
+                      Le(0xffffffff, 4) + bext + "data" + Le(0xffffffff, 4));
     QTest::newRow("float RF64 with tags")
-        << int(WavLayout::Rf64) << int(SampleFormat::Float32) << big << quint64(300)
+        << int(WavLayout::Rf64) << int(SampleFormat::Float32) << big << quint64(300) << QByteArray()
         << QByteArray("RF64" + Le(0xffffffff, 4) + "WAVE" + "ds64" + Le(28, 4) + Le(86 + big + 300, 8) +
                       Le(big, 8) + Le(big / 8, 8) + Le(0, 4) + Fmt(3, 2, 44100, 4, true) + "fact" + Le(4, 4) +
                       Le(0xffffffff, 4) + "data" + Le(0xffffffff, 4));
@@ -68,11 +81,14 @@ void TestWavHeader::buildsHeaders() {
     QFETCH(int, samples);
     QFETCH(quint64, dataBytes);
     QFETCH(quint64, trailing);
+    QFETCH(QByteArray, before);
     QFETCH(QByteArray, expected);
     const auto format = SampleFormat(samples);
     const WavFormat wav{format == SampleFormat::Pcm24 ? 48000u : 44100u,
                         quint16(format == SampleFormat::Pcm24 ? 1 : 2), format};
-    QCOMPARE(Bytes(BuildWavHeader(WavLayout(layout), wav, dataBytes, trailing)).toHex(), expected.toHex());
+    const std::vector<unsigned char> chunk(before.begin(), before.end());
+    QCOMPARE(Bytes(BuildWavHeader(WavLayout(layout), wav, dataBytes, trailing, chunk)).toHex(),
+             expected.toHex());
 }
 
 // RIFF up to the last byte its 32-bit size can count, with the chunks after the samples counted too.
