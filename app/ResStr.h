@@ -104,6 +104,11 @@ inline constexpr TUiText CannotFloat = QT_TRANSLATE_NOOP("ResStr", "write 32-bit
 inline constexpr TUiText CannotTags = QT_TRANSLATE_NOOP("ResStr", "copy tags into the WAV files");
 inline constexpr TUiText CannotCheck =
     QT_TRANSLATE_NOOP("ResStr", "check whether a WAV file is complete (to skip it)");
+inline constexpr TUiText CannotRate = QT_TRANSLATE_NOOP("ResStr", "write WAV files at another sample rate");
+inline constexpr TUiText CannotMono = QT_TRANSLATE_NOOP("ResStr", "mix stereo into mono WAV files");
+inline constexpr TUiText CannotStereo =
+    QT_TRANSLATE_NOOP("ResStr", "write stereo WAV files of mono MP3 files");
+inline constexpr TUiText CannotNoDither = QT_TRANSLATE_NOOP("ResStr", "leave out the dither");
 inline constexpr TUiText SkippedComplete = QT_TRANSLATE_NOOP("ResStr", "\"%1\": skipped (already complete)");
 inline constexpr TUiText SamplesClipped =
     QT_TRANSLATE_NOOP("ResStr", "\"%1\": %2 samples clipped (peak %3 dBFS)");
@@ -241,6 +246,22 @@ inline constexpr TUiText IfWavExistsLabel = QT_TRANSLATE_NOOP("ResStr", "When a 
 inline constexpr TUiText IfWavExistsAsk = QT_TRANSLATE_NOOP("ResStr", "Ask each time");
 inline constexpr TUiText IfWavExistsSkip = QT_TRANSLATE_NOOP("ResStr", "Skip it if it is complete");
 inline constexpr TUiText IfWavExistsReplace = QT_TRANSLATE_NOOP("ResStr", "Replace it");
+inline constexpr TUiText WavPresetLabel = QT_TRANSLATE_NOOP("ResStr", "&Make WAV files for:");
+inline constexpr TUiText PresetAsMp3 = QT_TRANSLATE_NOOP("ResStr", "As the MP3 (no change)");
+inline constexpr TUiText PresetAudioCd = QT_TRANSLATE_NOOP("ResStr", "Audio CD (44.1 kHz, 16-bit, stereo)");
+inline constexpr TUiText PresetSampler = QT_TRANSLATE_NOOP("ResStr", "Sampler (44.1 kHz, 16-bit, mono)");
+inline constexpr TUiText PresetBroadcast = QT_TRANSLATE_NOOP("ResStr", "Broadcast (48 kHz, 24-bit)");
+inline constexpr TUiText PresetSpeech =
+    QT_TRANSLATE_NOOP("ResStr", "Speech recognition (16 kHz, 16-bit, mono)");
+inline constexpr TUiText PresetCustom = QT_TRANSLATE_NOOP("ResStr", "Custom");
+inline constexpr TUiText SampleRateLabel = QT_TRANSLATE_NOOP("ResStr", "Sample &rate:");
+// A sample rate or the channels as the MP3 file has them.
+inline constexpr TUiText AsTheMp3 = QT_TRANSLATE_NOOP("ResStr", "As the MP3");
+inline constexpr TUiText SampleRateHz = QT_TRANSLATE_NOOP("ResStr", "%1 Hz");
+inline constexpr TUiText ChannelsLabel = QT_TRANSLATE_NOOP("ResStr", "Ch&annels:");
+inline constexpr TUiText ChannelsMono = QT_TRANSLATE_NOOP("ResStr", "Mono (one channel)");
+inline constexpr TUiText ChannelsStereo = QT_TRANSLATE_NOOP("ResStr", "Stereo (two channels)");
+inline constexpr TUiText Dither = QT_TRANSLATE_NOOP("ResStr", "D&ither resampled or mixed sound");
 // Help menu.
 inline constexpr TUiText HelpContents = QT_TRANSLATE_NOOP("ResStr", "Contents...");
 inline constexpr TUiText HelpFaq = QT_TRANSLATE_NOOP("ResStr", "Frequently Asked Questions (FAQ)");

@@ -9,6 +9,8 @@
 enum class TWavFormat { Pcm16, Pcm24, Float };
 // What a batch does with an entry whose WAV file exists already.
 enum class TIfWavExists { Ask, Skip, Replace };
+// The channels of the WAV files: the MP3's own, or mixed to one, or a mono stream on both of two.
+enum class TChannels { AsIs, Mono, Stereo };
 
 struct TSettingRow;
 
@@ -32,6 +34,9 @@ struct TSettings {
     TWavFormat WavFormat = TWavFormat::Pcm16;
     bool CopyTags = false;
     TIfWavExists IfWavExists = TIfWavExists::Ask;
+    int32_t SampleRate = 0; // of the WAV files, 8000 to 192000 Hz; 0: the MP3's own
+    TChannels Channels = TChannels::AsIs;
+    bool Dither = true; // on integer samples that resampling or mixing changed
 
     bool operator==(const TSettings &) const = default;
 };

@@ -1,6 +1,7 @@
 #include "app/SettingsTable.h"
 
 #include "app/DecoderCount.h"
+#include "app/WavTarget.h"
 #include "platform/ProfileNumbers.h"
 
 #include <algorithm>
@@ -52,6 +53,9 @@ std::vector<TSettingRow> makeTable() {
         row<&TSettings::CopyTags>(general, u"CopyTags"_s, added),
         choiceRow<&TSettings::IfWavExists>(general, u"IfWavExists"_s, added,
                                            {u"ask"_s, u"skip"_s, u"replace"_s}),
+        numberRow<&TSettings::SampleRate>(general, u"SampleRate"_s, added, SampleRateLimits),
+        choiceRow<&TSettings::Channels>(general, u"Channels"_s, added, {u"asis"_s, u"mono"_s, u"stereo"_s}),
+        row<&TSettings::Dither>(general, u"Dither"_s, added),
         row<&TSettings::LastOpenDir>(system, u"LastOpenDir"_s),
     };
 }
@@ -110,7 +114,8 @@ const TSettingRow &SettingRowOf(const TSettingMember &member) {
 std::optional<int32_t> ReadNumberSetting(const ProfileDocument &document, const QString &section,
                                          const QString &key, TNumberLimits limits) {
     const std::optional<int32_t> stored = ParseProfileInteger(document.readString(section, key, QString()));
-    if (!stored || (*stored >= limits.Minimum && *stored <= limits.Maximum)) {
+    if (!stored || (*stored >= limits.Minimum && *stored <= limits.Maximum) ||
+        (limits.AlsoZero && *stored == 0)) {
         return stored;
     }
     if (limits.OutOfRange == TOutOfRange::NearestLimit) {

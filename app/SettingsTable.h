@@ -28,6 +28,7 @@ struct TNumberLimits {
     int32_t Minimum = INT32_MIN;
     int32_t Maximum = INT32_MAX;
     TOutOfRange OutOfRange = TOutOfRange::Unread;
+    bool AlsoZero = false; // 0 is a value too (one that means "none"), below Minimum
 };
 
 // A choice member, reached through its value's index: the enum's values are 0, 1, ... in the order of the
@@ -82,7 +83,7 @@ template <auto Member> const TSettingRow &SettingRow() {
     return SettingRowOf(SettingMember<Member>());
 }
 
-// A stored number within its limits: empty when the key is missing, its value no number (see
-// ParseProfileInteger), or outside the limits with TOutOfRange::Unread.
+// A stored number within its limits (or 0 where they allow it): empty when the key is missing, its value no
+// number (see ParseProfileInteger), or outside the limits with TOutOfRange::Unread.
 std::optional<int32_t> ReadNumberSetting(const ProfileDocument &document, const QString &section,
                                          const QString &key, TNumberLimits limits);

@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -14,18 +16,55 @@ const QString Pcm24 = u"pcm24"_s;
 const QString Float = u"float"_s;
 const QString Tags = u"tags"_s;
 const QString Check = u"check"_s;
+const QString Rate = u"rate"_s;
+const QString Mono = u"mono"_s;
+const QString Stereo = u"stereo"_s;
+const QString NoDither = u"no-dither"_s;
+
+// Whether integer samples would get dither that the settings leave out: only samples that resampling or
+// mixing changed get it, and floating-point samples never.
+bool leavesOutDither(const TSettings &settings) {
+    return !settings.Dither && settings.WavFormat != TWavFormat::Float &&
+           (settings.SampleRate != 0 || settings.Channels != TChannels::AsIs);
+}
+
+// One thing the options ask of the decoder: its switches and the capability that offers them.
+struct TAsked {
+    QStringList Switches;
+    QString Capability;
+};
+
+// What the options ask, in the order of the switches.
+QList<TAsked> askedOf(const TSettings &settings) {
+    QList<TAsked> asked;
+    if (settings.WavFormat == TWavFormat::Pcm24) {
+        asked.append({{u"--pcm24"_s}, Pcm24});
+    } else if (settings.WavFormat == TWavFormat::Float) {
+        asked.append({{u"--float"_s}, Float});
+    }
+    if (settings.SampleRate != 0) {
+        asked.append({{u"--rate"_s, QString::number(settings.SampleRate)}, Rate});
+    }
+    if (settings.Channels == TChannels::Mono) {
+        asked.append({{u"--mono"_s}, Mono});
+    } else if (settings.Channels == TChannels::Stereo) {
+        asked.append({{u"--stereo"_s}, Stereo});
+    }
+    if (leavesOutDither(settings)) {
+        asked.append({{u"--no-dither"_s}, NoDither});
+    }
+    if (settings.CopyTags) {
+        asked.append({{u"--tags"_s}, Tags});
+    }
+    return asked;
+}
 
 } // namespace
 
 QStringList DecoderSwitches(const TSettings &settings) {
     QStringList switches;
-    if (settings.WavFormat == TWavFormat::Pcm24) {
-        switches << u"--pcm24"_s;
-    } else if (settings.WavFormat == TWavFormat::Float) {
-        switches << u"--float"_s;
-    }
-    if (settings.CopyTags) {
-        switches << u"--tags"_s;
+    for (const TAsked &asked : askedOf(settings)) {
+        switches << asked.Switches;
     }
     return switches;
 }
@@ -36,13 +75,8 @@ int64_t WavHeaderSizeOf(const TSettings &settings) {
 
 QStringList NeededCapabilities(const TSettings &settings) {
     QStringList needed;
-    if (settings.WavFormat == TWavFormat::Pcm24) {
-        needed << Pcm24;
-    } else if (settings.WavFormat == TWavFormat::Float) {
-        needed << Float;
-    }
-    if (settings.CopyTags) {
-        needed << Tags;
+    for (const TAsked &asked : askedOf(settings)) {
+        needed << asked.Capability;
     }
     if (settings.IfWavExists == TIfWavExists::Skip) {
         needed << Check;
@@ -65,16 +99,17 @@ QStringList LackingCapabilities(const QStringList &needed, const QString &answer
 }
 
 QStringList CapabilityTexts(const QStringList &capabilities) {
+    const std::pair<QString, TUiText> told[] = {
+        {Pcm24, ResStr::CannotPcm24}, {Float, ResStr::CannotFloat},   {Rate, ResStr::CannotRate},
+        {Mono, ResStr::CannotMono},   {Stereo, ResStr::CannotStereo}, {NoDither, ResStr::CannotNoDither},
+        {Tags, ResStr::CannotTags},   {Check, ResStr::CannotCheck},
+    };
     QStringList texts;
     for (const QString &name : capabilities) {
-        if (name == Pcm24) {
-            texts << ResStr::CannotPcm24;
-        } else if (name == Float) {
-            texts << ResStr::CannotFloat;
-        } else if (name == Tags) {
-            texts << ResStr::CannotTags;
-        } else if (name == Check) {
-            texts << ResStr::CannotCheck;
+        for (const auto &[capability, text] : told) {
+            if (name == capability) {
+                texts << text;
+            }
         }
     }
     return texts;

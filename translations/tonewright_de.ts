@@ -361,6 +361,26 @@ Wählen Sie andere Optionen, oder setzen Sie wieder den mitgelieferten Decoder v
     </message>
     <message>
         <location line="+1"/>
+        <source>write WAV files at another sample rate</source>
+        <translation>WAV-Dateien mit einer anderen Abtastrate schreiben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mix stereo into mono WAV files</source>
+        <translation>Stereo zu Mono-WAV-Dateien mischen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>write stereo WAV files of mono MP3 files</source>
+        <translation>Stereo-WAV-Dateien aus Mono-MP3-Dateien schreiben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>leave out the dither</source>
+        <translation>das Dithering weglassen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>&quot;%1&quot;: skipped (already complete)</source>
         <translation>&quot;%1&quot;: übersprungen (bereits vollständig)</translation>
     </message>
@@ -484,12 +504,12 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>Jedes Mal fragen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+27"/>
         <source>&amp;Show</source>
         <translation>&amp;Anzeigen</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-138"/>
         <source>Would you want to abort decoding and exit?</source>
         <translation>Möchten Sie das Dekodieren abbrechen und das Programm beenden?</translation>
     </message>
@@ -767,6 +787,76 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <location line="+1"/>
         <source>Replace it</source>
         <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Make WAV files for:</source>
+        <translation>WAV-Dateien e&amp;rstellen für:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>As the MP3 (no change)</source>
+        <translation>Wie die MP3 (unverändert)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Audio CD (44.1 kHz, 16-bit, stereo)</source>
+        <translation>Audio-CD (44,1 kHz, 16 Bit, Stereo)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sampler (44.1 kHz, 16-bit, mono)</source>
+        <translation>Sampler (44,1 kHz, 16 Bit, Mono)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Broadcast (48 kHz, 24-bit)</source>
+        <translation>Rundfunk (48 kHz, 24 Bit)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speech recognition (16 kHz, 16-bit, mono)</source>
+        <translation>Spracherkennung (16 kHz, 16 Bit, Mono)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom</source>
+        <translation>Eigene Einstellung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sample &amp;rate:</source>
+        <translation>Abta&amp;strate:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>As the MP3</source>
+        <translation>Wie die MP3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ch&amp;annels:</source>
+        <translation>Ka&amp;näle:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mono (one channel)</source>
+        <translation>Mono (ein Kanal)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stereo (two channels)</source>
+        <translation>Stereo (zwei Kanäle)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>D&amp;ither resampled or mixed sound</source>
+        <translation>D&amp;ither beim Umrechnen oder Mischen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1076,7 +1166,7 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>Nach dem Dekodieren einen &amp;Ton abspielen</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+84"/>
         <source>&amp;Files decoded at once:</source>
         <translation>&amp;Dateien gleichzeitig:</translation>
     </message>

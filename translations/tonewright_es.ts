@@ -358,6 +358,26 @@ Elija otras opciones o vuelva a poner en su lugar el decodificador propio de Ton
     </message>
     <message>
         <location line="+1"/>
+        <source>write WAV files at another sample rate</source>
+        <translation>escribir archivos WAV con otra frecuencia de muestreo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mix stereo into mono WAV files</source>
+        <translation>mezclar el estéreo en archivos WAV mono</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>write stereo WAV files of mono MP3 files</source>
+        <translation>escribir archivos WAV estéreo a partir de archivos MP3 mono</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>leave out the dither</source>
+        <translation>omitir el dither</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>&quot;%1&quot;: skipped (already complete)</source>
         <translation>&quot;%1&quot;: omitido (ya está completo)</translation>
     </message>
@@ -481,12 +501,12 @@ Are you sure overwrite it?</source>
         <translation>Preguntar cada vez</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+27"/>
         <source>&amp;Show</source>
         <translation>&amp;Mostrar</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-138"/>
         <source>Would you want to abort decoding and exit?</source>
         <translation>¿Desea interrumpir la decodificación y salir?</translation>
     </message>
@@ -764,6 +784,76 @@ Are you sure overwrite it?</source>
         <location line="+1"/>
         <source>Replace it</source>
         <translation>Reemplazarlo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Make WAV files for:</source>
+        <translation>Crear archivos WAV &amp;para:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>As the MP3 (no change)</source>
+        <translation>Como el MP3 (sin cambios)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Audio CD (44.1 kHz, 16-bit, stereo)</source>
+        <translation>CD de audio (44,1 kHz, 16 bits, estéreo)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sampler (44.1 kHz, 16-bit, mono)</source>
+        <translation>Sampler (44,1 kHz, 16 bits, mono)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Broadcast (48 kHz, 24-bit)</source>
+        <translation>Radiodifusión (48 kHz, 24 bits)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speech recognition (16 kHz, 16-bit, mono)</source>
+        <translation>Reconocimiento de voz (16 kHz, 16 bits, mono)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sample &amp;rate:</source>
+        <translation>Frecuencia de mue&amp;streo:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>As the MP3</source>
+        <translation>Como el MP3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ch&amp;annels:</source>
+        <translation>Ca&amp;nales:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mono (one channel)</source>
+        <translation>Mono (un canal)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stereo (two channels)</source>
+        <translation>Estéreo (dos canales)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>D&amp;ither resampled or mixed sound</source>
+        <translation>D&amp;ither en el sonido remuestreado o mezclado</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1073,7 +1163,7 @@ Are you sure overwrite it?</source>
         <translation>&amp;Reproducir un sonido al terminar de decodificar</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+84"/>
         <source>&amp;Files decoded at once:</source>
         <translation>Archivos &amp;decodificados a la vez:</translation>
     </message>

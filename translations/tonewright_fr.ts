@@ -361,6 +361,26 @@ Choisissez d&apos;autres options, ou remettez en place le décodeur fourni avec 
     </message>
     <message>
         <location line="+1"/>
+        <source>write WAV files at another sample rate</source>
+        <translation>écrire des fichiers WAV à une autre fréquence d&apos;échantillonnage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mix stereo into mono WAV files</source>
+        <translation>mixer la stéréo en fichiers WAV mono</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>write stereo WAV files of mono MP3 files</source>
+        <translation>écrire des fichiers WAV stéréo à partir de fichiers MP3 mono</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>leave out the dither</source>
+        <translation>omettre le dither</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>&quot;%1&quot;: skipped (already complete)</source>
         <translation>«&#xa0;%1&#xa0;»&#xa0;: ignoré (déjà complet)</translation>
     </message>
@@ -484,12 +504,12 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>Demander à chaque fois</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+27"/>
         <source>&amp;Show</source>
         <translation>A&amp;fficher</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-138"/>
         <source>Would you want to abort decoding and exit?</source>
         <translation>Voulez-vous interrompre le décodage et quitter&#x202f;?</translation>
     </message>
@@ -767,6 +787,76 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <location line="+1"/>
         <source>Replace it</source>
         <translation>Le remplacer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Make WAV files for:</source>
+        <translation>&amp;Destination des fichiers WAV :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>As the MP3 (no change)</source>
+        <translation>Comme le MP3 (sans changement)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Audio CD (44.1 kHz, 16-bit, stereo)</source>
+        <translation>CD audio (44,1 kHz, 16 bits, stéréo)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sampler (44.1 kHz, 16-bit, mono)</source>
+        <translation>Échantillonneur (44,1 kHz, 16 bits, mono)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Broadcast (48 kHz, 24-bit)</source>
+        <translation>Radiodiffusion (48 kHz, 24 bits)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Speech recognition (16 kHz, 16-bit, mono)</source>
+        <translation>Reconnaissance vocale (16 kHz, 16 bits, mono)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sample &amp;rate:</source>
+        <translation>Fréq&amp;uence d&apos;échantillonnage :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>As the MP3</source>
+        <translation>Comme le MP3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ch&amp;annels:</source>
+        <translation>Ca&amp;naux :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mono (one channel)</source>
+        <translation>Mono (un canal)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stereo (two channels)</source>
+        <translation>Stéréo (deux canaux)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>D&amp;ither resampled or mixed sound</source>
+        <translation>D&amp;ither sur le son rééchantillonné ou mixé</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1076,7 +1166,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>&amp;Jouer un son à la fin du décodage</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+84"/>
         <source>&amp;Files decoded at once:</source>
         <translation>&amp;Fichiers décodés simultanément&#xa0;:</translation>
     </message>

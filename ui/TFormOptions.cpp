@@ -2,6 +2,7 @@
 
 #include "app/DecoderCount.h"
 #include "app/ResStr.h"
+#include "app/WavTarget.h"
 #include "filelist/PathParts.h"
 #include "platform/BlankText.h"
 #include "ui/ColourContrast.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr QSize designSize(340, 449);
+constexpr QSize designSize(370, 550);
 
 } // namespace
 
@@ -33,10 +34,16 @@ TFormOptions::TFormOptions(QWidget *owner)
     ui->SpeedButtonKeepFolders->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     ui->CheckBoxKeepFolders->setText(ResStr::KeepFolders);
     ui->CheckBoxCopyTags->setText(ResStr::CopyTags);
+    ui->LabelWavPreset->setText(ResStr::WavPresetLabel);
+    ui->LabelSampleRate->setText(ResStr::SampleRateLabel);
+    ui->LabelChannels->setText(ResStr::ChannelsLabel);
     ui->LabelWavFormat->setText(ResStr::WavFormatLabel);
+    ui->CheckBoxDither->setText(ResStr::Dither);
     ui->LabelIfWavExists->setText(ResStr::IfWavExistsLabel);
     // Items in the order of the enums they stand for (and of their rows' words).
     ui->ComboBoxWavFormat->addItems({ResStr::WavFormat16, ResStr::WavFormat24, ResStr::WavFormatFloat});
+    ui->ComboBoxChannels->addItems({ResStr::AsTheMp3, ResStr::ChannelsMono, ResStr::ChannelsStereo});
+    ui->ComboBoxWavPreset->addItems(PresetNames());
     ui->ComboBoxIfWavExists->addItems(
         {ResStr::IfWavExistsAsk, ResStr::IfWavExistsSkip, ResStr::IfWavExistsReplace});
     ui->LabelCores->setText(CoresHint(MachineCores()));
@@ -45,6 +52,9 @@ TFormOptions::TFormOptions(QWidget *owner)
     settingControls_.Bind(ui->CheckBoxOpen, SettingRow<&TSettings::AutoOpen>());
     settingControls_.Bind(ui->SpinEditDecoders, SettingRow<&TSettings::Decoders>());
     settingControls_.Bind(ui->ComboBoxWavFormat, SettingRow<&TSettings::WavFormat>());
+    settingControls_.Bind(ui->ComboBoxChannels, SettingRow<&TSettings::Channels>());
+    settingControls_.Bind(ui->CheckBoxDither, SettingRow<&TSettings::Dither>());
+    ShowSampleRate(TSettings().SampleRate);
     settingControls_.Bind(ui->CheckBoxCopyTags, SettingRow<&TSettings::CopyTags>());
     settingControls_.Bind(ui->ComboBoxIfWavExists, SettingRow<&TSettings::IfWavExists>());
     // The design size, or more where the language's texts need it; the user does not resize the dialog.
@@ -57,6 +67,10 @@ TFormOptions::TFormOptions(QWidget *owner)
     connect(ui->CheckBoxKeepFolders, &QCheckBox::toggled, this, &TFormOptions::EnableKeepFolders);
     connect(ui->SpeedButtonKeepFolders, &QToolButton::clicked, this,
             &TFormOptions::SpeedButtonKeepFoldersClick);
+    connect(ui->ComboBoxWavPreset, &QComboBox::activated, this, &TFormOptions::ComboBoxWavPresetChoose);
+    for (QComboBox *field : {ui->ComboBoxSampleRate, ui->ComboBoxChannels, ui->ComboBoxWavFormat}) {
+        connect(field, &QComboBox::currentIndexChanged, this, &TFormOptions::ShowWavPreset);
+    }
     connect(ui->ButtonOK, &QPushButton::clicked, this, &TFormOptions::ButtonOKClick);
     connect(ui->ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->ButtonHelp, &QPushButton::clicked, this, GuardedSlot(this, &TFormOptions::ButtonHelpClick));
@@ -66,12 +80,15 @@ TFormOptions::~TFormOptions() = default;
 
 void TFormOptions::LoadOptions(const TSettings &settings) {
     ShowOutputFolder(OutputFolderFromSettings(settings));
+    ShowSampleRate(settings.SampleRate);
     settingControls_.Show(settings);
+    ShowWavPreset();
 }
 
 void TFormOptions::StoreOptions(TSettings &settings) const {
     StoreOutputFolderInto(ShownOutputFolder(), settings);
     settingControls_.Store(settings);
+    settings.SampleRate = ShownWavTarget().SampleRate;
 }
 
 void TFormOptions::showEvent(QShowEvent *event) {
@@ -155,6 +172,34 @@ void TFormOptions::SpeedButtonOutputDirClick() {
     if (!chosen.isEmpty()) {
         ui->EditOutputDir->setText(WithTrailingSeparator(QDir::toNativeSeparators(chosen)));
     }
+}
+
+void TFormOptions::ShowSampleRate(int32_t rate) {
+    ui->ComboBoxSampleRate->clear();
+    for (const int32_t offered : OfferedSampleRates(rate)) {
+        ui->ComboBoxSampleRate->addItem(SampleRateText(offered), offered);
+    }
+    ui->ComboBoxSampleRate->setCurrentIndex(ui->ComboBoxSampleRate->findData(rate));
+}
+
+TWavTarget TFormOptions::ShownWavTarget() const {
+    return {ui->ComboBoxSampleRate->currentData().toInt(),
+            static_cast<TChannels>(ui->ComboBoxChannels->currentIndex()),
+            static_cast<TWavFormat>(ui->ComboBoxWavFormat->currentIndex())};
+}
+
+void TFormOptions::ShowWavPreset() {
+    ui->ComboBoxWavPreset->setCurrentIndex(static_cast<int>(PresetOf(ShownWavTarget())));
+}
+
+void TFormOptions::ComboBoxWavPresetChoose(int index) {
+    const std::optional<TWavTarget> target = PresetTarget(static_cast<TWavPreset>(index));
+    if (!target) {
+        return; // "Custom" keeps the fields for the user to change
+    }
+    ui->ComboBoxSampleRate->setCurrentIndex(ui->ComboBoxSampleRate->findData(target->SampleRate));
+    ui->ComboBoxChannels->setCurrentIndex(static_cast<int>(target->Channels));
+    ui->ComboBoxWavFormat->setCurrentIndex(static_cast<int>(target->Format));
 }
 
 void TFormOptions::ButtonHelpClick() {

@@ -4,17 +4,20 @@
 
 #include <QDialog>
 
+#include <cstdint>
 #include <memory>
 
 struct TOutputFolderState;
+struct TWavTarget;
 
 namespace Ui {
 class TFormOptions;
 }
 
 // The options dialog: where the WAV files go (with the folder tree kept below a folder), the after-actions of
-// a batch, how many files it decodes at once (1 to the machine's maximum), the WAV files' sample format,
-// their tags and what to do with WAV files that exist. Created for one use.
+// a batch, how many files it decodes at once (1 to the machine's maximum), what the WAV files are made for
+// (a preset, or their sample rate, channels and sample format) and their dither, their tags and what to do
+// with WAV files that exist. Created for one use.
 class TFormOptions : public QDialog {
     Q_OBJECT
 public:
@@ -42,6 +45,13 @@ private:
     // The kept tree's folder box and button work while its box is ticked with "&Choose directory".
     void EnableKeepFolders();
     void SpeedButtonKeepFoldersClick();
+    // The sample rates offered, the given one among them and chosen.
+    void ShowSampleRate(int32_t rate);
+    TWavTarget ShownWavTarget() const;
+    // The preset follows the fields: the one that chooses them, else "Custom".
+    void ShowWavPreset();
+    // A chosen preset fills the fields.
+    void ComboBoxWavPresetChoose(int index);
     void ButtonHelpClick();
 
     std::unique_ptr<Ui::TFormOptions> ui;

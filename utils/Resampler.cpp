@@ -36,8 +36,9 @@ const float *Resampler::keep(size_t produced, size_t &outFrames) {
     return out_.data();
 }
 
-const float *Resampler::process(const float *samples, size_t frames, size_t &outFrames) {
+const float *Resampler::process(const unsigned char *samples, size_t frames, size_t &outFrames) {
     const auto channels = static_cast<size_t>(channels_);
+    const size_t frameBytes = channels * sizeof(float);
     size_t taken = 0;
     size_t produced = 0;
     while (taken < frames) {
@@ -45,7 +46,7 @@ const float *Resampler::process(const float *samples, size_t frames, size_t &out
         out_.resize(std::max(out_.size(), (produced + room) * channels));
         size_t used = 0;
         size_t got = 0;
-        soxr_process(soxr_, samples + taken * channels, frames - taken, &used,
+        soxr_process(soxr_, samples + taken * frameBytes, frames - taken, &used,
                      out_.data() + produced * channels, room, &got);
         if (used == 0 && got == 0) {
             problem_ = "the resampler takes no more samples";

@@ -23,8 +23,9 @@ public:
     bool ready() const { return soxr_ != nullptr; }
     const std::string &problem() const { return problem_; }
 
-    // Takes the given sample frames and returns the output they complete, valid until the next call.
-    const float *process(const float *samples, size_t frames, size_t &outFrames);
+    // Takes the given sample frames (the bytes of interleaved floats, as the decoder hands them out; libsoxr
+    // reads them as such) and returns the output they complete, valid until the next call.
+    const float *process(const unsigned char *samples, size_t frames, size_t &outFrames);
     // Ends the input: returns the rest of the output, up to the exact length.
     const float *finish(size_t &outFrames);
 

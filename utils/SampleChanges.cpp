@@ -37,17 +37,22 @@ const unsigned char *SampleChanges::shaped(const float *samples, size_t frames) 
 
 const unsigned char *SampleChanges::convert(const unsigned char *floats, size_t bytes) {
     const size_t frames = bytes / sizeof(float) / static_cast<size_t>(inChannels_);
-    // The decoder's bytes are copied into floats; they may be read as floats only once they are.
-    mixed_.resize(std::max(mixed_.size(), frames * static_cast<size_t>(inChannels_)));
-    std::memcpy(mixed_.data(), floats, frames * static_cast<size_t>(inChannels_) * sizeof(float));
-    if (mix_) {
-        for (size_t i = 0; i < frames; ++i)
-            mixed_[i] = 0.5f * (mixed_[2 * i] + mixed_[2 * i + 1]);
+    // The resampler takes the decoder's bytes as they are; to be mixed or copied here, they are copied into
+    // floats first, as they may be read as floats only once they are.
+    const unsigned char *input = floats;
+    if (mix_ || resampler_ == nullptr) {
+        mixed_.resize(std::max(mixed_.size(), frames * static_cast<size_t>(inChannels_)));
+        std::memcpy(mixed_.data(), floats, frames * static_cast<size_t>(inChannels_) * sizeof(float));
+        if (mix_) {
+            for (size_t i = 0; i < frames; ++i)
+                mixed_[i] = 0.5f * (mixed_[2 * i] + mixed_[2 * i + 1]);
+        }
+        if (resampler_ == nullptr)
+            return shaped(mixed_.data(), frames);
+        input = reinterpret_cast<const unsigned char *>(mixed_.data());
     }
-    if (resampler_ == nullptr)
-        return shaped(mixed_.data(), frames);
     size_t outFrames = 0;
-    const float *resampled = resampler_->process(mixed_.data(), frames, outFrames);
+    const float *resampled = resampler_->process(input, frames, outFrames);
     return shaped(resampled, outFrames);
 }
 

@@ -2,6 +2,7 @@
 
 #include "OutputOptions.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -13,9 +14,28 @@
 // pass unchanged.
 //
 // With dither (for samples whose values were changed, whose fractions of the integer step carry the signal),
-// TPDF noise of one step's peak is added before the rounding: the sum of two independent uniform values,
-// which makes the rounding error independent of the signal (no distortion, only a constant noise floor),
-// without noise shaping. The noise comes from a generator with a fixed seed, so a decode is repeatable.
+// TPDF noise of one step's peak is added before the rounding: the difference of two independent uniform
+// values, which makes the rounding error independent of the signal (no distortion, only a constant noise
+// floor), without noise shaping. The noise comes from generators with fixed seeds, so a decode is repeatable.
+
+// The dither's noise, in units of the integer step (-1 to 1): a fixed sequence of values, made a block at a
+// time by several independent generators side by side, so that making it runs on vectors.
+class TpdfNoise {
+public:
+    TpdfNoise();
+    // The next values of the sequence, at most count of them; count becomes how many were given. They stay
+    // valid until the next call.
+    const float *take(size_t &count);
+
+private:
+    void refill();
+
+    static constexpr size_t Lanes = 16;
+    std::array<uint32_t, Lanes> state_;
+    std::array<float, 64 * Lanes> values_;
+    size_t used_ = values_.size();
+};
+
 class SampleWriter {
 public:
     explicit SampleWriter(SampleFormat format, bool dither = false)
@@ -33,7 +53,7 @@ public:
 private:
     SampleFormat format_;
     bool dither_;
-    uint64_t noiseState_ = 0x9E3779B97F4A7C15u;
+    TpdfNoise noise_;
     std::vector<unsigned char> converted_;
     size_t convertedBytes_ = 0;
     uint64_t clipped_ = 0;

@@ -1,5 +1,5 @@
-// A stand-in for the decoder in tests: "fake_decoder [--pcm24|--float] [--tags] --decode INPUT OUTPUT" runs
-// the script found in INPUT, one command per line:
+// A stand-in for the decoder in tests: "fake_decoder [--pcm24|--float] [--rate HZ] [--mono|--stereo]
+// [--no-dither] [--tags] --decode INPUT OUTPUT" runs the script found in INPUT, one command per line:
 //   progress N      the decoder's header lines, then progress lines for frames 1..N (CR-ended), then LF
 //   out TEXT        TEXT on standard output; err TEXT on standard error (\r and \n are turned into CR, LF)
 //   wav BYTES       writes an output file of BYTES bytes
@@ -12,7 +12,7 @@
 // An empty input behaves like "progress 10", "wav 1000", "exit 0".
 // "--capabilities" prints the file PROGRAM.capabilities beside the program and ends with 0; without that file
 // it refuses the option as LAME does (exit 2). When PROGRAM.calls exists, each start appends its arguments
-// to it, one line per start, INPUT and OUTPUT as "IN" and "OUT".
+// to it, one line per start, INPUT and OUTPUT as "IN" and "OUT", the rate as given.
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -64,14 +64,16 @@ void recordCall(const std::string &program, int argc, char **argv) {
     std::string line;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        line +=
-            (i > 1 ? " " : "") + (argument.rfind("--", 0) == 0 ? argument : (i == argc - 1 ? "OUT" : "IN"));
+        const bool kept = argument.rfind("--", 0) == 0 || std::string(argv[i - 1]) == "--rate";
+        line += (i > 1 ? " " : "") + (kept ? argument : (i == argc - 1 ? "OUT" : "IN"));
     }
     std::ofstream(calls, std::ios::app) << line << '\n';
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: utils [--pcm24|--float] [--tags] --decode INPUT OUTPUT\n");
+    std::fprintf(stderr,
+                 "usage: utils [--pcm24|--float] [--rate HZ] [--mono|--stereo] [--no-dither] [--tags] "
+                 "--decode INPUT OUTPUT\n");
     return 2;
 }
 
@@ -89,9 +91,14 @@ int main(int argc, char **argv) {
         return 0;
     }
     int next = 1;
-    while (next < argc && (std::string(argv[next]) == "--pcm24" || std::string(argv[next]) == "--float" ||
-                           std::string(argv[next]) == "--tags")) {
-        ++next;
+    for (; next < argc; ++next) {
+        const std::string option = argv[next];
+        if (option == "--rate" && next + 1 < argc) {
+            ++next;
+        } else if (option != "--pcm24" && option != "--float" && option != "--mono" && option != "--stereo" &&
+                   option != "--no-dither" && option != "--tags") {
+            break;
+        }
     }
     if (argc - next != 3) {
         return usage();

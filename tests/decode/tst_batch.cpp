@@ -1386,8 +1386,10 @@ private slots:
         settings_.IfWavExists = TIfWavExists::Skip;
         settings_.WavFormat = TWavFormat::Float;
         settings_.CopyTags = true;
+        settings_.SampleRate = 44100;
+        settings_.Channels = TChannels::Stereo;
         settings_.DeleteSource = true;
-        offerCapabilities("pcm24\nfloat\ntags\ncheck\n");
+        offerCapabilities("pcm24\nfloat\nrate\nstereo\ntags\ncheck\n");
         recordDecoderCalls();
         const QString complete = addSong(u"a.mp3"_s, u"check 0\n"_s + defaultScript);
         const QString incomplete = addSong(u"b.mp3"_s, u"check 1\n"_s + defaultScript);
@@ -1407,9 +1409,9 @@ private slots:
         QVERIFY(QFile::exists(complete));
         QVERIFY(!QFile::exists(incomplete));
         QVERIFY(!QFile::exists(problem));
-        // The check is told that tags are wanted, as a WAV file without them is not complete.
-        const QString check = u"--float --tags --check IN OUT"_s;
-        const QString decode = u"--float --tags --decode IN OUT"_s;
+        // The check is told the rate, channels and tags wanted, as a WAV file without them is not complete.
+        const QString check = u"--float --rate 44100 --stereo --tags --check IN OUT"_s;
+        const QString decode = u"--float --rate 44100 --stereo --tags --decode IN OUT"_s;
         QCOMPARE(decoderCalls(),
                  (QStringList{u"--capabilities"_s, check, check, decode, check, decode, decode}));
         // The decoded sources are deleted for good (the test has no trash), each with its line: not this
@@ -1495,22 +1497,39 @@ private slots:
         QTest::addColumn<int>("format");
         QTest::addColumn<bool>("tags");
         QTest::addColumn<int>("ifExists");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<bool>("dither");
         QTest::addColumn<QString>("lacking");
+        constexpr int asIs = int(TChannels::AsIs);
         QTest::newRow("LAME in place, 24-bit")
-            << QByteArray() << int(TWavFormat::Pcm24) << false << int(TIfWavExists::Ask)
+            << QByteArray() << int(TWavFormat::Pcm24) << false << int(TIfWavExists::Ask) << 0 << asIs << true
             << u"write 24-bit WAV files; the decoder did not say what it can do (it does not know "
                u"\"--capabilities\")"_s;
         QTest::newRow("LAME in place, skip")
-            << QByteArray() << int(TWavFormat::Pcm16) << false << int(TIfWavExists::Skip)
+            << QByteArray() << int(TWavFormat::Pcm16) << false << int(TIfWavExists::Skip) << 0 << asIs << true
             << u"check whether a WAV file is complete (to skip it); the decoder did not say what it can do "
                u"(it "
                u"does not know \"--capabilities\")"_s;
+        QTest::newRow("LAME in place, audio CD")
+            << QByteArray() << int(TWavFormat::Pcm16) << false << int(TIfWavExists::Ask) << 44100
+            << int(TChannels::Stereo) << true
+            << u"write WAV files at another sample rate; write stereo WAV files of mono MP3 files; the "
+               u"decoder "
+               u"did not say what it can do (it does not know \"--capabilities\")"_s;
+        QTest::newRow("no mono, no dither switch")
+            << QByteArray("pcm24\nfloat\nrate\nstereo\n") << int(TWavFormat::Pcm24) << false
+            << int(TIfWavExists::Ask) << 0 << int(TChannels::Mono) << false
+            << u"mix stereo into mono WAV files; leave out the dither"_s;
         QTest::newRow("no tags") << QByteArray("pcm24\nfloat\ncheck\n") << int(TWavFormat::Float) << true
-                                 << int(TIfWavExists::Skip) << u"copy tags into the WAV files"_s;
+                                 << int(TIfWavExists::Skip) << 0 << asIs << true
+                                 << u"copy tags into the WAV files"_s;
         QTest::newRow("no float") << QByteArray("pcm24\ntags\n") << int(TWavFormat::Float) << false
-                                  << int(TIfWavExists::Replace) << u"write 32-bit floating point WAV files"_s;
-        QTest::newRow("all offered") << QByteArray("pcm24\nfloat\ntags\ncheck\n") << int(TWavFormat::Pcm24)
-                                     << true << int(TIfWavExists::Skip) << QString();
+                                  << int(TIfWavExists::Replace) << 0 << asIs << true
+                                  << u"write 32-bit floating point WAV files"_s;
+        QTest::newRow("all offered") << QByteArray("pcm24\nfloat\nrate\nmono\nno-dither\ntags\ncheck\n")
+                                     << int(TWavFormat::Pcm24) << true << int(TIfWavExists::Skip) << 16000
+                                     << int(TChannels::Mono) << false << QString();
     }
 
     void decoderLackingOptionsRefuses() {
@@ -1526,6 +1545,12 @@ private slots:
         settings_.WavFormat = static_cast<TWavFormat>(format);
         settings_.CopyTags = tags;
         settings_.IfWavExists = static_cast<TIfWavExists>(ifExists);
+        QFETCH(int, rate);
+        QFETCH(int, channels);
+        QFETCH(bool, dither);
+        settings_.SampleRate = rate;
+        settings_.Channels = static_cast<TChannels>(channels);
+        settings_.Dither = dither;
         addSong(u"a.mp3"_s);
         batch_->ActionDecodeExecute();
         if (lacking.isEmpty()) {

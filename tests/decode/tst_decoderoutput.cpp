@@ -215,31 +215,60 @@ private slots:
         QTest::addColumn<int>("format");
         QTest::addColumn<bool>("tags");
         QTest::addColumn<int>("ifExists");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<bool>("dither");
         QTest::addColumn<QStringList>("switches"); // of the decode and the check alike
         QTest::addColumn<QStringList>("needed");
-        QTest::newRow("defaults") << int(TWavFormat::Pcm16) << false << int(TIfWavExists::Ask)
-                                  << QStringList{} << QStringList{};
-        QTest::newRow("replace needs nothing")
-            << int(TWavFormat::Pcm16) << false << int(TIfWavExists::Replace) << QStringList{}
-            << QStringList{};
+        constexpr int pcm16 = int(TWavFormat::Pcm16);
+        constexpr int asIs = int(TChannels::AsIs);
+        constexpr int ask = int(TIfWavExists::Ask);
+        QTest::newRow("defaults") << pcm16 << false << ask << 0 << asIs << true << QStringList{}
+                                  << QStringList{};
+        QTest::newRow("replace needs nothing") << pcm16 << false << int(TIfWavExists::Replace) << 0 << asIs
+                                               << true << QStringList{} << QStringList{};
         QTest::newRow("24-bit with tags")
-            << int(TWavFormat::Pcm24) << true << int(TIfWavExists::Ask)
+            << int(TWavFormat::Pcm24) << true << ask << 0 << asIs << true
             << QStringList{u"--pcm24"_s, u"--tags"_s} << QStringList{u"pcm24"_s, u"tags"_s};
         QTest::newRow("skip with tags: the check wants them")
-            << int(TWavFormat::Pcm16) << true << int(TIfWavExists::Skip) << QStringList{u"--tags"_s}
+            << pcm16 << true << int(TIfWavExists::Skip) << 0 << asIs << true << QStringList{u"--tags"_s}
             << QStringList{u"tags"_s, u"check"_s};
-        QTest::newRow("float, skip") << int(TWavFormat::Float) << false << int(TIfWavExists::Skip)
-                                     << QStringList{u"--float"_s} << QStringList{u"float"_s, u"check"_s};
+        QTest::newRow("float, skip") << int(TWavFormat::Float) << false << int(TIfWavExists::Skip) << 0
+                                     << asIs << true << QStringList{u"--float"_s}
+                                     << QStringList{u"float"_s, u"check"_s};
+        // Dither is the decoder's default; it is only switched off where it would be added.
+        QTest::newRow("no dither alone changes nothing")
+            << pcm16 << false << ask << 0 << asIs << false << QStringList{} << QStringList{};
+        QTest::newRow("audio CD") << pcm16 << false << ask << 44100 << int(TChannels::Stereo) << true
+                                  << QStringList{u"--rate"_s, u"44100"_s, u"--stereo"_s}
+                                  << QStringList{u"rate"_s, u"stereo"_s};
+        QTest::newRow("speech without dither, tags, skip")
+            << pcm16 << true << int(TIfWavExists::Skip) << 16000 << int(TChannels::Mono) << false
+            << QStringList{u"--rate"_s, u"16000"_s, u"--mono"_s, u"--no-dither"_s, u"--tags"_s}
+            << QStringList{u"rate"_s, u"mono"_s, u"no-dither"_s, u"tags"_s, u"check"_s};
+        QTest::newRow("broadcast without dither")
+            << int(TWavFormat::Pcm24) << false << ask << 48000 << asIs << false
+            << QStringList{u"--pcm24"_s, u"--rate"_s, u"48000"_s, u"--no-dither"_s}
+            << QStringList{u"pcm24"_s, u"rate"_s, u"no-dither"_s};
+        QTest::newRow("float mono: never dithered")
+            << int(TWavFormat::Float) << false << ask << 0 << int(TChannels::Mono) << false
+            << QStringList{u"--float"_s, u"--mono"_s} << QStringList{u"float"_s, u"mono"_s};
     }
 
     void decoderSwitches() {
         QFETCH(int, format);
         QFETCH(bool, tags);
         QFETCH(int, ifExists);
+        QFETCH(int, rate);
+        QFETCH(int, channels);
+        QFETCH(bool, dither);
         TSettings settings;
         settings.WavFormat = static_cast<TWavFormat>(format);
         settings.CopyTags = tags;
         settings.IfWavExists = static_cast<TIfWavExists>(ifExists);
+        settings.SampleRate = rate;
+        settings.Channels = static_cast<TChannels>(channels);
+        settings.Dither = dither;
         QTEST(DecoderSwitches(settings), "switches");
         QTEST(NeededCapabilities(settings), "needed");
     }

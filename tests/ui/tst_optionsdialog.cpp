@@ -1,10 +1,12 @@
 #include "app/DecoderCount.h"
 #include "app/Settings.h"
+#include "app/WavTarget.h"
 #include "tests/TestProgramFolder.h"
 #include "ui/ColourContrast.h"
 #include "ui/OptionsRules.h"
 #include "ui/TFormOptions.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,7 +43,7 @@ private slots:
     void layoutAndCaptions() {
         TFormOptions dialog(nullptr);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Options"));
-        QCOMPARE(dialog.size(), QSize(340, 449));
+        QCOMPARE(dialog.size(), QSize(370, 550));
         QCOMPARE(control<QCheckBox>(dialog, "CheckBoxPlaySound")->text(),
                  QStringLiteral("&Play a sound when done decodeing"));
         const auto *decoders = control<QSpinBox>(dialog, "SpinEditDecoders");
@@ -69,7 +71,10 @@ private slots:
         const auto *format = control<QComboBox>(dialog, "ComboBoxWavFormat");
         const auto *ifExists = control<QComboBox>(dialog, "ComboBoxIfWavExists");
         for (const auto &[name, combo] :
-             {std::pair{"LabelWavFormat", format}, std::pair{"LabelIfWavExists", ifExists}}) {
+             {std::pair{"LabelWavFormat", format}, std::pair{"LabelIfWavExists", ifExists},
+              std::pair{"LabelWavPreset", control<const QComboBox>(dialog, "ComboBoxWavPreset")},
+              std::pair{"LabelSampleRate", control<const QComboBox>(dialog, "ComboBoxSampleRate")},
+              std::pair{"LabelChannels", control<const QComboBox>(dialog, "ComboBoxChannels")}}) {
             const auto *comboLabel = control<QLabel>(dialog, name);
             QCOMPARE(comboLabel->buddy(), combo);
             QVERIFY2(fits(comboLabel, comboLabel->text(), 0), name);
@@ -338,6 +343,128 @@ private slots:
         QCOMPARE(vars.WavFormat, TWavFormat::Float);
         QVERIFY(vars.CopyTags);
         QCOMPARE(vars.IfWavExists, TIfWavExists::Skip);
+    }
+
+    // What the WAV files are made for: the preset shown follows the stored fields; a preset chosen from the
+    // keyboard fills them, a field changed after it shows "Custom"; OK stores the fields (and no preset).
+    void wavPresetAndFields_data() {
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("openedAs");  // the preset shown on opening
+        QTest::addColumn<int>("choose");    // a preset chosen, or -1
+        QTest::addColumn<QString>("field"); // a field changed then, or ""
+        QTest::addColumn<int>("fieldIndex");
+        QTest::addColumn<int>("shown"); // the preset shown at the end
+        QTest::addColumn<int>("newRate");
+        QTest::addColumn<int>("newChannels");
+        QTest::addColumn<int>("newFormat");
+        constexpr int asIs = int(TChannels::AsIs);
+        constexpr int mono = int(TChannels::Mono);
+        constexpr int stereo = int(TChannels::Stereo);
+        constexpr int pcm16 = int(TWavFormat::Pcm16);
+        constexpr int pcm24 = int(TWavFormat::Pcm24);
+        constexpr int flt = int(TWavFormat::Float);
+        constexpr int asMp3 = int(TWavPreset::AsMp3);
+        constexpr int cd = int(TWavPreset::AudioCd);
+        constexpr int custom = int(TWavPreset::Custom);
+        QTest::newRow("defaults") << 0 << asIs << pcm16 << asMp3 << -1 << u""_s << 0 << asMp3 << 0 << asIs
+                                  << pcm16;
+        QTest::newRow("stored CD") << 44100 << stereo << pcm16 << cd << -1 << u""_s << 0 << cd << 44100
+                                   << stereo << pcm16;
+        QTest::newRow("stored unusual rate is custom")
+            << 37800 << asIs << pcm16 << custom << -1 << u""_s << 0 << custom << 37800 << asIs << pcm16;
+        QTest::newRow("sampler chosen") << 0 << asIs << pcm16 << asMp3 << int(TWavPreset::Sampler) << u""_s
+                                        << 0 << int(TWavPreset::Sampler) << 44100 << mono << pcm16;
+        QTest::newRow("broadcast chosen over float")
+            << 0 << asIs << flt << custom << int(TWavPreset::Broadcast) << u""_s << 0
+            << int(TWavPreset::Broadcast) << 48000 << asIs << pcm24;
+        QTest::newRow("speech chosen over an unusual rate")
+            << 37800 << stereo << pcm24 << custom << int(TWavPreset::Speech) << u""_s << 0
+            << int(TWavPreset::Speech) << 16000 << mono << pcm16;
+        QTest::newRow("back to the MP3's own")
+            << 44100 << stereo << pcm16 << cd << asMp3 << u""_s << 0 << asMp3 << 0 << asIs << pcm16;
+        QTest::newRow("CD, then channels as the MP3")
+            << 0 << asIs << pcm16 << asMp3 << cd << u"ComboBoxChannels"_s << asIs << custom << 44100 << asIs
+            << pcm16;
+        QTest::newRow("CD, then 24-bit") << 0 << asIs << pcm16 << asMp3 << cd << u"ComboBoxWavFormat"_s
+                                         << pcm24 << custom << 44100 << stereo << pcm24;
+        QTest::newRow("a field back to a preset")
+            << 44100 << asIs << pcm16 << custom << -1 << u"ComboBoxChannels"_s << stereo << cd << 44100
+            << stereo << pcm16;
+        QTest::newRow("custom chosen keeps the fields")
+            << 44100 << stereo << pcm16 << cd << custom << u""_s << 0 << custom << 44100 << stereo << pcm16;
+    }
+
+    void wavPresetAndFields() {
+        QFETCH(int, rate);
+        QFETCH(int, channels);
+        QFETCH(int, format);
+        TSettings vars;
+        vars.SampleRate = rate;
+        vars.Channels = static_cast<TChannels>(channels);
+        vars.WavFormat = static_cast<TWavFormat>(format);
+        TFormOptions dialog(nullptr);
+        dialog.LoadOptions(vars);
+        dialog.show();
+        auto *preset = control<QComboBox>(dialog, "ComboBoxWavPreset");
+        QTEST(preset->currentIndex(), "openedAs");
+        QFETCH(int, choose);
+        if (choose == int(TWavPreset::Custom)) {
+            QTest::keyClick(preset, Qt::Key_End);
+        } else if (choose >= 0) {
+            QTest::keyClick(preset, Qt::Key_Home);
+            for (int step = 0; step < choose; ++step) {
+                QTest::keyClick(preset, Qt::Key_Down);
+            }
+        }
+        QFETCH(QString, field);
+        if (!field.isEmpty()) {
+            QFETCH(int, fieldIndex);
+            control<QComboBox>(dialog, field.toLatin1().constData())->setCurrentIndex(fieldIndex);
+        }
+        QTEST(preset->currentIndex(), "shown");
+        QTest::mouseClick(control<QPushButton>(dialog, "ButtonOK"), Qt::LeftButton);
+        dialog.StoreOptions(vars);
+        QTEST(int{vars.SampleRate}, "newRate");
+        QTEST(int(vars.Channels), "newChannels");
+        QTEST(int(vars.WavFormat), "newFormat");
+        QVERIFY(vars.Dither);
+    }
+
+    // The new controls are reached by Tab in reading order, and a screen reader names each by its label.
+    void wavTargetControlsByKeyboard() {
+        TFormOptions dialog(nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QStringList order{u"CheckBoxCopyTags"_s,   u"ComboBoxWavPreset"_s, u"ComboBoxSampleRate"_s,
+                                u"ComboBoxChannels"_s,   u"ComboBoxWavFormat"_s, u"CheckBoxDither"_s,
+                                u"ComboBoxIfWavExists"_s};
+        QWidget *widget = control<QWidget>(dialog, "CheckBoxCopyTags");
+        QStringList reached{widget->objectName()};
+        for (int step = 1; step < order.size(); ++step) {
+            widget = widget->nextInFocusChain();
+            while ((widget->focusPolicy() & Qt::TabFocus) == 0) {
+                widget = widget->nextInFocusChain();
+            }
+            reached << widget->objectName();
+        }
+        QCOMPARE(reached, order);
+        // Each field is labelled for a screen reader by the label before it.
+        for (const auto &[name, label] : {std::pair{"ComboBoxWavPreset", "LabelWavPreset"},
+                                          std::pair{"ComboBoxSampleRate", "LabelSampleRate"},
+                                          std::pair{"ComboBoxChannels", "LabelChannels"},
+                                          std::pair{"ComboBoxWavFormat", "LabelWavFormat"}}) {
+            QAccessibleInterface *interface =
+                QAccessible::queryAccessibleInterface(control<QWidget>(dialog, name));
+            QVERIFY(interface != nullptr);
+            const auto relations = interface->relations(QAccessible::Label);
+            QCOMPARE(relations.size(), 1);
+            QCOMPARE(relations.first().first->object()->objectName(), QString::fromLatin1(label));
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(control<QWidget>(dialog, "CheckBoxDither"))
+                     ->text(QAccessible::Name),
+                 u"Dither resampled or mixed sound"_s);
     }
 
     // The kept tree's controls work only with "Choose directory"; its folder may not be blank while ticked.
