@@ -32,6 +32,7 @@ struct TSettings {
     TWavFormat WavFormat = TWavFormat::Pcm16;
     bool CopyTags = false;
     TIfWavExists IfWavExists = TIfWavExists::Ask;
+    bool SafeNames = false; // characters the output drive refuses are replaced, else such files are refused
 
     bool operator==(const TSettings &) const = default;
 };

@@ -52,6 +52,7 @@ std::vector<TSettingRow> makeTable() {
         row<&TSettings::CopyTags>(general, u"CopyTags"_s, added),
         choiceRow<&TSettings::IfWavExists>(general, u"IfWavExists"_s, added,
                                            {u"ask"_s, u"skip"_s, u"replace"_s}),
+        row<&TSettings::SafeNames>(general, u"SafeNames"_s, added),
         row<&TSettings::LastOpenDir>(system, u"LastOpenDir"_s),
     };
 }

@@ -33,6 +33,7 @@ TFormOptions::TFormOptions(QWidget *owner)
     ui->SpeedButtonKeepFolders->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     ui->CheckBoxKeepFolders->setText(ResStr::KeepFolders);
     ui->CheckBoxCopyTags->setText(ResStr::CopyTags);
+    ui->CheckBoxSafeNames->setText(ResStr::SafeNames);
     ui->LabelWavFormat->setText(ResStr::WavFormatLabel);
     ui->LabelIfWavExists->setText(ResStr::IfWavExistsLabel);
     // Items in the order of the enums they stand for (and of their rows' words).
@@ -47,6 +48,7 @@ TFormOptions::TFormOptions(QWidget *owner)
     settingControls_.Bind(ui->ComboBoxWavFormat, SettingRow<&TSettings::WavFormat>());
     settingControls_.Bind(ui->CheckBoxCopyTags, SettingRow<&TSettings::CopyTags>());
     settingControls_.Bind(ui->ComboBoxIfWavExists, SettingRow<&TSettings::IfWavExists>());
+    settingControls_.Bind(ui->CheckBoxSafeNames, SettingRow<&TSettings::SafeNames>());
     // The design size, or more where the language's texts need it; the user does not resize the dialog.
     layout()->activate();
     setFixedSize(layout()->minimumSize().expandedTo(designSize));
