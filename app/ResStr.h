@@ -233,6 +233,13 @@ inline constexpr TUiText OutputFolderFix = QT_TRANSLATE_NOOP(
     "ResStr",
     "Make the folder writable, or choose another folder for the WAV files in Options; then press Decode "
     "again. The files not decoded yet stay in the list.");
+inline constexpr TUiText OutputPathTooLong = QT_TRANSLATE_NOOP(
+    "ResStr",
+    "The WAV file \"%1\" cannot be written: its path is too long (a file or folder name may have at "
+    "most 255 bytes, a whole path 4,095).");
+inline constexpr TUiText PathTooLongFix = QT_TRANSLATE_NOOP(
+    "ResStr", "Choose a shorter output folder in Options, or give the MP3 files or their folders shorter "
+              "names; then press Decode again. The files not decoded yet stay in the list.");
 inline constexpr TUiText BatchProblemCaption = QT_TRANSLATE_NOOP("ResStr", "Decoding stopped");
 inline constexpr TUiText BatchNotStartedCaption = QT_TRANSLATE_NOOP("ResStr", "Decoding not started");
 

@@ -121,6 +121,13 @@ bool TBatch::CheckOutputFolders() {
             return false;
         }
     }
+    for (int row = 0; row < model.count(); ++row) {
+        if (const std::optional<QString> problem =
+                OutputPathTooLong(PlannedOutput(model.item(row), WavExtension))) {
+            view_.NoticeOutputFolderProblem(*problem, ResStr::PathTooLongFix, false);
+            return false;
+        }
+    }
     return true;
 }
 
@@ -289,7 +296,7 @@ void TBatch::StartFreeRuns(bool throwFirst, bool mayAsk) {
             StartRun(row, checking);
         } catch (const TOutputFolderError &error) {
             // This entry stays listed and has not failed; the runs that go finish.
-            StopForOutput(error.message(), ResStr::OutputFolderFix);
+            StopForOutput(error.message(), error.fix());
             return;
         } catch (const AppError &error) {
             if (throwFirst && runs_.empty()) {
@@ -356,14 +363,17 @@ void TBatch::StartRun(int row, bool checking) {
     const TFileItem item = queue_.model().item(row);
     const QString folder = PlannedFolder(item);
     if (const std::optional<QString> problem = OutputFolderProblem(folder)) {
-        throw TOutputFolderError(*problem);
+        throw TOutputFolderError(*problem, ResStr::OutputFolderFix);
+    }
+    const QString output = PlannedOutput(item, WavExtension);
+    if (const std::optional<QString> problem = OutputPathTooLong(output)) {
+        throw TOutputFolderError(*problem, ResStr::PathTooLongFix);
     }
     try {
         MakeOutputFolders(settings_.OutDir, folder);
     } catch (const AppError &error) {
-        throw TOutputFolderError(error.message());
+        throw TOutputFolderError(error.message(), ResStr::OutputFolderFix);
     }
-    const QString output = PlannedOutput(item, WavExtension);
     auto run = std::make_unique<TDecoderRun>(item, output);
     TDecoderRun *started = run.get();
     started->Checking = checking;

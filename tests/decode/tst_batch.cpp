@@ -1666,6 +1666,28 @@ private slots:
         QCOMPARE(QFileInfo(out->path() + u"/Song.wav"_s).size(), 1000);
     }
 
+    // An output path longer than the system takes (a deep output folder and the library's folders kept below
+    // it) keeps the batch from starting, with advice that fits: a shorter folder or shorter names.
+    void outputPathTooLongRefusesTheBatch() {
+        QString out = dir_->path() + u"/"_s;
+        for (int level = 0; level < 16; ++level) {
+            out += QString(240, QChar(u'a' + level)) + u'/';
+        }
+        QVERIFY(QDir().mkpath(out));
+        const QString album = QString(240, u'z');
+        QVERIFY(QDir().mkpath(musicDir() + album));
+        settings_.OutDir = out;
+        settings_.KeepFolders = true;
+        settings_.KeepFoldersBelow = musicDir();
+        addSong(album + u"/song.mp3"_s);
+        batch_->ActionDecodeExecute();
+        QCOMPARE(view_->questions, QStringList{u"output folder"_s});
+        QCOMPARE(view_->questionTexts.first(), ResStr::OutputPathTooLong.arg(out + album + u"/song.wav"_s));
+        QCOMPARE(view_->fixes, QStringList{ResStr::PathTooLongFix});
+        QCOMPARE(batch_->Run().State, TBatchState::Idle);
+        QCOMPARE(batch_->Run().FilesFailed, 0);
+    }
+
     // Names the drive refuses (FAT through its FUSE driver refuses Windows's characters and every non-ASCII
     // name): without SafeNames the batch does not start, and one notice names every such file.
     void refusedNamesOnDriveRefuseTheBatch() {
