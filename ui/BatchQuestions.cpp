@@ -18,8 +18,8 @@ TQuestionForm messageDialog(const QString &text, const QString &caption, TMsgDlg
     return {text, caption, false, 0, type, buttonCaptions, buttons};
 }
 
-// The text with a zero-width space after each "/" and within every run of more than MaxUnbroken characters
-// without a space: the message box wraps only where a line may break, and a long path or name would
+// The text with a zero-width space in every run of more than MaxUnbroken characters without a space, after a
+// "/" where there is one: the message box wraps only where a line may break, and a long path or name would
 // otherwise widen it beyond the screen.
 QString wrappable(const QString &text) {
     constexpr int MaxUnbroken = 40;
@@ -30,7 +30,7 @@ QString wrappable(const QString &text) {
     for (const QChar c : text) {
         wrapped += c;
         unbroken = c.isSpace() ? 0 : unbroken + 1;
-        if (c == u'/' || (unbroken >= MaxUnbroken && !c.isHighSurrogate())) {
+        if ((c == u'/' && unbroken >= MaxUnbroken / 2) || (unbroken >= MaxUnbroken && !c.isHighSurrogate())) {
             wrapped += breakHere;
             unbroken = 0;
         }

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr QSize designSize(340, 449);
+constexpr QSize designSize(340, 474);
 
 } // namespace
 

@@ -41,7 +41,7 @@ private slots:
     void layoutAndCaptions() {
         TFormOptions dialog(nullptr);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Options"));
-        QCOMPARE(dialog.size(), QSize(340, 449));
+        QCOMPARE(dialog.size(), QSize(340, 474));
         QCOMPARE(control<QCheckBox>(dialog, "CheckBoxPlaySound")->text(),
                  QStringLiteral("&Play a sound when done decodeing"));
         const auto *decoders = control<QSpinBox>(dialog, "SpinEditDecoders");
