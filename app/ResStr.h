@@ -146,8 +146,8 @@ inline constexpr TUiText TrayProgressMany = QT_TRANSLATE_NOOP("ResStr", "Files a
 inline constexpr TUiText DecodingFinished = QT_TRANSLATE_NOOP("ResStr", "Decoding finished");
 inline constexpr TUiText FinishedDecode = QT_TRANSLATE_NOOP("ResStr", "Finished decode");
 inline constexpr TUiText MovedToTrash = QT_TRANSLATE_NOOP("ResStr", "Moved \"%1\" to the trash.");
-inline constexpr TUiText DeletedForGood = QT_TRANSLATE_NOOP(
-    "ResStr", "Deleted \"%1\" for good: its drive has no trash that could take it.");
+inline constexpr TUiText DeletedForGood =
+    QT_TRANSLATE_NOOP("ResStr", "Deleted \"%1\" for good: its drive has no trash that could take it.");
 inline constexpr TUiText SourceKept = QT_TRANSLATE_NOOP(
     "ResStr", "\"%1\" could neither be moved to the trash nor deleted; it stays where it is.");
 inline constexpr TUiText SourceKeptOutputNotOnDisk = QT_TRANSLATE_NOOP(
@@ -162,6 +162,24 @@ inline constexpr TUiText NotWrittenLine = QT_TRANSLATE_NOOP(
 inline constexpr TUiText OutputNameRefused = QT_TRANSLATE_NOOP(
     "ResStr", "The drive does not accept the name of the WAV file (FAT and exFAT drives refuse characters "
               "such as : ? * \" < > | and names that end in a dot or a space).");
+// Names the output drive refuses, found before the batch: the list of "path (parts)" lines, then what to do.
+inline constexpr TUiText NamesRefused = QT_TRANSLATE_NOOP(
+    "ResStr",
+    "The output drive does not accept these names (FAT and exFAT drives refuse characters such as : "
+    "? * \" < > | and names that end in a dot or a space; some drives take only English letters):");
+inline constexpr TUiText RefusedNameOf = QT_TRANSLATE_NOOP("ResStr", "%1 (%2)");
+inline constexpr TUiText MoreNamesRefused = QT_TRANSLATE_NOOP("ResStr", "... and %1 more.");
+inline constexpr TUiText NamesRefusedFix = QT_TRANSLATE_NOOP(
+    "ResStr", "Tick \"Replace characters the output drive does not accept\" in Options to write them with "
+              "those characters replaced by \"_\", or rename the files; then press Decode again. The files "
+              "stay in the list.");
+// A file queued during the batch whose output name the drive refuses: the output, the refused parts.
+inline constexpr TUiText NameRefusedLine = QT_TRANSLATE_NOOP(
+    "ResStr", "\"%1\" was not decoded: the output drive does not accept its name (%2). Tick \"Replace "
+              "characters the output drive does not accept\" in Options to have them replaced.");
+inline constexpr TUiText RefusedCharacter = QT_TRANSLATE_NOOP("ResStr", "\"%1\"");
+inline constexpr TUiText DotAtEnd = QT_TRANSLATE_NOOP("ResStr", "a dot at the end");
+inline constexpr TUiText SpaceAtEnd = QT_TRANSLATE_NOOP("ResStr", "a space at the end");
 inline constexpr TUiText OutputNotCreated =
     QT_TRANSLATE_NOOP("ResStr", "The drive did not let the WAV file be created.");
 inline constexpr TUiText OutputWriteFailed = QT_TRANSLATE_NOOP(
@@ -220,6 +238,13 @@ inline constexpr TUiText OutputFolderFix = QT_TRANSLATE_NOOP(
     "ResStr",
     "Make the folder writable, or choose another folder for the WAV files in Options; then press Decode "
     "again. The files not decoded yet stay in the list.");
+inline constexpr TUiText OutputPathTooLong = QT_TRANSLATE_NOOP(
+    "ResStr",
+    "The WAV file \"%1\" cannot be written: its path is too long (a file or folder name may have at "
+    "most 255 bytes, a whole path 4,095).");
+inline constexpr TUiText PathTooLongFix = QT_TRANSLATE_NOOP(
+    "ResStr", "Choose a shorter output folder in Options, or give the MP3 files or their folders shorter "
+              "names; then press Decode again. The files not decoded yet stay in the list.");
 inline constexpr TUiText BatchProblemCaption = QT_TRANSLATE_NOOP("ResStr", "Decoding stopped");
 inline constexpr TUiText BatchNotStartedCaption = QT_TRANSLATE_NOOP("ResStr", "Decoding not started");
 
@@ -242,6 +267,8 @@ inline constexpr TUiText WavFormat16 = QT_TRANSLATE_NOOP("ResStr", "16-bit");
 inline constexpr TUiText WavFormat24 = QT_TRANSLATE_NOOP("ResStr", "24-bit");
 inline constexpr TUiText WavFormatFloat = QT_TRANSLATE_NOOP("ResStr", "32-bit floating point (never clips)");
 inline constexpr TUiText CopyTags = QT_TRANSLATE_NOOP("ResStr", "Copy &tags into the WAV files");
+inline constexpr TUiText SafeNames =
+    QT_TRANSLATE_NOOP("ResStr", "Replace characters the o&utput drive does not accept");
 inline constexpr TUiText IfWavExistsLabel = QT_TRANSLATE_NOOP("ResStr", "When a WAV file already e&xists:");
 inline constexpr TUiText IfWavExistsAsk = QT_TRANSLATE_NOOP("ResStr", "Ask each time");
 inline constexpr TUiText IfWavExistsSkip = QT_TRANSLATE_NOOP("ResStr", "Skip it if it is complete");

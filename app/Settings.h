@@ -36,7 +36,8 @@ struct TSettings {
     TIfWavExists IfWavExists = TIfWavExists::Ask;
     int32_t SampleRate = 0; // of the WAV files, 8000 to 192000 Hz; 0: the MP3's own
     TChannels Channels = TChannels::AsIs;
-    bool Dither = true; // on integer samples that resampling or mixing changed
+    bool Dither = true;     // on integer samples that resampling or mixing changed
+    bool SafeNames = false; // characters the output drive refuses are replaced, else such files are refused
 
     bool operator==(const TSettings &) const = default;
 };

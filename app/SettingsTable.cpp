@@ -56,6 +56,7 @@ std::vector<TSettingRow> makeTable() {
         numberRow<&TSettings::SampleRate>(general, u"SampleRate"_s, added, SampleRateLimits),
         choiceRow<&TSettings::Channels>(general, u"Channels"_s, added, {u"asis"_s, u"mono"_s, u"stereo"_s}),
         row<&TSettings::Dither>(general, u"Dither"_s, added),
+        row<&TSettings::SafeNames>(general, u"SafeNames"_s, added),
         row<&TSettings::LastOpenDir>(system, u"LastOpenDir"_s),
     };
 }

@@ -3,7 +3,10 @@
 #include "app/ResStr.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -40,6 +43,20 @@ std::optional<QString> OutputFolderProblem(const QString &folder) {
     }
     if (!canMakeFilesIn(existing)) {
         return ResStr::OutputFolderNotCreated.arg(path, ResStr::FolderAboveReadOnly.arg(above));
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> OutputPathTooLong(const QString &output) {
+    constexpr qsizetype MaxName = 255;
+    constexpr qsizetype MaxPath = 4095;
+    const QString path = QDir(output).absolutePath();
+    const QStringList names = path.split(u'/', Qt::SkipEmptyParts);
+    const bool nameTooLong = std::any_of(names.cbegin(), names.cend(), [](const QString &name) {
+        return QFile::encodeName(name).size() > MaxName;
+    });
+    if (nameTooLong || QFile::encodeName(path).size() > MaxPath) {
+        return ResStr::OutputPathTooLong.arg(path);
     }
     return std::nullopt;
 }

@@ -45,14 +45,9 @@ TOutputKeys::TFolderFacts &TOutputKeys::factsOf(const QString &folder) {
         // Not made yet: it will be made below the nearest folder above it that exists, whose case folding a
         // new folder takes over.
         const QString path = QDir::cleanPath(QDir(folder).absolutePath());
-        QString above = path;
-        std::optional<TFolderId> aboveId = FolderIdOf(above);
-        while (!aboveId && above != QDir::rootPath()) {
-            above = QFileInfo(above).path();
-            aboveId = FolderIdOf(above);
-        }
-        facts.probed = above;
-        facts.foldsCase = aboveId && foldsCase(idText(*aboveId), above);
+        const std::optional<TNearestFolder> above = NearestFolderOf(path);
+        facts.probed = above ? above->path : QDir::rootPath();
+        facts.foldsCase = above && foldsCase(idText(above->id), above->path);
         facts.key = u"path "_s + (facts.foldsCase ? path.toCaseFolded() : path);
     }
     return *folders_.insert(folder, facts);

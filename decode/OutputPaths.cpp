@@ -45,16 +45,23 @@ QString StartRuleFolder(const QString &outDir, const QString &filePath, const QS
     if (IsBlankText(outDir)) {
         return filePath;
     }
+    const QString folder = KeptOutputFolder(outDir, keepBelow, filePath);
+    MakeOutputFolders(outDir, folder);
+    return folder;
+}
+
+void MakeOutputFolders(const QString &outDir, const QString &folder) {
+    if (IsBlankText(outDir)) {
+        return;
+    }
     if (!QFileInfo(outDir).isDir()) {
         CreateFolder(outDir);
     }
-    QString folder = WithTrailingSeparator(outDir);
-    const QString kept = KeptOutputFolder(outDir, keepBelow, filePath).mid(folder.size());
-    for (const QString &name : kept.split(u'/', Qt::SkipEmptyParts)) {
-        folder += name + u'/';
-        if (!QFileInfo(folder).isDir()) {
-            CreateFolder(folder);
+    QString made = WithTrailingSeparator(outDir);
+    for (const QString &name : folder.mid(made.size()).split(u'/', Qt::SkipEmptyParts)) {
+        made += name + u'/';
+        if (!QFileInfo(made).isDir()) {
+            CreateFolder(made);
         }
     }
-    return folder;
 }

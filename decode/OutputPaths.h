@@ -36,3 +36,8 @@ QString CheckRuleOutputPath(const QString &outDir, const QString &filePath, cons
 // created first when missing (one level only), then each kept folder below it; throws AppError naming the
 // failure when one cannot be created.
 QString StartRuleFolder(const QString &outDir, const QString &filePath, const QString &keepBelow = {});
+
+// The start rule for a folder planned inside OutDir (OutDir itself or a kept folder below it, as named):
+// OutDir is created first when missing (one level only), then each folder below it. Nothing when OutDir is
+// blank. Throws AppError naming the failure.
+void MakeOutputFolders(const QString &outDir, const QString &folder);

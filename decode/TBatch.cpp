@@ -7,6 +7,7 @@
 #include "decode/DecoderRun.h"
 #include "decode/IBatchView.h"
 #include "decode/OutputKeys.h"
+#include "decode/OutputNames.h"
 #include "decode/OutputPaths.h"
 #include "filelist/FileQueue.h"
 #include "platform/AppError.h"
@@ -24,7 +25,7 @@
 
 TBatch::TBatch(TFileQueue &queue, const TSettings &settings, IBatchView &view, QObject *parent)
     : QObject(parent), queue_(queue), settings_(settings), view_(view),
-      outputKeys_(std::make_unique<TOutputKeys>()) {
+      outputKeys_(std::make_unique<TOutputKeys>()), outputNames_(std::make_unique<TOutputNames>()) {
     const TFileListModel *model = &queue_.model();
     connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             [this](const QModelIndex &, int first, int last) { UncountRemovedRows(first, last); });
@@ -59,12 +60,14 @@ void TBatch::ActionDecodeExecute() {
         return;
     }
     outputKeys_ = std::make_unique<TOutputKeys>();
+    outputNames_ = std::make_unique<TOutputNames>();
     addedSinceStart_.clear();
     overwriteAll_ = false;
     keepAll_ = false;
     checkedIncomplete_.clear();
     if (!CheckDecoder() || !CheckDecoderCapabilities() || !CheckInputOutputDiffer(WavExtension) ||
-        !CheckDistinctOutputs(WavExtension) || !CheckOutputFolders() || !ConfirmOverwrite(WavExtension)) {
+        !CheckDistinctOutputs(WavExtension) || !CheckOutputFolders() || !CheckOutputNames() ||
+        !ConfirmOverwrite(WavExtension)) {
         return;
     }
     RunBatch();

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -18,6 +19,8 @@
 class IBatchView;
 class TDecoderRun;
 class TOutputKeys;
+class TOutputNames;
+struct TNamePart;
 struct TSettings;
 class TFileItem;
 class TFileQueue;
@@ -63,6 +66,8 @@ public:
     bool CheckOutputFolders();
     // The decoder can do what the options ask of it; asked once per batch, only when they ask anything.
     bool CheckDecoderCapabilities();
+    // Without SafeNames: no entry's output has a name its drive refuses (the notice names them all).
+    bool CheckOutputNames();
     bool CheckInputOutputDiffer(const QString &extension);
     bool CheckDistinctOutputs(const QString &extension);
     bool ConfirmOverwrite(const QString &extension);
@@ -84,8 +89,23 @@ private:
     void StartRun(int row, bool checking);
     // The folder whose tree is kept below the output folder, or empty.
     QString KeepBelow() const;
-    // The file the entry's run will write, also when its folder does not exist yet.
-    QString PlannedOutput(const TFileItem &item) const;
+    // Where an entry's output goes: the folder the names below it start from (the output folder, or the
+    // entry's own), the kept folders below it ("A/Album/", as the entry's folders are named) and the file
+    // name.
+    struct TOutputPlace {
+        QString Root;
+        QString Below;
+        QString Name;
+    };
+    TOutputPlace PlaceOf(const TFileItem &item, const QString &extension) const;
+    // The folder the entry's run will write into, also when it does not exist yet; with SafeNames the kept
+    // folders are named as their drive takes them.
+    QString PlannedFolder(const TFileItem &item) const;
+    // The file the entry's run will write, also when its folder does not exist yet; with SafeNames its name
+    // is the one its drive takes.
+    QString PlannedOutput(const TFileItem &item, const QString &extension) const;
+    // What the drive refuses of the names of the entry's kept folders and file, as written without SafeNames.
+    QList<TNamePart> RefusedParts(const TFileItem &item) const;
     // Whether the entry's existing output is to be checked before it is decoded: "skip if complete" is
     // chosen, the output exists and no check of this batch found it incomplete.
     bool NeedsCheck(const TFileItem &item, const QString &output) const;
@@ -203,6 +223,8 @@ private:
     QSet<QString> ranThisBatch_;
     // What the file systems say of the outputs' names; made anew for each batch.
     std::unique_ptr<TOutputKeys> outputKeys_;
+    // What the output drives refuse of names; made anew for each batch.
+    std::unique_ptr<TOutputNames> outputNames_;
     // The keys of this batch's decoded runs' outputs with their inputs, so that no other entry replaces one.
     QHash<QString, QString> outputsWritten_;
     // Inputs queued since the start checks ran, which asked about the outputs of the others.

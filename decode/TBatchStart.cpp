@@ -8,6 +8,7 @@
 #include "decode/IBatchView.h"
 #include "decode/OutputFolderCheck.h"
 #include "decode/OutputKeys.h"
+#include "decode/OutputNames.h"
 #include "decode/OutputPaths.h"
 #include "decode/TBatch.h"
 #include "filelist/FileQueue.h"
@@ -25,16 +26,8 @@
 
 namespace {
 
-// The folder an entry's output will really go to: the chosen folder, also before it has been created.
-QString plannedFolder(const QString &outDir, const QString &keepBelow, const TFileItem &item) {
-    return IsBlankText(outDir) ? item.FilePath : KeptOutputFolder(outDir, keepBelow, item.FilePath);
-}
-
-// The file the entry's run will write, also when the chosen folder does not exist yet.
-QString plannedOutput(const QString &outDir, const QString &keepBelow, const TFileItem &item,
-                      const QString &extension) {
-    return plannedFolder(outDir, keepBelow, item) + OutputName(item.FileName, extension);
-}
+// The most files a notice names; it says how many more there are.
+constexpr int MaxNamesListed = 12;
 
 // Longest wait for the decoder's answer to "--capabilities", and the most of it that is read.
 constexpr int CapabilitiesTimeoutMs = 5000;
@@ -46,8 +39,44 @@ QString TBatch::KeepBelow() const {
     return settings_.KeepFolders ? settings_.KeepFoldersBelow : QString();
 }
 
-QString TBatch::PlannedOutput(const TFileItem &item) const {
-    return plannedOutput(settings_.OutDir, KeepBelow(), item, WavExtension);
+TBatch::TOutputPlace TBatch::PlaceOf(const TFileItem &item, const QString &extension) const {
+    const QString name = OutputName(item.FileName, extension);
+    if (IsBlankText(settings_.OutDir)) {
+        return {item.FilePath, {}, name};
+    }
+    const QString root = WithTrailingSeparator(settings_.OutDir);
+    return {root, KeptOutputFolder(settings_.OutDir, KeepBelow(), item.FilePath).mid(root.size()), name};
+}
+
+QString TBatch::PlannedFolder(const TFileItem &item) const {
+    const TOutputPlace place = PlaceOf(item, WavExtension);
+    return settings_.SafeNames ? outputNames_->TakenFolder(place.Root, place.Below)
+                               : place.Root + place.Below;
+}
+
+QString TBatch::PlannedOutput(const TFileItem &item, const QString &extension) const {
+    const QString folder = PlannedFolder(item);
+    const QString name = OutputName(item.FileName, extension);
+    return folder + (settings_.SafeNames ? outputNames_->Taken(folder, name) : name);
+}
+
+QList<TNamePart> TBatch::RefusedParts(const TFileItem &item) const {
+    const TOutputPlace place = PlaceOf(item, WavExtension);
+    QString folder = place.Root;
+    QList<TNamePart> refused;
+    const auto add = [&refused](const QList<TNamePart> &parts) {
+        for (const TNamePart &part : parts) {
+            if (!refused.contains(part)) {
+                refused.append(part);
+            }
+        }
+    };
+    for (const QString &name : place.Below.split(u'/', Qt::SkipEmptyParts)) {
+        add(outputNames_->Refused(folder, name));
+        folder += name + u'/';
+    }
+    add(outputNames_->Refused(folder, place.Name));
+    return refused;
 }
 
 bool TBatch::CheckDecoderCapabilities() {
@@ -82,7 +111,7 @@ bool TBatch::CheckOutputFolders() {
     const TFileListModel &model = queue_.model();
     QSet<QString> checked;
     for (int row = 0; row < model.count(); ++row) {
-        const QString folder = plannedFolder(settings_.OutDir, KeepBelow(), model.item(row));
+        const QString folder = PlannedFolder(model.item(row));
         if (checked.contains(folder)) {
             continue;
         }
@@ -92,7 +121,44 @@ bool TBatch::CheckOutputFolders() {
             return false;
         }
     }
+    for (int row = 0; row < model.count(); ++row) {
+        if (const std::optional<QString> problem =
+                OutputPathTooLong(PlannedOutput(model.item(row), WavExtension))) {
+            view_.NoticeOutputFolderProblem(*problem, ResStr::PathTooLongFix, false);
+            return false;
+        }
+    }
     return true;
+}
+
+bool TBatch::CheckOutputNames() {
+    if (settings_.SafeNames) {
+        return true;
+    }
+    const TFileListModel &model = queue_.model();
+    QStringList listed;
+    int more = 0;
+    for (int row = 0; row < model.count(); ++row) {
+        const TFileItem &item = model.item(row);
+        const QList<TNamePart> refused = RefusedParts(item);
+        if (refused.isEmpty()) {
+            continue;
+        }
+        if (listed.size() < MaxNamesListed) {
+            listed.append(ResStr::RefusedNameOf.arg(item.FullPath(), RefusedPartsText(refused)));
+        } else {
+            ++more;
+        }
+    }
+    if (listed.isEmpty()) {
+        return true;
+    }
+    if (more > 0) {
+        listed.append(ResStr::MoreNamesRefused.arg(more));
+    }
+    view_.NoticeOutputFolderProblem(QString(ResStr::NamesRefused) + u'\n' + listed.join(u'\n'),
+                                    ResStr::NamesRefusedFix, false);
+    return false;
 }
 
 bool TBatch::CheckInputOutputDiffer(const QString &extension) {
@@ -117,7 +183,7 @@ bool TBatch::CheckDistinctOutputs(const QString &extension) {
     inputsByKey.reserve(model.count());
     for (int row = 0; row < model.count(); ++row) {
         const TFileItem &item = model.item(row);
-        const QString output = plannedOutput(settings_.OutDir, KeepBelow(), item, extension);
+        const QString output = PlannedOutput(item, extension);
         const QStringList outputKeys = outputKeys_->KeysOf(output);
         for (const QString &key : outputKeys) {
             const auto first = inputsByKey.constFind(key);
@@ -142,7 +208,7 @@ bool TBatch::ConfirmOverwrite(const QString &extension) {
     const TFileListModel &model = queue_.model();
     for (int row = 0; row < model.count(); ++row) {
         const TFileItem &item = model.item(row);
-        const QString output = plannedOutput(settings_.OutDir, KeepBelow(), item, extension);
+        const QString output = PlannedOutput(item, extension);
         if (!QFileInfo::exists(output)) {
             continue;
         }
@@ -173,12 +239,9 @@ bool TBatch::ConfirmOverwrite(const QString &extension) {
 
 TListedEntries TBatch::ListedEntries() const {
     const TFileListModel *model = &queue_.model();
-    TOutputKeys *keys = outputKeys_.get();
-    const QString outDir = settings_.OutDir;
-    const QString keepBelow = KeepBelow();
     return {model->count(), [model](int row) { return model->item(row).FullPath(); },
-            [model, keys, outDir, keepBelow](int row) {
-                return keys->KeysOf(plannedOutput(outDir, keepBelow, model->item(row), WavExtension));
+            [this, model](int row) {
+                return outputKeys_->KeysOf(PlannedOutput(model->item(row), WavExtension));
             }};
 }
 
@@ -208,10 +271,17 @@ void TBatch::StartFreeRuns(bool throwFirst, bool mayAsk) {
         }
         const TFileItem item = queue_.model().item(row);
         const QString input = item.FullPath();
-        const QString output = PlannedOutput(item);
+        const QString output = PlannedOutput(item, WavExtension);
         // Only this entry fails; the runs that go and the entries after it are not its concern.
         if (ReplacesOutputOfOtherInput(outputsWritten_, outputKeys_->KeysOf(output), input)) {
             FailWithoutRun(row, ResStr::OutputDecodedEarlier.arg(output));
+            continue;
+        }
+        // The start checks refused such names of the entries queued then; one queued since fails alone.
+        if (const QList<TNamePart> refused = settings_.SafeNames ? QList<TNamePart>() : RefusedParts(item);
+            !refused.isEmpty()) {
+            ++run_.FilesNotWritten;
+            FailWithoutRun(row, ResStr::NameRefusedLine.arg(input, RefusedPartsText(refused)));
             continue;
         }
         const TMayWrite mayWrite = MayWriteOutput(item, passedOver, mayAsk);
@@ -226,7 +296,7 @@ void TBatch::StartFreeRuns(bool throwFirst, bool mayAsk) {
             StartRun(row, checking);
         } catch (const TOutputFolderError &error) {
             // This entry stays listed and has not failed; the runs that go finish.
-            StopForOutput(error.message(), ResStr::OutputFolderFix);
+            StopForOutput(error.message(), error.fix());
             return;
         } catch (const AppError &error) {
             if (throwFirst && runs_.empty()) {
@@ -243,7 +313,7 @@ TBatch::TMayWrite TBatch::MayWriteOutput(const TFileItem &item, QSet<QString> &p
     if (overwriteAll_ || settings_.IfWavExists != TIfWavExists::Ask || !addedSinceStart_.contains(input)) {
         return TMayWrite::Yes;
     }
-    const QString output = PlannedOutput(item);
+    const QString output = PlannedOutput(item, WavExtension);
     if (!QFileInfo::exists(output)) {
         return TMayWrite::Yes;
     }
@@ -291,17 +361,19 @@ bool TBatch::NeedsCheck(const TFileItem &item, const QString &output) const {
 
 void TBatch::StartRun(int row, bool checking) {
     const TFileItem item = queue_.model().item(row);
-    if (const std::optional<QString> problem =
-            OutputFolderProblem(plannedFolder(settings_.OutDir, KeepBelow(), item))) {
-        throw TOutputFolderError(*problem);
+    const QString folder = PlannedFolder(item);
+    if (const std::optional<QString> problem = OutputFolderProblem(folder)) {
+        throw TOutputFolderError(*problem, ResStr::OutputFolderFix);
     }
-    QString folder;
+    const QString output = PlannedOutput(item, WavExtension);
+    if (const std::optional<QString> problem = OutputPathTooLong(output)) {
+        throw TOutputFolderError(*problem, ResStr::PathTooLongFix);
+    }
     try {
-        folder = StartRuleFolder(settings_.OutDir, item.FilePath, KeepBelow());
+        MakeOutputFolders(settings_.OutDir, folder);
     } catch (const AppError &error) {
-        throw TOutputFolderError(error.message());
+        throw TOutputFolderError(error.message(), ResStr::OutputFolderFix);
     }
-    const QString output = folder + OutputName(item.FileName, WavExtension);
     auto run = std::make_unique<TDecoderRun>(item, output);
     TDecoderRun *started = run.get();
     started->Checking = checking;

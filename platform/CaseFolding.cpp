@@ -1,12 +1,10 @@
 #include "platform/CaseFolding.h"
 
-#include <QFile>
-#include <QRandomGenerator>
+#include "platform/NameProbe.h"
 
-#include <cerrno>
-#include <fcntl.h>
+#include <QFile>
+
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -21,24 +19,13 @@ std::optional<bool> FolderTakesAsOneName(const QString &folder, const QString &f
         second.contains(u'/')) {
         return std::nullopt;
     }
-    const QByteArray base = QFile::encodeName(folder) + "/.Tonewright-Probe-";
-    // A few tries: another program may probe the same folder at the same moment.
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        const QByteArray prefix = base + QByteArray::number(QRandomGenerator::global()->generate64()) + '-';
-        const QByteArray probe = prefix + QFile::encodeName(first);
-        const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd < 0) {
-            if (errno == EEXIST) {
-                continue;
-            }
-            return std::nullopt;
-        }
-        ::close(fd);
+    const std::variant<bool, int> outcome = WithProbeFile(folder, first, [&](const QByteArray &prefix) {
         struct stat info {};
         const QByteArray other = prefix + QFile::encodeName(second);
-        const bool same = ::lstat(other.constData(), &info) == 0;
-        ::unlink(probe.constData());
-        return same;
+        return ::lstat(other.constData(), &info) == 0;
+    });
+    if (const bool *same = std::get_if<bool>(&outcome)) {
+        return *same;
     }
     return std::nullopt;
 }

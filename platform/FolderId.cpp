@@ -1,6 +1,8 @@
 #include "platform/FolderId.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 
@@ -36,4 +38,20 @@ std::optional<TFolderId> NodeIdOf(const QString &path) {
         return std::nullopt;
     }
     return idOf(*info);
+}
+
+std::optional<TNearestFolder> NearestFolderOf(const QString &folder) {
+    if (const auto id = FolderIdOf(folder)) {
+        return TNearestFolder{folder, *id};
+    }
+    QString above = QDir::cleanPath(QDir(folder).absolutePath());
+    std::optional<TFolderId> aboveId = FolderIdOf(above);
+    while (!aboveId && above != QDir::rootPath()) {
+        above = QFileInfo(above).path();
+        aboveId = FolderIdOf(above);
+    }
+    if (!aboveId) {
+        return std::nullopt;
+    }
+    return TNearestFolder{above, *aboveId};
 }

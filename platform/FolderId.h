@@ -21,6 +21,15 @@ std::optional<TFolderId> FolderIdOf(const QString &folder);
 // share it); none when nothing is there.
 std::optional<TFolderId> NodeIdOf(const QString &path);
 
+// The folder, or when it does not exist the nearest folder above it that does, with that folder's identity;
+// none when not even the root can be reached. A folder not made yet takes on the properties of the folder it
+// will be made in.
+struct TNearestFolder {
+    QString path;
+    TFolderId id;
+};
+std::optional<TNearestFolder> NearestFolderOf(const QString &folder);
+
 template <> struct std::hash<TFolderId> {
     std::size_t operator()(const TFolderId &id) const noexcept {
         return std::hash<uint64_t>()(id.device * 0x9E3779B97F4A7C15ULL ^ id.inode);

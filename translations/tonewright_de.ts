@@ -459,7 +459,8 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>Anhalten und b&amp;eenden</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+37"/>
+        <location line="+45"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -494,12 +495,12 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>Bisher hat noch kein Durchlauf ein Protokoll geschrieben.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+44"/>
         <source>16-bit</source>
         <translation>16 Bit</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Ask each time</source>
         <translation>Jedes Mal fragen</translation>
     </message>
@@ -509,7 +510,7 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>&amp;Anzeigen</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-165"/>
         <source>Would you want to abort decoding and exit?</source>
         <translation>Möchten Sie das Dekodieren abbrechen und das Programm beenden?</translation>
     </message>
@@ -569,12 +570,12 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>&quot;%1&quot; wurde in den Papierkorb verschoben.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Deleted &quot;%1&quot; for good: its drive has no trash that could take it.</source>
         <translation>&quot;%1&quot; wurde endgültig gelöscht: sein Laufwerk hat keinen Papierkorb, der die Datei aufnehmen konnte.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&quot;%1&quot; could neither be moved to the trash nor deleted; it stays where it is.</source>
         <translation>Die Datei &quot;%1&quot; konnte weder in den Papierkorb verschoben noch gelöscht werden; sie bleibt, wo sie ist.</translation>
     </message>
@@ -600,6 +601,41 @@ Möchten Sie sie wirklich überschreiben?</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>The output drive does not accept these names (FAT and exFAT drives refuse characters such as : ? * &quot; &lt; &gt; | and names that end in a dot or a space; some drives take only English letters):</source>
+        <translation>Das Ausgabelaufwerk nimmt diese Namen nicht an (FAT- und exFAT-Laufwerke lehnen Zeichen wie : ? * &quot; &lt; &gt; | und Namen ab, die auf einen Punkt oder ein Leerzeichen enden; manche Laufwerke nehmen nur englische Buchstaben an):</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>... and %1 more.</source>
+        <translation>... und %1 weitere.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tick &quot;Replace characters the output drive does not accept&quot; in Options to write them with those characters replaced by &quot;_&quot;, or rename the files; then press Decode again. The files stay in the list.</source>
+        <translation>Kreuzen Sie in den Optionen &quot;Zeichen ersetzen, die das Ausgabelaufwerk nicht annimmt&quot; an, damit diese Zeichen durch &quot;_&quot; ersetzt werden, oder benennen Sie die Dateien um; klicken Sie dann erneut auf &quot;Dekodieren&quot;. Die Dateien bleiben in der Liste.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; was not decoded: the output drive does not accept its name (%2). Tick &quot;Replace characters the output drive does not accept&quot; in Options to have them replaced.</source>
+        <translation>&quot;%1&quot; wurde nicht dekodiert: Das Ausgabelaufwerk nimmt seinen Namen nicht an (%2). Kreuzen Sie in den Optionen &quot;Zeichen ersetzen, die das Ausgabelaufwerk nicht annimmt&quot; an, damit sie ersetzt werden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot;</source>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a dot at the end</source>
+        <translation>ein Punkt am Ende</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a space at the end</source>
+        <translation>ein Leerzeichen am Ende</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The drive did not let the WAV file be created.</source>
         <translation>Das Laufwerk hat das Anlegen der WAV-Datei nicht zugelassen.</translation>
     </message>
@@ -710,6 +746,16 @@ Möchten Sie sie wirklich überschreiben?</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>The WAV file &quot;%1&quot; cannot be written: its path is too long (a file or folder name may have at most 255 bytes, a whole path 4,095).</source>
+        <translation>Die WAV-Datei &quot;%1&quot; kann nicht geschrieben werden: Ihr Pfad ist zu lang (ein Datei- oder Ordnername darf höchstens 255 Bytes haben, ein ganzer Pfad 4.095).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Choose a shorter output folder in Options, or give the MP3 files or their folders shorter names; then press Decode again. The files not decoded yet stay in the list.</source>
+        <translation>Wählen Sie in den Optionen einen kürzeren Ausgabeordner, oder geben Sie den MP3-Dateien oder ihren Ordnern kürzere Namen; klicken Sie dann erneut auf &quot;Dekodieren&quot;. Die noch nicht dekodierten Dateien bleiben in der Liste.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Decoding stopped</source>
         <translation>Dekodierung angehalten</translation>
     </message>
@@ -772,6 +818,11 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <location line="+1"/>
         <source>Copy &amp;tags into the WAV files</source>
         <translation>Tags in die WAV-Dateien &amp;kopieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Replace characters the o&amp;utput drive does not accept</source>
+        <translation>&amp;Zeichen ersetzen, die das Ausgabelaufwerk nicht annimmt</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1166,7 +1217,7 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>Nach dem Dekodieren einen &amp;Ton abspielen</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+88"/>
         <source>&amp;Files decoded at once:</source>
         <translation>&amp;Dateien gleichzeitig:</translation>
     </message>

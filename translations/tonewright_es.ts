@@ -456,7 +456,8 @@ Are you sure overwrite it?</source>
         <translation>Detener y sa&amp;lir</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+37"/>
+        <location line="+45"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -491,12 +492,12 @@ Are you sure overwrite it?</source>
         <translation>Ningún lote ha escrito todavía un registro.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+44"/>
         <source>16-bit</source>
         <translation>16 bits</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Ask each time</source>
         <translation>Preguntar cada vez</translation>
     </message>
@@ -506,7 +507,7 @@ Are you sure overwrite it?</source>
         <translation>&amp;Mostrar</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-165"/>
         <source>Would you want to abort decoding and exit?</source>
         <translation>¿Desea interrumpir la decodificación y salir?</translation>
     </message>
@@ -566,12 +567,12 @@ Are you sure overwrite it?</source>
         <translation>Se movió &quot;%1&quot; a la papelera.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Deleted &quot;%1&quot; for good: its drive has no trash that could take it.</source>
         <translation>&quot;%1&quot; se ha eliminado definitivamente: su unidad no tiene una papelera que pudiera recibirlo.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&quot;%1&quot; could neither be moved to the trash nor deleted; it stays where it is.</source>
         <translation>No se pudo mover &quot;%1&quot; a la papelera ni eliminarlo; se queda donde está.</translation>
     </message>
@@ -597,6 +598,41 @@ Are you sure overwrite it?</source>
     </message>
     <message>
         <location line="+4"/>
+        <source>The output drive does not accept these names (FAT and exFAT drives refuse characters such as : ? * &quot; &lt; &gt; | and names that end in a dot or a space; some drives take only English letters):</source>
+        <translation>La unidad de salida no acepta estos nombres (las unidades FAT y exFAT rechazan caracteres como : ? * &quot; &lt; &gt; | y los nombres que terminan en un punto o un espacio; algunas unidades solo aceptan letras inglesas):</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>... and %1 more.</source>
+        <translation>... y %1 más.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tick &quot;Replace characters the output drive does not accept&quot; in Options to write them with those characters replaced by &quot;_&quot;, or rename the files; then press Decode again. The files stay in the list.</source>
+        <translation>Marque «Reemplazar los caracteres que la unidad de salida no acepta» en Opciones para escribirlos con esos caracteres reemplazados por «_», o cambie el nombre de los archivos; después pulse de nuevo Decodificar. Los archivos permanecen en la lista.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; was not decoded: the output drive does not accept its name (%2). Tick &quot;Replace characters the output drive does not accept&quot; in Options to have them replaced.</source>
+        <translation>«%1» no se decodificó: la unidad de salida no acepta su nombre (%2). Marque «Reemplazar los caracteres que la unidad de salida no acepta» en Opciones para que se reemplacen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot;</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a dot at the end</source>
+        <translation>un punto al final</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a space at the end</source>
+        <translation>un espacio al final</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The drive did not let the WAV file be created.</source>
         <translation>La unidad no ha permitido crear el archivo WAV.</translation>
     </message>
@@ -707,6 +743,16 @@ Are you sure overwrite it?</source>
     </message>
     <message>
         <location line="+4"/>
+        <source>The WAV file &quot;%1&quot; cannot be written: its path is too long (a file or folder name may have at most 255 bytes, a whole path 4,095).</source>
+        <translation>No se puede escribir el archivo WAV «%1»: su ruta es demasiado larga (un nombre de archivo o de carpeta puede tener como máximo 255 bytes, una ruta entera 4.095).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Choose a shorter output folder in Options, or give the MP3 files or their folders shorter names; then press Decode again. The files not decoded yet stay in the list.</source>
+        <translation>Elija una carpeta de salida más corta en Opciones o dé nombres más cortos a los archivos MP3 o a sus carpetas; después pulse de nuevo Decodificar. Los archivos que aún no se han decodificado permanecen en la lista.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Decoding stopped</source>
         <translation>Decodificación detenida</translation>
     </message>
@@ -769,6 +815,11 @@ Are you sure overwrite it?</source>
         <location line="+1"/>
         <source>Copy &amp;tags into the WAV files</source>
         <translation>Copiar las e&amp;tiquetas en los archivos WAV</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Replace characters the o&amp;utput drive does not accept</source>
+        <translation>Reemplazar los caracteres que la &amp;unidad de salida no acepta</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1163,7 +1214,7 @@ Are you sure overwrite it?</source>
         <translation>&amp;Reproducir un sonido al terminar de decodificar</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+88"/>
         <source>&amp;Files decoded at once:</source>
         <translation>Archivos &amp;decodificados a la vez:</translation>
     </message>

@@ -459,7 +459,8 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>Arrêter et &amp;quitter</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+37"/>
+        <location line="+45"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -494,12 +495,12 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>Aucun traitement n’a encore écrit de journal.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+44"/>
         <source>16-bit</source>
         <translation>16&#xa0;bits</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Ask each time</source>
         <translation>Demander à chaque fois</translation>
     </message>
@@ -509,7 +510,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>A&amp;fficher</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-165"/>
         <source>Would you want to abort decoding and exit?</source>
         <translation>Voulez-vous interrompre le décodage et quitter&#x202f;?</translation>
     </message>
@@ -569,12 +570,12 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>«&#xa0;%1&#xa0;» a été mis à la corbeille.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Deleted &quot;%1&quot; for good: its drive has no trash that could take it.</source>
         <translation>«&#xa0;%1&#xa0;» a été supprimé définitivement&#xa0;: son lecteur n&apos;a pas de corbeille qui puisse le recevoir.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&quot;%1&quot; could neither be moved to the trash nor deleted; it stays where it is.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;a pu être ni mis à la corbeille ni supprimé&#x202f;; il reste à sa place.</translation>
     </message>
@@ -600,6 +601,41 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>The output drive does not accept these names (FAT and exFAT drives refuse characters such as : ? * &quot; &lt; &gt; | and names that end in a dot or a space; some drives take only English letters):</source>
+        <translation>Le lecteur de sortie n&apos;accepte pas ces noms (les lecteurs FAT et exFAT refusent des caractères comme : ? * &quot; &lt; &gt; | et les noms qui finissent par un point ou une espace&#xa0;; certains lecteurs n&apos;acceptent que les lettres anglaises)&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>... and %1 more.</source>
+        <translation>... et %1 de plus.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tick &quot;Replace characters the output drive does not accept&quot; in Options to write them with those characters replaced by &quot;_&quot;, or rename the files; then press Decode again. The files stay in the list.</source>
+        <translation>Cochez «&#xa0;Remplacer les caractères refusés par le lecteur de sortie&#xa0;» dans les options pour les écrire avec ces caractères remplacés par «&#xa0;_&#xa0;», ou renommez les fichiers, puis cliquez de nouveau sur Décoder. Les fichiers restent dans la liste.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; was not decoded: the output drive does not accept its name (%2). Tick &quot;Replace characters the output drive does not accept&quot; in Options to have them replaced.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas été décodé&#xa0;: le lecteur de sortie n&apos;accepte pas son nom (%2). Cochez «&#xa0;Remplacer les caractères refusés par le lecteur de sortie&#xa0;» dans les options pour qu&apos;ils soient remplacés.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot;</source>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a dot at the end</source>
+        <translation>un point à la fin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a space at the end</source>
+        <translation>une espace à la fin</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The drive did not let the WAV file be created.</source>
         <translation>Le lecteur n&apos;a pas permis de créer le fichier WAV.</translation>
     </message>
@@ -710,6 +746,16 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>The WAV file &quot;%1&quot; cannot be written: its path is too long (a file or folder name may have at most 255 bytes, a whole path 4,095).</source>
+        <translation>Le fichier WAV «&#xa0;%1&#xa0;» ne peut pas être écrit&#xa0;: son chemin est trop long (un nom de fichier ou de dossier peut avoir au plus 255 octets, un chemin entier 4&#xa0;095).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Choose a shorter output folder in Options, or give the MP3 files or their folders shorter names; then press Decode again. The files not decoded yet stay in the list.</source>
+        <translation>Choisissez un dossier de sortie plus court dans les options, ou donnez des noms plus courts aux fichiers MP3 ou à leurs dossiers, puis cliquez de nouveau sur Décoder. Les fichiers qui ne sont pas encore décodés restent dans la liste.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Decoding stopped</source>
         <translation>Décodage arrêté</translation>
     </message>
@@ -772,6 +818,11 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <location line="+1"/>
         <source>Copy &amp;tags into the WAV files</source>
         <translation>Copier les é&amp;tiquettes dans les fichiers WAV</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Replace characters the o&amp;utput drive does not accept</source>
+        <translation>Remplacer les caractères refusés par le &amp;lecteur de sortie</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1166,7 +1217,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>&amp;Jouer un son à la fin du décodage</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+88"/>
         <source>&amp;Files decoded at once:</source>
         <translation>&amp;Fichiers décodés simultanément&#xa0;:</translation>
     </message>

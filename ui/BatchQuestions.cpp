@@ -18,6 +18,26 @@ TQuestionForm messageDialog(const QString &text, const QString &caption, TMsgDlg
     return {text, caption, false, 0, type, buttonCaptions, buttons};
 }
 
+// The text with a zero-width space in every run of more than MaxUnbroken characters without a space, after a
+// "/" where there is one: the message box wraps only where a line may break, and a long path or name would
+// otherwise widen it beyond the screen.
+QString wrappable(const QString &text) {
+    constexpr int MaxUnbroken = 40;
+    const QChar breakHere(0x200B);
+    QString wrapped;
+    wrapped.reserve(text.size() + text.size() / 8);
+    int unbroken = 0;
+    for (const QChar c : text) {
+        wrapped += c;
+        unbroken = c.isSpace() ? 0 : unbroken + 1;
+        if ((c == u'/' && unbroken >= MaxUnbroken / 2) || (unbroken >= MaxUnbroken && !c.isHighSurrogate())) {
+            wrapped += breakHere;
+            unbroken = 0;
+        }
+    }
+    return wrapped;
+}
+
 } // namespace
 
 TQuestionForm OverwriteQuestion(const QString &output) {
@@ -60,7 +80,7 @@ TQuestionForm DecoderLacksNotice(const QString &decoderPath, const QStringList &
 }
 
 TQuestionForm OutputFolderNotice(const QString &problem, const QString &fix, bool batchStarted) {
-    return messageDialog(problem + u"\r\n\r\n"_s + fix,
+    return messageDialog(wrappable(problem) + u"\r\n\r\n"_s + fix,
                          batchStarted ? ResStr::BatchProblemCaption : ResStr::BatchNotStartedCaption,
                          mtWarning, {}, mbOK);
 }

@@ -32,6 +32,7 @@ TQuestionForm InputOutputSameNotice();
 TQuestionForm SameOutputTwiceNotice(const QString &output, const QString &firstInput,
                                     const QString &secondInput);
 TQuestionForm DecoderLacksNotice(const QString &decoderPath, const QStringList &lacking);
+// The problem's paths and long names may break anywhere, so that the box wraps them.
 TQuestionForm OutputFolderNotice(const QString &problem, const QString &fix, bool batchStarted);
 
 // The answers for the buttons' results (TModalResult); closing without a choice gives mrCancel.

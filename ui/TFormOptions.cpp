@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr QSize designSize(370, 550);
+constexpr QSize designSize(370, 575);
 
 } // namespace
 
@@ -37,6 +37,7 @@ TFormOptions::TFormOptions(QWidget *owner)
     ui->LabelWavPreset->setText(ResStr::WavPresetLabel);
     ui->LabelSampleRate->setText(ResStr::SampleRateLabel);
     ui->LabelChannels->setText(ResStr::ChannelsLabel);
+    ui->CheckBoxSafeNames->setText(ResStr::SafeNames);
     ui->LabelWavFormat->setText(ResStr::WavFormatLabel);
     ui->CheckBoxDither->setText(ResStr::Dither);
     ui->LabelIfWavExists->setText(ResStr::IfWavExistsLabel);
@@ -57,6 +58,7 @@ TFormOptions::TFormOptions(QWidget *owner)
     ShowSampleRate(TSettings().SampleRate);
     settingControls_.Bind(ui->CheckBoxCopyTags, SettingRow<&TSettings::CopyTags>());
     settingControls_.Bind(ui->ComboBoxIfWavExists, SettingRow<&TSettings::IfWavExists>());
+    settingControls_.Bind(ui->CheckBoxSafeNames, SettingRow<&TSettings::SafeNames>());
     // The design size, or more where the language's texts need it; the user does not resize the dialog.
     layout()->activate();
     setFixedSize(layout()->minimumSize().expandedTo(designSize));

@@ -1691,6 +1691,107 @@ private slots:
         QCOMPARE(QFileInfo(out->path() + u"/Song.wav"_s).size(), 1000);
     }
 
+    // An output path longer than the system takes (a deep output folder and the library's folders kept below
+    // it) keeps the batch from starting, with advice that fits: a shorter folder or shorter names.
+    void outputPathTooLongRefusesTheBatch() {
+        QString out = dir_->path() + u"/"_s;
+        for (int level = 0; level < 16; ++level) {
+            out += QString(240, QChar(u'a' + level)) + u'/';
+        }
+        QVERIFY(QDir().mkpath(out));
+        const QString album = QString(240, u'z');
+        QVERIFY(QDir().mkpath(musicDir() + album));
+        settings_.OutDir = out;
+        settings_.KeepFolders = true;
+        settings_.KeepFoldersBelow = musicDir();
+        addSong(album + u"/song.mp3"_s);
+        batch_->ActionDecodeExecute();
+        QCOMPARE(view_->questions, QStringList{u"output folder"_s});
+        QCOMPARE(view_->questionTexts.first(), ResStr::OutputPathTooLong.arg(out + album + u"/song.wav"_s));
+        QCOMPARE(view_->fixes, QStringList{ResStr::PathTooLongFix});
+        QCOMPARE(batch_->Run().State, TBatchState::Idle);
+        QCOMPARE(batch_->Run().FilesFailed, 0);
+    }
+
+    // Names the drive refuses (FAT through its FUSE driver refuses Windows's characters and every non-ASCII
+    // name): without SafeNames the batch does not start, and one notice names every such file.
+    void refusedNamesOnDriveRefuseTheBatch() {
+        const auto out = caseFoldingFolder();
+        if (!out) {
+            QSKIP("needs TW_CASEFOLDING_DIR");
+        }
+        QVERIFY(out->isValid());
+        settings_.OutDir = out->path() + u"/"_s;
+        const QStringList refused{u"a:b.mp3"_s, u"what?.mp3"_s, u"q\"<>|*.mp3"_s, u"Caf\u00e9.mp3"_s};
+        addSong(u"plain.mp3"_s);
+        for (const QString &name : refused) {
+            addSong(name);
+        }
+        batch_->ActionDecodeExecute();
+        QCOMPARE(view_->questions, QStringList{u"output folder"_s});
+        for (const QString &name : refused) {
+            QVERIFY2(view_->questionTexts.first().contains(musicDir() + name), qPrintable(name));
+        }
+        QVERIFY(!view_->questionTexts.first().contains(u"plain.mp3"_s));
+        QCOMPARE(view_->fixes, QStringList{ResStr::NamesRefusedFix});
+        QCOMPARE(batch_->Run().State, TBatchState::Idle);
+        QCOMPARE(batch_->Run().FilesFailed, 0);
+        QVERIFY(QDir(out->path()).isEmpty());
+    }
+
+    // A file with such a name queued during the batch fails alone, as one not written to the output drive.
+    void refusedNameQueuedDuringBatchFailsAlone() {
+        const auto out = caseFoldingFolder();
+        if (!out) {
+            QSKIP("needs TW_CASEFOLDING_DIR");
+        }
+        QVERIFY(out->isValid());
+        settings_.OutDir = out->path() + u"/"_s;
+        addSong(u"plain.mp3"_s, u"progress 10\nawait "_s + gate(u"added"_s) + u"\nwav 1000\nexit 0\n"_s);
+        whenStatusFirstStarts(u"Working on file 1"_s, [&] {
+            addSong(u"a:b.mp3"_s);
+            openGate(u"added"_s);
+        });
+        view_->answers = {TViewLogAnswer::DontView};
+        batch_->ActionDecodeExecute();
+        QCOMPARE(batch_->Run().FilesDecoded, 1);
+        QCOMPARE(batch_->Run().FilesFailed, 1);
+        QCOMPARE(listed(), QStringList{u"a:b.mp3"_s});
+        const QStringList log = batch_->Run().LogLines;
+        QVERIFY(log.contains(ResStr::NameRefusedLine.arg(musicDir() + u"a:b.mp3"_s, u"\":\""_s)));
+        QVERIFY(log.contains(ResStr::OneNotWritten));
+        QVERIFY(!log.contains(ResStr::OneFailed));
+    }
+
+    // With SafeNames the refused characters are replaced, in kept folders' names too (a trailing dot is
+    // dropped), and two names that become one are refused as a clash.
+    void safeNamesOnDrive() {
+        const auto out = caseFoldingFolder();
+        if (!out) {
+            QSKIP("needs TW_CASEFOLDING_DIR");
+        }
+        QVERIFY(out->isValid());
+        settings_.OutDir = out->path() + u"/"_s;
+        settings_.SafeNames = true;
+        settings_.KeepFolders = true;
+        settings_.KeepFoldersBelow = musicDir();
+        QVERIFY(QDir().mkpath(musicDir() + u"Live. "_s));
+        addSong(u"Live. /a:b.mp3"_s);
+        addSong(u"Caf\u00e9?.mp3"_s);
+        view_->answers = {TViewLogAnswer::DontView};
+        batch_->ActionDecodeExecute();
+        QCOMPARE(view_->questions, QStringList());
+        QCOMPARE(batch_->Run().FilesDecoded, 2);
+        QCOMPARE(QFileInfo(out->path() + u"/Live/a_b.wav"_s).size(), 1000);
+        QCOMPARE(QFileInfo(out->path() + u"/Caf__.wav"_s).size(), 1000);
+
+        addSong(u"Live. /a:b.mp3"_s);
+        addSong(u"Live. /a_b.mp3"_s);
+        batch_->ActionDecodeExecute();
+        QCOMPARE(view_->questions, QStringList{u"same output twice"_s});
+        QCOMPARE(view_->questionTexts.last(), out->path() + u"/Live/a_b.wav"_s);
+    }
+
     // Files queued while the batch's end steps run wait for the next batch.
     void fileAddedWhileTheBatchEndsWaits() {
         addSong(u"a.mp3"_s);

@@ -1,11 +1,13 @@
 #include "decode/BatchProgress.h"
 #include "decode/OutputKeys.h"
+#include "decode/OutputNames.h"
 #include "decode/OutputPaths.h"
 #include "decode/RunVerdict.h"
 #include "platform/AppError.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -217,6 +219,69 @@ private slots:
         // The same spelling gives the same key again, whatever came between.
         QCOMPARE(keys.KeysOf(path + first), firstKeys);
         QCOMPARE(probed.count(folding), folder.startsWith(u"folding"_s) ? 1 : 0);
+    }
+
+    // Names as a FAT drive through a FUSE driver takes them: Windows's characters, control characters and
+    // every non-ASCII character refused, trailing dots and spaces written (but Windows cannot open them).
+    void namesTheDriveRefuses_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("taken");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("plain") << u"01 Intro (live) [x], y & z.wav"_s << u"01 Intro (live) [x], y & z.wav"_s
+                               << QString();
+        QTest::newRow("colon") << u"a:b.wav"_s << u"a_b.wav"_s << u"\":\""_s;
+        QTest::newRow("question mark") << u"what?.wav"_s << u"what_.wav"_s << u"\"?\""_s;
+        QTest::newRow("all of Windows's")
+            << u"q\"<>|*\\.wav"_s << u"q______.wav"_s << u"\"\"\", \"<\", \">\", \"|\", \"*\", \"\\\""_s;
+        QTest::newRow("repeated character named once") << u"a:b:c.wav"_s << u"a_b_c.wav"_s << u"\":\""_s;
+        QTest::newRow("non-ASCII") << u"Caf\u00e9.wav"_s << u"Caf_.wav"_s << u"\"\u00e9\""_s;
+        QTest::newRow("surrogate pair is one character")
+            << u"\U0001F3B5.wav"_s << u"_.wav"_s << u"\"\U0001F3B5\""_s;
+        QTest::newRow("control character") << u"a\tb.wav"_s << u"a_b.wav"_s << u"U+0009"_s;
+        QTest::newRow("trailing dots and spaces")
+            << u"Album. ."_s << u"Album"_s << u"a dot at the end, a space at the end"_s;
+        QTest::newRow("dots inside stay") << u"Vol. 1"_s << u"Vol. 1"_s << QString();
+        QTest::newRow("nothing left") << u"..."_s << u"_"_s << u"a dot at the end"_s;
+    }
+
+    void namesTheDriveRefuses() {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const auto fatTakes = [](const QString &, const QString &probe) {
+            return std::optional<bool>(std::all_of(probe.cbegin(), probe.cend(), [](QChar c) {
+                return c.unicode() >= 0x20 && c.unicode() < 0x7f && !u"\"*:<>?\\|"_s.contains(c);
+            }));
+        };
+        TOutputNames names(fatTakes);
+        QTEST(names.Taken(dir.path(), name), "taken");
+        QTEST(RefusedPartsText(names.Refused(dir.path(), name)), "refused");
+        // A drive that takes Windows's characters (exFAT through some drivers, ext4) keeps every name.
+        TOutputNames everything([](const QString &, const QString &) { return std::optional<bool>(true); });
+        QCOMPARE(everything.Taken(dir.path(), name), name);
+        // A folder that cannot be asked refuses nothing: the folder checks speak for it.
+        TOutputNames unknown([](const QString &, const QString &) { return std::optional<bool>(); });
+        QCOMPARE(unknown.Taken(dir.path(), name), name);
+    }
+
+    // The drive is asked through the folder's identity, about each character once, a name's characters
+    // together first; a folder not made yet is asked about through the nearest folder above it. Kept folders
+    // are named as the drive takes them.
+    void namesAskedOncePerFolder() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(u"out"_s));
+        QVERIFY(QFile::link(dir.path() + u"/out"_s, dir.path() + u"/link"_s));
+        QStringList asked;
+        TOutputNames names([&](const QString &folder, const QString &probe) {
+            asked << folder + u" " + probe;
+            return std::optional<bool>(!probe.contains(u':'));
+        });
+        const QString out = dir.path() + u"/out"_s;
+        QCOMPARE(names.Taken(out, u"\u00e9\u00e8.wav"_s), u"\u00e9\u00e8.wav"_s);
+        QCOMPARE(asked, QStringList{out + u" x\u00e9\u00e8x"_s});
+        QCOMPARE(names.Taken(dir.path() + u"/link/"_s, u"\u00e8.wav"_s), u"\u00e8.wav"_s);
+        QCOMPARE(names.TakenFolder(out, u"new:/a:b/"_s), out + u"/new_/a_b/"_s);
+        QCOMPARE(names.Taken(out + u"/new_/a_b/"_s, u"x:y.wav"_s), u"x_y.wav"_s);
+        QCOMPARE(asked, (QStringList{out + u" x\u00e9\u00e8x"_s, out + u" x:x"_s}));
     }
 };
 

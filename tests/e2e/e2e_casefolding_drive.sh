@@ -1,5 +1,5 @@
-# Output clashes on a drive that takes names differing only in case for one name: the batch tests that need
-# such a drive run with their outputs on a FAT file system, mounted through FUSE (the test machines cannot
+# Output clashes on a drive that takes names differing only in case for one name, and names the drive refuses:
+# the batch tests that need such a drive run with their outputs on a FAT file system, mounted through FUSE (the test machines cannot
 # mount FAT in the kernel). Mounting needs root; others skip this test.
 set -euo pipefail
 : "${TW_BIN_DIR:?}"
@@ -40,7 +40,8 @@ mountpoint -q "$drive" || {
 # Two decoders writing one file at once can stall this FUSE file system: the time limit turns that into a
 # failure.
 TW_CASEFOLDING_DIR="$drive" timeout -k 5 120 "$TW_BIN_DIR/tst_batch" caseFoldingDriveRefusesAtStart \
-    caseFoldingDriveDuringBatch >"$work/out.txt" 2>&1 || {
+    caseFoldingDriveDuringBatch refusedNamesOnDriveRefuseTheBatch refusedNameQueuedDuringBatchFailsAlone \
+    safeNamesOnDrive >"$work/out.txt" 2>&1 || {
     cat "$work/out.txt"
     echo "FAIL: the batch tests on a case-folding drive failed" >&2
     exit 1

@@ -4,6 +4,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 // The batch's questions and notices as the user sees them: each in the form its caption calls for (icon,
@@ -91,6 +93,22 @@ private slots:
             OutputFolderNotice(u"The folder \"/out\" is read-only."_s, ResStr::OutputFolderFix, true).text;
         QVERIFY(folderText.startsWith(u"The folder \"/out\" is read-only.\r\n\r\n"_s));
         QVERIFY(folderText.contains(u"Options"_s));
+        // A long path wraps: it may break after each "/" and within a name too long for a line; nothing else
+        // of it changes.
+        const QString longName(300, u'n');
+        const QString path = u"/media/stick/"_s + longName + u".wav"_s;
+        const QString longText =
+            OutputFolderNotice(ResStr::OutputPathTooLong.arg(path), ResStr::PathTooLongFix, true).text;
+        const QStringList pieces = longText.split(QChar(0x200B));
+        QVERIFY(std::all_of(pieces.cbegin(), pieces.cend(), [](const QString &piece) {
+            const QStringList words = piece.split(u' ');
+            return std::all_of(words.cbegin(), words.cend(),
+                               [](const QString &word) { return word.size() <= 41; });
+        }));
+        QCOMPARE(
+            QString(longText).remove(QChar(0x200B)),
+            QString(ResStr::OutputPathTooLong.arg(path) + u"\r\n\r\n"_s + QString(ResStr::PathTooLongFix)));
+        QVERIFY(!QString(ResStr::PathTooLongFix).contains(u"writable"_s));
     }
 
     // Closing a question without a choice gives mrCancel: the answer that changes nothing.

@@ -43,7 +43,7 @@ private slots:
     void layoutAndCaptions() {
         TFormOptions dialog(nullptr);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Options"));
-        QCOMPARE(dialog.size(), QSize(370, 550));
+        QCOMPARE(dialog.size(), QSize(370, 575));
         QCOMPARE(control<QCheckBox>(dialog, "CheckBoxPlaySound")->text(),
                  QStringLiteral("&Play a sound when done decodeing"));
         const auto *decoders = control<QSpinBox>(dialog, "SpinEditDecoders");
@@ -81,8 +81,7 @@ private slots:
         }
         QCOMPARE(control<QLabel>(dialog, "LabelWavFormat")->text(), u"&WAV sample format:"_s);
         QCOMPARE(control<QLabel>(dialog, "LabelIfWavExists")->text(), u"When a WAV file already e&xists:"_s);
-        const QStringList formats{u"16-bit"_s, u"24-bit"_s,
-                                  u"32-bit floating point (never clips)"_s};
+        const QStringList formats{u"16-bit"_s, u"24-bit"_s, u"32-bit floating point (never clips)"_s};
         const QStringList choices{u"Ask each time"_s, u"Skip it if it is complete"_s, u"Replace it"_s};
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(format->itemText(i), formats[i]);
