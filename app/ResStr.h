@@ -102,6 +102,9 @@ inline constexpr TUiText DecoderDidNotAnswer = QT_TRANSLATE_NOOP(
 inline constexpr TUiText CannotPcm24 = QT_TRANSLATE_NOOP("ResStr", "write 24-bit WAV files");
 inline constexpr TUiText CannotFloat = QT_TRANSLATE_NOOP("ResStr", "write 32-bit floating point WAV files");
 inline constexpr TUiText CannotTags = QT_TRANSLATE_NOOP("ResStr", "copy tags into the WAV files");
+inline constexpr TUiText CannotReplayGain =
+    QT_TRANSLATE_NOOP("ResStr", "apply the gain of ReplayGain tags (Loudness option)");
+inline constexpr TUiText CannotBext = QT_TRANSLATE_NOOP("ResStr", "write broadcast WAV information (bext)");
 inline constexpr TUiText CannotCheck =
     QT_TRANSLATE_NOOP("ResStr", "check whether a WAV file is complete (to skip it)");
 inline constexpr TUiText SkippedComplete = QT_TRANSLATE_NOOP("ResStr", "\"%1\": skipped (already complete)");
@@ -141,8 +144,8 @@ inline constexpr TUiText TrayProgressMany = QT_TRANSLATE_NOOP("ResStr", "Files a
 inline constexpr TUiText DecodingFinished = QT_TRANSLATE_NOOP("ResStr", "Decoding finished");
 inline constexpr TUiText FinishedDecode = QT_TRANSLATE_NOOP("ResStr", "Finished decode");
 inline constexpr TUiText MovedToTrash = QT_TRANSLATE_NOOP("ResStr", "Moved \"%1\" to the trash.");
-inline constexpr TUiText DeletedForGood = QT_TRANSLATE_NOOP(
-    "ResStr", "Deleted \"%1\" for good: its drive has no trash that could take it.");
+inline constexpr TUiText DeletedForGood =
+    QT_TRANSLATE_NOOP("ResStr", "Deleted \"%1\" for good: its drive has no trash that could take it.");
 inline constexpr TUiText SourceKept = QT_TRANSLATE_NOOP(
     "ResStr", "\"%1\" could neither be moved to the trash nor deleted; it stays where it is.");
 inline constexpr TUiText SourceKeptOutputNotOnDisk = QT_TRANSLATE_NOOP(

@@ -9,6 +9,9 @@
 enum class TWavFormat { Pcm16, Pcm24, Float };
 // What a batch does with an entry whose WAV file exists already.
 enum class TIfWavExists { Ask, Skip, Replace };
+// The loudness the WAV files get: the MP3 file's own, or the gain of its ReplayGain tags (the track's or the
+// album's), lowered so that the tagged peak stays at or below PeakCeiling.
+enum class TLoudness { AsIs, ReplayGainTrack, ReplayGainAlbum };
 
 struct TSettingRow;
 
@@ -32,6 +35,10 @@ struct TSettings {
     TWavFormat WavFormat = TWavFormat::Pcm16;
     bool CopyTags = false;
     TIfWavExists IfWavExists = TIfWavExists::Ask;
+    TLoudness Loudness = TLoudness::AsIs;
+    int32_t LoudnessTarget = -18; // LUFS a normalised file is brought to
+    int32_t PeakCeiling = -1;     // dBTP no gain may drive a peak above
+    bool Bext = false;            // write broadcast WAV information (a bext chunk)
 
     bool operator==(const TSettings &) const = default;
 };

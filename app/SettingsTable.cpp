@@ -52,6 +52,11 @@ std::vector<TSettingRow> makeTable() {
         row<&TSettings::CopyTags>(general, u"CopyTags"_s, added),
         choiceRow<&TSettings::IfWavExists>(general, u"IfWavExists"_s, added,
                                            {u"ask"_s, u"skip"_s, u"replace"_s}),
+        choiceRow<&TSettings::Loudness>(general, u"Loudness"_s, added,
+                                        {u"asis"_s, u"rgtrack"_s, u"rgalbum"_s}),
+        numberRow<&TSettings::LoudnessTarget>(general, u"LoudnessTarget"_s, added, {-40, 0}),
+        numberRow<&TSettings::PeakCeiling>(general, u"PeakCeiling"_s, added, {-10, 0}),
+        row<&TSettings::Bext>(general, u"Bext"_s, added),
         row<&TSettings::LastOpenDir>(system, u"LastOpenDir"_s),
     };
 }

@@ -14,6 +14,13 @@ const QString Pcm24 = u"pcm24"_s;
 const QString Float = u"float"_s;
 const QString Tags = u"tags"_s;
 const QString Check = u"check"_s;
+const QString ReplayGain = u"replaygain"_s;
+const QString Bext = u"bext"_s;
+
+// At most the smallest bext chunk the decoder writes: its head, its fixed fields and a coding history shorter
+// than any it writes (a one-letter file name, the shortest figures). A WAV file no larger than its header
+// with that holds no audio.
+constexpr int64_t LeastBextChunkSize = 8 + 602 + 72;
 
 } // namespace
 
@@ -24,14 +31,23 @@ QStringList DecoderSwitches(const TSettings &settings) {
     } else if (settings.WavFormat == TWavFormat::Float) {
         switches << u"--float"_s;
     }
+    if (settings.Loudness != TLoudness::AsIs) {
+        switches << u"--replaygain"_s
+                 << (settings.Loudness == TLoudness::ReplayGainAlbum ? u"album"_s : u"track"_s)
+                 << u"--ceiling"_s << QString::number(settings.PeakCeiling);
+    }
     if (settings.CopyTags) {
         switches << u"--tags"_s;
+    }
+    if (settings.Bext) {
+        switches << u"--bext"_s;
     }
     return switches;
 }
 
 int64_t WavHeaderSizeOf(const TSettings &settings) {
-    return settings.WavFormat == TWavFormat::Float ? FloatWavHeaderSize : WavHeaderSize;
+    const int64_t header = settings.WavFormat == TWavFormat::Float ? FloatWavHeaderSize : WavHeaderSize;
+    return settings.Bext ? header + LeastBextChunkSize : header;
 }
 
 QStringList NeededCapabilities(const TSettings &settings) {
@@ -41,8 +57,14 @@ QStringList NeededCapabilities(const TSettings &settings) {
     } else if (settings.WavFormat == TWavFormat::Float) {
         needed << Float;
     }
+    if (settings.Loudness != TLoudness::AsIs) {
+        needed << ReplayGain;
+    }
     if (settings.CopyTags) {
         needed << Tags;
+    }
+    if (settings.Bext) {
+        needed << Bext;
     }
     if (settings.IfWavExists == TIfWavExists::Skip) {
         needed << Check;
@@ -75,6 +97,10 @@ QStringList CapabilityTexts(const QStringList &capabilities) {
             texts << ResStr::CannotTags;
         } else if (name == Check) {
             texts << ResStr::CannotCheck;
+        } else if (name == ReplayGain) {
+            texts << ResStr::CannotReplayGain;
+        } else if (name == Bext) {
+            texts << ResStr::CannotBext;
         }
     }
     return texts;

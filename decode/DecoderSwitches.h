@@ -9,17 +9,20 @@ struct TSettings;
 
 // What the chosen options ask of the decoder beyond "--decode INPUT OUTPUT".
 
-// The switches that go before "--decode" or "--check": the sample format when it is not 16-bit, then "--tags"
-// for copied tags (a check then also wants the tags in the WAV file). None for the settings a decoder has
-// always been run with.
+// The switches that go before "--decode" or "--check": the sample format when it is not 16-bit, the
+// ReplayGain tags' gain to apply with the peak ceiling, "--tags" for copied tags, "--bext" for broadcast WAV
+// information (a check then also wants them in the WAV file). None for the settings a decoder has always been
+// run with.
 QStringList DecoderSwitches(const TSettings &settings);
 
 // The size of the header of the WAV files the decoder writes in the chosen format: 44 bytes for PCM, 58 for
-// floating point.
+// floating point, and with broadcast WAV information the smallest bext chunk more (its coding history names
+// the input, so a longer name makes it larger).
 int64_t WavHeaderSizeOf(const TSettings &settings);
 
 // The decoder's capabilities the options need, as "utils --capabilities" names them ("pcm24", "float",
-// "tags", "check"); empty when the options need none, and the decoder is then not asked.
+// "replaygain", "tags", "bext", "check"); empty when the options need none, and the decoder is then not
+// asked.
 QStringList NeededCapabilities(const TSettings &settings);
 
 // The needed capabilities that the decoder's answer to "--capabilities" (one name a line) does not name.

@@ -215,33 +215,61 @@ private slots:
         QTest::addColumn<int>("format");
         QTest::addColumn<bool>("tags");
         QTest::addColumn<int>("ifExists");
+        QTest::addColumn<int>("loudness");
+        QTest::addColumn<bool>("bext");
         QTest::addColumn<QStringList>("switches"); // of the decode and the check alike
         QTest::addColumn<QStringList>("needed");
-        QTest::newRow("defaults") << int(TWavFormat::Pcm16) << false << int(TIfWavExists::Ask)
-                                  << QStringList{} << QStringList{};
+        const int asIs = int(TLoudness::AsIs);
+        QTest::newRow("defaults") << int(TWavFormat::Pcm16) << false << int(TIfWavExists::Ask) << asIs
+                                  << false << QStringList{} << QStringList{};
         QTest::newRow("replace needs nothing")
-            << int(TWavFormat::Pcm16) << false << int(TIfWavExists::Replace) << QStringList{}
+            << int(TWavFormat::Pcm16) << false << int(TIfWavExists::Replace) << asIs << false << QStringList{}
             << QStringList{};
         QTest::newRow("24-bit with tags")
-            << int(TWavFormat::Pcm24) << true << int(TIfWavExists::Ask)
+            << int(TWavFormat::Pcm24) << true << int(TIfWavExists::Ask) << asIs << false
             << QStringList{u"--pcm24"_s, u"--tags"_s} << QStringList{u"pcm24"_s, u"tags"_s};
         QTest::newRow("skip with tags: the check wants them")
-            << int(TWavFormat::Pcm16) << true << int(TIfWavExists::Skip) << QStringList{u"--tags"_s}
-            << QStringList{u"tags"_s, u"check"_s};
-        QTest::newRow("float, skip") << int(TWavFormat::Float) << false << int(TIfWavExists::Skip)
-                                     << QStringList{u"--float"_s} << QStringList{u"float"_s, u"check"_s};
+            << int(TWavFormat::Pcm16) << true << int(TIfWavExists::Skip) << asIs << false
+            << QStringList{u"--tags"_s} << QStringList{u"tags"_s, u"check"_s};
+        QTest::newRow("float, skip") << int(TWavFormat::Float) << false << int(TIfWavExists::Skip) << asIs
+                                     << false << QStringList{u"--float"_s}
+                                     << QStringList{u"float"_s, u"check"_s};
+        QTest::newRow("ReplayGain of the track, ceiling -1")
+            << int(TWavFormat::Pcm16) << false << int(TIfWavExists::Ask) << int(TLoudness::ReplayGainTrack)
+            << false << QStringList{u"--replaygain"_s, u"track"_s, u"--ceiling"_s, u"-1"_s}
+            << QStringList{u"replaygain"_s};
+        QTest::newRow("ReplayGain of the album, 24-bit, tags, bext, skip")
+            << int(TWavFormat::Pcm24) << true << int(TIfWavExists::Skip) << int(TLoudness::ReplayGainAlbum)
+            << true << QStringList{u"--pcm24"_s, u"--replaygain"_s, u"album"_s, u"--ceiling"_s,
+                                   u"-1"_s,      u"--tags"_s,       u"--bext"_s}
+            << QStringList{u"pcm24"_s, u"replaygain"_s, u"tags"_s, u"bext"_s, u"check"_s};
+        QTest::newRow("bext alone") << int(TWavFormat::Pcm16) << false << int(TIfWavExists::Ask) << asIs
+                                    << true << QStringList{u"--bext"_s} << QStringList{u"bext"_s};
     }
 
     void decoderSwitches() {
         QFETCH(int, format);
         QFETCH(bool, tags);
         QFETCH(int, ifExists);
+        QFETCH(int, loudness);
+        QFETCH(bool, bext);
         TSettings settings;
         settings.WavFormat = static_cast<TWavFormat>(format);
         settings.CopyTags = tags;
         settings.IfWavExists = static_cast<TIfWavExists>(ifExists);
+        settings.Loudness = static_cast<TLoudness>(loudness);
+        settings.Bext = bext;
         QTEST(DecoderSwitches(settings), "switches");
         QTEST(NeededCapabilities(settings), "needed");
+        QCOMPARE(CapabilityTexts(NeededCapabilities(settings)).size(), NeededCapabilities(settings).size());
+    }
+
+    // A chosen ceiling goes to the decoder as it is stored.
+    void ceilingSwitch() {
+        TSettings settings;
+        settings.Loudness = TLoudness::ReplayGainTrack;
+        settings.PeakCeiling = -6;
+        QCOMPARE(DecoderSwitches(settings).mid(2), (QStringList{u"--ceiling"_s, u"-6"_s}));
     }
 
     void lackingCapabilities_data() {
