@@ -102,6 +102,9 @@ inline constexpr TUiText DecoderDidNotAnswer = QT_TRANSLATE_NOOP(
 inline constexpr TUiText CannotPcm24 = QT_TRANSLATE_NOOP("ResStr", "write 24-bit WAV files");
 inline constexpr TUiText CannotFloat = QT_TRANSLATE_NOOP("ResStr", "write 32-bit floating point WAV files");
 inline constexpr TUiText CannotTags = QT_TRANSLATE_NOOP("ResStr", "copy tags into the WAV files");
+inline constexpr TUiText CannotReplayGain =
+    QT_TRANSLATE_NOOP("ResStr", "apply the gain of ReplayGain tags (Loudness option)");
+inline constexpr TUiText CannotBext = QT_TRANSLATE_NOOP("ResStr", "write broadcast WAV information (bext)");
 inline constexpr TUiText CannotCheck =
     QT_TRANSLATE_NOOP("ResStr", "check whether a WAV file is complete (to skip it)");
 inline constexpr TUiText CannotRate = QT_TRANSLATE_NOOP("ResStr", "write WAV files at another sample rate");

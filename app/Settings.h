@@ -11,6 +11,9 @@ enum class TWavFormat { Pcm16, Pcm24, Float };
 enum class TIfWavExists { Ask, Skip, Replace };
 // The channels of the WAV files: the MP3's own, or mixed to one, or a mono stream on both of two.
 enum class TChannels { AsIs, Mono, Stereo };
+// The loudness the WAV files get: the MP3 file's own, or the gain of its ReplayGain tags (the track's or the
+// album's), lowered so that the tagged peak stays at or below PeakCeiling.
+enum class TLoudness { AsIs, ReplayGainTrack, ReplayGainAlbum };
 
 struct TSettingRow;
 
@@ -38,6 +41,10 @@ struct TSettings {
     TChannels Channels = TChannels::AsIs;
     bool Dither = true;     // on integer samples that resampling or mixing changed
     bool SafeNames = false; // characters the output drive refuses are replaced, else such files are refused
+    TLoudness Loudness = TLoudness::AsIs;
+    int32_t LoudnessTarget = -18; // LUFS a normalised file is brought to
+    int32_t PeakCeiling = -1;     // dBTP no gain may drive a peak above
+    bool Bext = false;            // write broadcast WAV information (a bext chunk)
 
     bool operator==(const TSettings &) const = default;
 };

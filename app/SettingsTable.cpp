@@ -57,6 +57,11 @@ std::vector<TSettingRow> makeTable() {
         choiceRow<&TSettings::Channels>(general, u"Channels"_s, added, {u"asis"_s, u"mono"_s, u"stereo"_s}),
         row<&TSettings::Dither>(general, u"Dither"_s, added),
         row<&TSettings::SafeNames>(general, u"SafeNames"_s, added),
+        choiceRow<&TSettings::Loudness>(general, u"Loudness"_s, added,
+                                        {u"asis"_s, u"rgtrack"_s, u"rgalbum"_s}),
+        numberRow<&TSettings::LoudnessTarget>(general, u"LoudnessTarget"_s, added, {-40, 0}),
+        numberRow<&TSettings::PeakCeiling>(general, u"PeakCeiling"_s, added, {-10, 0}),
+        row<&TSettings::Bext>(general, u"Bext"_s, added),
         row<&TSettings::LastOpenDir>(system, u"LastOpenDir"_s),
     };
 }

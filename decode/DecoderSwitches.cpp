@@ -20,12 +20,20 @@ const QString Rate = u"rate"_s;
 const QString Mono = u"mono"_s;
 const QString Stereo = u"stereo"_s;
 const QString NoDither = u"no-dither"_s;
+const QString ReplayGain = u"replaygain"_s;
+const QString Bext = u"bext"_s;
 
-// Whether integer samples would get dither that the settings leave out: only samples that resampling or
-// mixing changed get it, and floating-point samples never.
+// At most the smallest bext chunk the decoder writes: its head, its fixed fields and a coding history shorter
+// than any it writes (a one-letter file name, the shortest figures). A WAV file no larger than its header
+// with that holds no audio.
+constexpr int64_t LeastBextChunkSize = 8 + 602 + 72;
+
+// Whether integer samples would get dither that the settings leave out: only samples that resampling, mixing
+// or a gain changed get it, and floating-point samples never.
 bool leavesOutDither(const TSettings &settings) {
     return !settings.Dither && settings.WavFormat != TWavFormat::Float &&
-           (settings.SampleRate != 0 || settings.Channels != TChannels::AsIs);
+           (settings.SampleRate != 0 || settings.Channels != TChannels::AsIs ||
+            settings.Loudness != TLoudness::AsIs);
 }
 
 // One thing the options ask of the decoder: its switches and the capability that offers them.
@@ -50,11 +58,20 @@ QList<TAsked> askedOf(const TSettings &settings) {
     } else if (settings.Channels == TChannels::Stereo) {
         asked.append({{u"--stereo"_s}, Stereo});
     }
+    if (settings.Loudness != TLoudness::AsIs) {
+        asked.append(
+            {{u"--replaygain"_s, settings.Loudness == TLoudness::ReplayGainAlbum ? u"album"_s : u"track"_s,
+              u"--ceiling"_s, QString::number(settings.PeakCeiling)},
+             ReplayGain});
+    }
     if (leavesOutDither(settings)) {
         asked.append({{u"--no-dither"_s}, NoDither});
     }
     if (settings.CopyTags) {
         asked.append({{u"--tags"_s}, Tags});
+    }
+    if (settings.Bext) {
+        asked.append({{u"--bext"_s}, Bext});
     }
     return asked;
 }
@@ -70,7 +87,8 @@ QStringList DecoderSwitches(const TSettings &settings) {
 }
 
 int64_t WavHeaderSizeOf(const TSettings &settings) {
-    return settings.WavFormat == TWavFormat::Float ? FloatWavHeaderSize : WavHeaderSize;
+    const int64_t header = settings.WavFormat == TWavFormat::Float ? FloatWavHeaderSize : WavHeaderSize;
+    return settings.Bext ? header + LeastBextChunkSize : header;
 }
 
 QStringList NeededCapabilities(const TSettings &settings) {
@@ -102,7 +120,8 @@ QStringList CapabilityTexts(const QStringList &capabilities) {
     const std::pair<QString, TUiText> told[] = {
         {Pcm24, ResStr::CannotPcm24}, {Float, ResStr::CannotFloat},   {Rate, ResStr::CannotRate},
         {Mono, ResStr::CannotMono},   {Stereo, ResStr::CannotStereo}, {NoDither, ResStr::CannotNoDither},
-        {Tags, ResStr::CannotTags},   {Check, ResStr::CannotCheck},
+        {Tags, ResStr::CannotTags},   {Check, ResStr::CannotCheck},   {ReplayGain, ResStr::CannotReplayGain},
+        {Bext, ResStr::CannotBext},
     };
     QStringList texts;
     for (const QString &name : capabilities) {

@@ -10,18 +10,21 @@ struct TSettings;
 // What the chosen options ask of the decoder beyond "--decode INPUT OUTPUT".
 
 // The switches that go before "--decode" or "--check": the sample format when it is not 16-bit, the sample
-// rate ("--rate HZ") and channels ("--mono", "--stereo") when they are not the MP3's own, "--no-dither" when
-// dither is off and would otherwise be added, then "--tags" for copied tags (a check then also wants the tags
-// in the WAV file). None for the settings a decoder has always been run with.
+// rate ("--rate HZ") and channels ("--mono", "--stereo") when they are not the MP3's own, the ReplayGain
+// tags' gain to apply with the peak ceiling, "--no-dither" when dither is off and would otherwise be added,
+// then "--tags" for copied tags and "--bext" for broadcast WAV information (a check then also wants them in
+// the WAV file). None for the settings a decoder has always been run with.
 QStringList DecoderSwitches(const TSettings &settings);
 
 // The size of the header of the WAV files the decoder writes in the chosen format: 44 bytes for PCM, 58 for
-// floating point.
+// floating point, and with broadcast WAV information the smallest bext chunk more (its coding history names
+// the input, so a longer name makes it larger).
 int64_t WavHeaderSizeOf(const TSettings &settings);
 
 // The decoder's capabilities the options need, as "utils --capabilities" names them ("pcm24", "float",
-// "rate", "mono", "stereo", "no-dither", "tags", "check"): one for each switch, and "check" for skipping
-// complete WAV files; empty when the options need none, and the decoder is then not asked.
+// "rate", "mono", "stereo", "replaygain", "no-dither", "tags", "bext", "check"): one for each switch, and
+// "check" for skipping complete WAV files; empty when the options need none, and the decoder is then not
+// asked.
 QStringList NeededCapabilities(const TSettings &settings);
 
 // The needed capabilities that the decoder's answer to "--capabilities" (one name a line) does not name.

@@ -355,7 +355,7 @@ Wählen Sie andere Optionen, oder setzen Sie wieder den mitgelieferten Decoder v
         <translation>Tags in die WAV-Dateien kopieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>check whether a WAV file is complete (to skip it)</source>
         <translation>prüfen, ob eine WAV-Datei vollständig ist (um sie zu überspringen)</translation>
     </message>
@@ -515,7 +515,17 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>Möchten Sie das Dekodieren abbrechen und das Programm beenden?</translation>
     </message>
     <message>
+        <location line="-32"/>
+        <source>apply the gain of ReplayGain tags (Loudness option)</source>
+        <translation>die Verstärkung aus ReplayGain-Tags anwenden (Option „Lautstärke“)</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>write broadcast WAV information (bext)</source>
+        <translation>Broadcast-WAV-Angaben schreiben (bext)</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>

@@ -352,7 +352,7 @@ Elija otras opciones o vuelva a poner en su lugar el decodificador propio de Ton
         <translation>copiar las etiquetas en los archivos WAV</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>check whether a WAV file is complete (to skip it)</source>
         <translation>comprobar si un archivo WAV está completo (para omitirlo)</translation>
     </message>
@@ -512,7 +512,17 @@ Are you sure overwrite it?</source>
         <translation>¿Desea interrumpir la decodificación y salir?</translation>
     </message>
     <message>
+        <location line="-32"/>
+        <source>apply the gain of ReplayGain tags (Loudness option)</source>
+        <translation>aplicar la ganancia de las etiquetas ReplayGain (opción Sonoridad)</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>write broadcast WAV information (bext)</source>
+        <translation>escribir la información Broadcast WAV (bext)</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Warning</source>
         <translation>Advertencia</translation>
     </message>

@@ -355,7 +355,7 @@ Choisissez d&apos;autres options, ou remettez en place le décodeur fourni avec 
         <translation>copier les étiquettes dans les fichiers WAV</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>check whether a WAV file is complete (to skip it)</source>
         <translation>vérifier si un fichier WAV est complet (pour l&apos;ignorer)</translation>
     </message>
@@ -515,7 +515,17 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>Voulez-vous interrompre le décodage et quitter&#x202f;?</translation>
     </message>
     <message>
+        <location line="-32"/>
+        <source>apply the gain of ReplayGain tags (Loudness option)</source>
+        <translation>appliquer le gain des étiquettes ReplayGain (option Volume)</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>write broadcast WAV information (bext)</source>
+        <translation>écrire les informations Broadcast WAV (bext)</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>

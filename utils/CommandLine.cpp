@@ -33,6 +33,17 @@ const char UsageText[] =
     "  --gain DB               multiply the samples by DB decibels (-96 to 96, a decimal number\n"
     "                          such as -6.5), in floating point after resampling and mixing and\n"
     "                          before dither, rounding and the clip count; 0 changes nothing\n"
+    "  --replaygain track|album\n"
+    "                          apply the gain of the input's ReplayGain tags (read as --measure\n"
+    "                          reads them): the track's, or the album's (the track's where the\n"
+    "                          tags have no album gain), in place of --gain, lowered so that the\n"
+    "                          tagged peak plus the gain stays at or below the ceiling. The tags'\n"
+    "                          peaks are sample peaks: where the true peak must stay below a\n"
+    "                          ceiling, measure it with --measure and use --gain. A line\n"
+    "                          \"replaygain source=track|album|none tagged=DB gain=DB\n"
+    "                          peak=DBFS\" before the progress tells what was applied; with no\n"
+    "                          gain in the tags (source=none) the input is decoded unchanged\n"
+    "  --ceiling DBTP          the ceiling for --replaygain, -96 to 0 (default -1)\n"
     "  --no-dither             no dither; by default, integer samples whose values were changed\n"
     "                          (resampled, mixed by --mono, or given a gain) get TPDF dither of\n"
     "                          one step (no noise shaping); unchanged ones never do\n"
@@ -51,7 +62,8 @@ const char UsageText[] =
     "                          the bext chunk with --bext (its loudness and reference as written),\n"
     "                          and its samples at the first and last frames and four between,\n"
     "                          compared byte for byte with a fresh decode of those frames (all of\n"
-    "                          them when --rate, --mono, --stereo or --gain change the samples);\n"
+    "                          them when --rate, --mono, --stereo, --gain or --replaygain change\n"
+    "                          the samples);\n"
     "                          exit code 0: it is, 1: it is not (one line on standard error says\n"
     "                          why), 2: a usage error or an unreadable INPUT\n"
     "  --full                  with --check or --check-list: compare every sample, decoding the\n"
@@ -75,7 +87,7 @@ const char UsageText[] =
     "                          standard error; exit code 0: every input measured whole\n"
     "  --capabilities          list the options above this decoder has, one per line:\n"
     "                          pcm24, float, tags, check, full, check-list, rate, mono, stereo,\n"
-    "                          no-dither, measure, gain, bext\n"
+    "                          no-dither, measure, gain, bext, replaygain\n"
     "  -h, --help              show this text\n"
     "\n"
     "The options come in any order before --decode, --check or --check-list.\n"
@@ -83,7 +95,8 @@ const char UsageText[] =
     "anything else: a problem, described on standard error.\n";
 
 const char CapabilitiesText[] =
-    "pcm24\nfloat\ntags\ncheck\nfull\ncheck-list\nrate\nmono\nstereo\nno-dither\nmeasure\ngain\nbext\n";
+    "pcm24\nfloat\ntags\ncheck\nfull\ncheck-list\nrate\nmono\nstereo\nno-dither\nmeasure\ngain\nbext\n"
+    "replaygain\n";
 
 namespace {
 bool IsSampleFormatOption(std::string_view word) {
@@ -99,9 +112,9 @@ uint32_t ParseRate(std::string_view word) {
     return whole && rate >= LowestRate && rate <= HighestRate ? rate : 0;
 }
 
-// A gain in dB written as a decimal number with an optional sign ("-6.5", "+3"), within the range; nothing
+// A number of dB written as a decimal number with an optional sign ("-6.5", "+3"), within the range; nothing
 // when the word is none.
-std::optional<double> ParseGain(std::string_view word) {
+std::optional<double> ParseDecibels(std::string_view word, double lowest, double highest) {
     const bool plus = !word.empty() && word.front() == '+';
     if (plus)
         word.remove_prefix(1);
@@ -110,7 +123,7 @@ std::optional<double> ParseGain(std::string_view word) {
         std::from_chars(word.data(), word.data() + word.size(), gain, std::chars_format::fixed);
     const bool whole = error == std::errc() && end == word.data() + word.size() && !word.empty() &&
                        !(plus && word.front() == '-');
-    if (!whole || !(gain >= LowestGain && gain <= HighestGain)) // no NaN
+    if (!whole || !(gain >= lowest && gain <= highest)) // no NaN
         return std::nullopt;
     return gain == 0 ? 0.0 : gain; // -0 is no gain either
 }
@@ -142,6 +155,7 @@ CommandLine ParseCommandLine(int argc, const char *const argv[]) {
     bool formatChosen = false;
     bool rateChosen = false;
     bool gainChosen = false;
+    bool ceilingChosen = false;
     int at = 1;
     for (; at < argc; ++at) {
         const std::string_view word = argv[at];
@@ -163,14 +177,35 @@ CommandLine ParseCommandLine(int argc, const char *const argv[]) {
             }
             rateChosen = true;
         } else if (word == "--gain") {
-            const std::optional<double> gain =
-                at + 1 < argc && !gainChosen ? ParseGain(argv[++at]) : std::nullopt;
+            const std::optional<double> gain = at + 1 < argc && !gainChosen
+                                                   ? ParseDecibels(argv[++at], LowestGain, HighestGain)
+                                                   : std::nullopt;
             if (!gain) {
                 line.problem = gainChosen ? "choose one gain" : "--gain needs a number of dB from -96 to 96";
                 return line;
             }
             line.options.gain = *gain;
             gainChosen = true;
+        } else if (word == "--replaygain") {
+            const std::string_view mode = at + 1 < argc ? argv[++at] : "";
+            if (line.options.replayGain != ReplayGainMode::Off || (mode != "track" && mode != "album")) {
+                line.problem = line.options.replayGain != ReplayGainMode::Off
+                                   ? "choose one of track and album for --replaygain, once"
+                                   : "--replaygain needs track or album";
+                return line;
+            }
+            line.options.replayGain = mode == "track" ? ReplayGainMode::Track : ReplayGainMode::Album;
+        } else if (word == "--ceiling") {
+            const std::optional<double> ceiling =
+                at + 1 < argc && !ceilingChosen ? ParseDecibels(argv[++at], LowestCeiling, HighestCeiling)
+                                                : std::nullopt;
+            if (!ceiling) {
+                line.problem =
+                    ceilingChosen ? "choose one ceiling" : "--ceiling needs a number of dBTP from -96 to 0";
+                return line;
+            }
+            line.options.ceiling = *ceiling;
+            ceilingChosen = true;
         } else if ((word == "--mono" || word == "--stereo") && line.options.channels == 0) {
             line.options.channels = word == "--mono" ? 1 : 2;
         } else if (word == "--mono" || word == "--stereo") {
@@ -194,6 +229,14 @@ CommandLine ParseCommandLine(int argc, const char *const argv[]) {
         return line;
     }
     const std::string action = argv[at];
+    if (gainChosen && line.options.replayGain != ReplayGainMode::Off) {
+        line.problem = "choose one of --gain and --replaygain";
+        return line;
+    }
+    if (ceilingChosen && line.options.replayGain == ReplayGainMode::Off) {
+        line.problem = "--ceiling goes with --replaygain only";
+        return line;
+    }
     if (line.full && !line.check) {
         line.problem = "--full goes with --check or --check-list only";
         return line;

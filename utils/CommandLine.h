@@ -6,7 +6,8 @@
 #include <vector>
 
 // What the command line asks for, where OPTIONS are
-//   [--pcm24 | --float] [--rate HZ] [--mono | --stereo] [--gain DB] [--no-dither] [--tags] [--bext]:
+//   [--pcm24 | --float] [--rate HZ] [--mono | --stereo] [--gain DB | --replaygain track|album
+//   [--ceiling DBTP]] [--no-dither] [--tags] [--bext]:
 //   [OPTIONS] --decode INPUT OUTPUT          decode (without options exactly as LAME's decode mode)
 //   [OPTIONS] [--full] --check INPUT OUTPUT  tell whether OUTPUT is the complete decode of INPUT
 //   [OPTIONS] [--full] --check-list          the same for each pair of paths on standard input

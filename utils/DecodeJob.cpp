@@ -7,6 +7,7 @@
 #include "LoudnessMeter.h"
 #include "MpegStream.h"
 #include "OutputShape.h"
+#include "ReplayGainChoice.h"
 #include "SampleChanges.h"
 #include "SampleWriter.h"
 #include "TagChunks.h"
@@ -61,7 +62,8 @@ private:
     const std::string &inputPath_;
     const std::string &outputPath_;
     DecodeConsole &console_;
-    const OutputOptions &options_;
+    OutputOptions options_; // with --replaygain, the gain its tags give once the input is open
+    std::string replayGainLine_;
     InputFile input_;
     FrameCount count_;
     MpegStream stream_;
@@ -116,6 +118,9 @@ bool DecodeRun::openInput() {
         return cannotDecode("most of it is not MPEG audio: " + std::to_string(count_.junkBytes) + " of the " +
                             std::to_string(span) + " bytes up to its last frame were skipped");
     }
+    ReplayGainOutcome replayGain = ResolveReplayGain(input_, options_);
+    options_ = replayGain.options;
+    replayGainLine_ = std::move(replayGain.line);
     if (!stream_.openForDecoding(count_.channels))
         return cannotDecode(stream_.problem());
     step_ = stream_.next();
@@ -139,6 +144,8 @@ bool DecodeRun::startOutput() {
     console_.describe(inputPath_, outputPath_, format, options_.samples);
     if (count_.channelsChange && wavFormat.channels == 2)
         console_.message("The channel layout changes within the input file: mono parts go to both channels");
+    if (!replayGainLine_.empty())
+        console_.message(replayGainLine_);
     console_.flush();
     const uint64_t maxFrames =
         ResampledFrames(static_cast<uint64_t>(count_.frames) * static_cast<uint64_t>(format.samplesPerFrame),

@@ -4,6 +4,7 @@
 #include "FrameCount.h"
 #include "InputFile.h"
 #include "OutputShape.h"
+#include "ReplayGainChoice.h"
 #include "TagChunks.h"
 #include "WavHeader.h"
 
@@ -196,7 +197,7 @@ std::string TagsMismatch(InputFile &input, InputFile &output, uint64_t dataEnd) 
 }
 } // namespace
 
-int CheckOutput(const std::string &inputPath, const std::string &outputPath, const OutputOptions &options,
+int CheckOutput(const std::string &inputPath, const std::string &outputPath, const OutputOptions &asked,
                 SampleCoverage coverage, std::string &why) {
     InputFile input;
     if (!input.open(inputPath)) {
@@ -208,6 +209,8 @@ int CheckOutput(const std::string &inputPath, const std::string &outputPath, con
         why = "Cannot check against input file " + Quoted(inputPath) + ": " + count.problem;
         return CannotTell;
     }
+    // The decode applied the gain of the tags as they are now.
+    const OutputOptions options = ResolveReplayGain(input, asked).options;
     ExpectedOutput expected = Expect(count, options);
     if (options.bext)
         expected.bext = BuildBextChunk(input, inputPath, count, expected.format, {});

@@ -18,6 +18,13 @@ inline constexpr uint32_t HighestRate = 192000;
 inline constexpr double LowestGain = -96;
 inline constexpr double HighestGain = 96;
 
+// The ceilings in dBTP a ReplayGain gain may be lowered to.
+inline constexpr double LowestCeiling = -96;
+inline constexpr double HighestCeiling = 0;
+
+// Which gain of the input's ReplayGain tags is applied: none, the track's, the album's (else the track's).
+enum class ReplayGainMode { Off, Track, Album };
+
 // What the command line chooses for the WAV file.
 struct OutputOptions {
     SampleFormat samples = SampleFormat::Pcm16;
@@ -26,5 +33,7 @@ struct OutputOptions {
     uint16_t channels = 0; // 1: mono, 2: stereo; 0: as the stream
     bool dither = true;    // TPDF dither on integer samples that were changed (resampled, mixed, gained)
     double gain = 0;       // dB applied to the samples after resampling and mixing; 0: none
-    bool bext = false;     // write a broadcast WAV chunk (bext) with the loudness of the samples written
+    ReplayGainMode replayGain = ReplayGainMode::Off; // with Track or Album, gain comes from the tags
+    double ceiling = -1; // dBFS the tagged peak plus the ReplayGain gain may reach
+    bool bext = false;   // write a broadcast WAV chunk (bext) with the loudness of the samples written
 };

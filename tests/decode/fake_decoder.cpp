@@ -12,7 +12,7 @@
 // An empty input behaves like "progress 10", "wav 1000", "exit 0".
 // "--capabilities" prints the file PROGRAM.capabilities beside the program and ends with 0; without that file
 // it refuses the option as LAME does (exit 2). When PROGRAM.calls exists, each start appends its arguments
-// to it, one line per start, INPUT and OUTPUT as "IN" and "OUT", the rate as given.
+// to it, one line per start, INPUT and OUTPUT as "IN" and "OUT" and the other arguments as they are.
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -64,8 +64,9 @@ void recordCall(const std::string &program, int argc, char **argv) {
     std::string line;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        const bool kept = argument.rfind("--", 0) == 0 || std::string(argv[i - 1]) == "--rate";
-        line += (i > 1 ? " " : "") + (kept ? argument : (i == argc - 1 ? "OUT" : "IN"));
+        // The two paths end the arguments; the values of options before them are recorded as they are.
+        const bool path = argument.rfind("--", 0) != 0 && i >= argc - 2;
+        line += (i > 1 ? " " : "") + (path ? (i == argc - 1 ? "OUT" : "IN") : argument);
     }
     std::ofstream(calls, std::ios::app) << line << '\n';
 }

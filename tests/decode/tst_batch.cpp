@@ -1565,6 +1565,40 @@ private slots:
         QCOMPARE(listed(), QStringList{u"a.mp3"_s});
     }
 
+    // The loudness and broadcast WAV options: a decoder without them refuses the batch, naming both; one with
+    // them gets them, with the ceiling, before "--decode".
+    void loudnessOptionsReachTheDecoder_data() {
+        QTest::addColumn<QByteArray>("capabilities");
+        QTest::addColumn<QString>("lacking");
+        QTest::newRow("an older decoder") << QByteArray("pcm24\nfloat\ntags\ncheck\nmeasure\ngain\n")
+                                          << u"apply the gain of ReplayGain tags (Loudness option); write "
+                                             u"broadcast WAV information (bext)"_s;
+        QTest::newRow("all offered") << QByteArray("pcm24\nfloat\ntags\ncheck\nreplaygain\nbext\n")
+                                     << QString();
+    }
+
+    void loudnessOptionsReachTheDecoder() {
+        QFETCH(QByteArray, capabilities);
+        QFETCH(QString, lacking);
+        offerCapabilities(capabilities);
+        recordDecoderCalls();
+        settings_.Loudness = TLoudness::ReplayGainAlbum;
+        settings_.PeakCeiling = -2;
+        settings_.Bext = true;
+        addSong(u"a.mp3"_s);
+        batch_->ActionDecodeExecute();
+        if (lacking.isEmpty()) {
+            QCOMPARE(decoderCalls(),
+                     (QStringList{u"--capabilities"_s,
+                                  u"--replaygain album --ceiling -2 --bext --decode IN OUT"_s}));
+            return;
+        }
+        QCOMPARE(view_->questions, QStringList{u"decoder lacks"_s});
+        QCOMPARE(view_->questionTexts.first(), lacking);
+        QCOMPARE(decoderCalls(), QStringList{u"--capabilities"_s});
+        QCOMPARE(listed(), QStringList{u"a.mp3"_s});
+    }
+
     // Two "01 Intro.mp3" of two albums: one output folder takes them only with their folders kept; without,
     // the refusal names both inputs.
     void keptFoldersSeparateTwoAlbums_data() {

@@ -218,41 +218,60 @@ private slots:
         QTest::addColumn<int>("rate");
         QTest::addColumn<int>("channels");
         QTest::addColumn<bool>("dither");
+        QTest::addColumn<int>("loudness");
+        QTest::addColumn<bool>("bext");
         QTest::addColumn<QStringList>("switches"); // of the decode and the check alike
         QTest::addColumn<QStringList>("needed");
         constexpr int pcm16 = int(TWavFormat::Pcm16);
         constexpr int asIs = int(TChannels::AsIs);
         constexpr int ask = int(TIfWavExists::Ask);
-        QTest::newRow("defaults") << pcm16 << false << ask << 0 << asIs << true << QStringList{}
-                                  << QStringList{};
+        constexpr int plain = int(TLoudness::AsIs);
+        QTest::newRow("defaults") << pcm16 << false << ask << 0 << asIs << true << plain << false
+                                  << QStringList{} << QStringList{};
         QTest::newRow("replace needs nothing") << pcm16 << false << int(TIfWavExists::Replace) << 0 << asIs
-                                               << true << QStringList{} << QStringList{};
+                                               << true << plain << false << QStringList{} << QStringList{};
         QTest::newRow("24-bit with tags")
-            << int(TWavFormat::Pcm24) << true << ask << 0 << asIs << true
+            << int(TWavFormat::Pcm24) << true << ask << 0 << asIs << true << plain << false
             << QStringList{u"--pcm24"_s, u"--tags"_s} << QStringList{u"pcm24"_s, u"tags"_s};
         QTest::newRow("skip with tags: the check wants them")
-            << pcm16 << true << int(TIfWavExists::Skip) << 0 << asIs << true << QStringList{u"--tags"_s}
-            << QStringList{u"tags"_s, u"check"_s};
+            << pcm16 << true << int(TIfWavExists::Skip) << 0 << asIs << true << plain << false
+            << QStringList{u"--tags"_s} << QStringList{u"tags"_s, u"check"_s};
         QTest::newRow("float, skip") << int(TWavFormat::Float) << false << int(TIfWavExists::Skip) << 0
-                                     << asIs << true << QStringList{u"--float"_s}
+                                     << asIs << true << plain << false << QStringList{u"--float"_s}
                                      << QStringList{u"float"_s, u"check"_s};
         // Dither is the decoder's default; it is only switched off where it would be added.
-        QTest::newRow("no dither alone changes nothing")
-            << pcm16 << false << ask << 0 << asIs << false << QStringList{} << QStringList{};
-        QTest::newRow("audio CD") << pcm16 << false << ask << 44100 << int(TChannels::Stereo) << true
-                                  << QStringList{u"--rate"_s, u"44100"_s, u"--stereo"_s}
+        QTest::newRow("no dither alone changes nothing") << pcm16 << false << ask << 0 << asIs << false
+                                                         << plain << false << QStringList{} << QStringList{};
+        QTest::newRow("audio CD") << pcm16 << false << ask << 44100 << int(TChannels::Stereo) << true << plain
+                                  << false << QStringList{u"--rate"_s, u"44100"_s, u"--stereo"_s}
                                   << QStringList{u"rate"_s, u"stereo"_s};
         QTest::newRow("speech without dither, tags, skip")
-            << pcm16 << true << int(TIfWavExists::Skip) << 16000 << int(TChannels::Mono) << false
-            << QStringList{u"--rate"_s, u"16000"_s, u"--mono"_s, u"--no-dither"_s, u"--tags"_s}
+            << pcm16 << true << int(TIfWavExists::Skip) << 16000 << int(TChannels::Mono) << false << plain
+            << false << QStringList{u"--rate"_s, u"16000"_s, u"--mono"_s, u"--no-dither"_s, u"--tags"_s}
             << QStringList{u"rate"_s, u"mono"_s, u"no-dither"_s, u"tags"_s, u"check"_s};
         QTest::newRow("broadcast without dither")
-            << int(TWavFormat::Pcm24) << false << ask << 48000 << asIs << false
+            << int(TWavFormat::Pcm24) << false << ask << 48000 << asIs << false << plain << false
             << QStringList{u"--pcm24"_s, u"--rate"_s, u"48000"_s, u"--no-dither"_s}
             << QStringList{u"pcm24"_s, u"rate"_s, u"no-dither"_s};
         QTest::newRow("float mono: never dithered")
-            << int(TWavFormat::Float) << false << ask << 0 << int(TChannels::Mono) << false
+            << int(TWavFormat::Float) << false << ask << 0 << int(TChannels::Mono) << false << plain << false
             << QStringList{u"--float"_s, u"--mono"_s} << QStringList{u"float"_s, u"mono"_s};
+        QTest::newRow("ReplayGain of the track, ceiling -1")
+            << pcm16 << false << ask << 0 << asIs << true << int(TLoudness::ReplayGainTrack) << false
+            << QStringList{u"--replaygain"_s, u"track"_s, u"--ceiling"_s, u"-1"_s}
+            << QStringList{u"replaygain"_s};
+        QTest::newRow("ReplayGain without dither: the gain changes the samples")
+            << pcm16 << false << ask << 0 << asIs << false << int(TLoudness::ReplayGainTrack) << false
+            << QStringList{u"--replaygain"_s, u"track"_s, u"--ceiling"_s, u"-1"_s, u"--no-dither"_s}
+            << QStringList{u"replaygain"_s, u"no-dither"_s};
+        QTest::newRow("ReplayGain of the album, 24-bit, tags, bext, skip")
+            << int(TWavFormat::Pcm24) << true << int(TIfWavExists::Skip) << 0 << asIs << true
+            << int(TLoudness::ReplayGainAlbum) << true
+            << QStringList{u"--pcm24"_s, u"--replaygain"_s, u"album"_s, u"--ceiling"_s,
+                           u"-1"_s,      u"--tags"_s,       u"--bext"_s}
+            << QStringList{u"pcm24"_s, u"replaygain"_s, u"tags"_s, u"bext"_s, u"check"_s};
+        QTest::newRow("bext alone") << pcm16 << false << ask << 0 << asIs << true << plain << true
+                                    << QStringList{u"--bext"_s} << QStringList{u"bext"_s};
     }
 
     void decoderSwitches() {
@@ -262,6 +281,8 @@ private slots:
         QFETCH(int, rate);
         QFETCH(int, channels);
         QFETCH(bool, dither);
+        QFETCH(int, loudness);
+        QFETCH(bool, bext);
         TSettings settings;
         settings.WavFormat = static_cast<TWavFormat>(format);
         settings.CopyTags = tags;
@@ -269,8 +290,19 @@ private slots:
         settings.SampleRate = rate;
         settings.Channels = static_cast<TChannels>(channels);
         settings.Dither = dither;
+        settings.Loudness = static_cast<TLoudness>(loudness);
+        settings.Bext = bext;
         QTEST(DecoderSwitches(settings), "switches");
         QTEST(NeededCapabilities(settings), "needed");
+        QCOMPARE(CapabilityTexts(NeededCapabilities(settings)).size(), NeededCapabilities(settings).size());
+    }
+
+    // A chosen ceiling goes to the decoder as it is stored.
+    void ceilingSwitch() {
+        TSettings settings;
+        settings.Loudness = TLoudness::ReplayGainTrack;
+        settings.PeakCeiling = -6;
+        QCOMPARE(DecoderSwitches(settings).mid(2), (QStringList{u"--ceiling"_s, u"-6"_s}));
     }
 
     void lackingCapabilities_data() {

@@ -736,9 +736,10 @@ void TestUtilsFormats::answersOptionLines_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QByteArray>("standardOutput");
-    QTest::newRow("capabilities") << QStringList{u"--capabilities"_s} << 0
-                                  << QByteArray("pcm24\nfloat\ntags\ncheck\nfull\ncheck-"
-                                                "list\nrate\nmono\nstereo\nno-dither\nmeasure\ngain\nbext\n");
+    QTest::newRow("capabilities")
+        << QStringList{u"--capabilities"_s} << 0
+        << QByteArray("pcm24\nfloat\ntags\ncheck\nfull\ncheck-"
+                      "list\nrate\nmono\nstereo\nno-dither\nmeasure\ngain\nbext\nreplaygain\n");
     QTest::newRow("capabilities with more") << QStringList{u"--capabilities"_s, u"x"_s} << 1 << QByteArray();
     QTest::newRow("two sample formats")
         << QStringList{u"--pcm24"_s, u"--float"_s, u"--decode"_s, u"a.mp3"_s, u"b.wav"_s} << 1
@@ -761,6 +762,25 @@ void TestUtilsFormats::answersOptionLines_data() {
     QTest::newRow("two gains") << QStringList{u"--gain"_s,  u"1"_s,     u"--gain"_s, u"1"_s,
                                               u"--check"_s, u"a.mp3"_s, u"b.wav"_s}
                                << 2 << QByteArray();
+    for (const QString &mode : {u"Track"_s, u"both"_s, u""_s, u"--decode"_s})
+        QTest::newRow(qPrintable(u"replaygain '"_s + mode + u"'"_s))
+            << QStringList{u"--replaygain"_s, mode, u"--decode"_s, u"a.mp3"_s, u"b.wav"_s} << 1
+            << QByteArray();
+    QTest::newRow("two replaygain modes")
+        << QStringList{u"--replaygain"_s, u"track"_s, u"--replaygain"_s, u"album"_s,
+                       u"--check"_s,      u"a.mp3"_s, u"b.wav"_s}
+        << 2 << QByteArray();
+    QTest::newRow("replaygain and gain")
+        << QStringList{u"--gain"_s,   u"1"_s,     u"--replaygain"_s, u"track"_s,
+                       u"--decode"_s, u"a.mp3"_s, u"b.wav"_s}
+        << 1 << QByteArray();
+    QTest::newRow("ceiling without replaygain")
+        << QStringList{u"--ceiling"_s, u"-1"_s, u"--decode"_s, u"a.mp3"_s, u"b.wav"_s} << 1 << QByteArray();
+    for (const QString &ceiling : {u"0.5"_s, u"-97"_s, u"-1dB"_s, u""_s})
+        QTest::newRow(qPrintable(u"ceiling '"_s + ceiling + u"'"_s))
+            << QStringList{u"--replaygain"_s, u"album"_s, u"--ceiling"_s, ceiling,
+                           u"--decode"_s,     u"a.mp3"_s, u"b.wav"_s}
+            << 1 << QByteArray();
     QTest::newRow("mono and stereo") << QStringList{u"--mono"_s, u"--stereo"_s, u"--decode"_s, u"a.mp3"_s,
                                                     u"b.wav"_s}
                                      << 1 << QByteArray();

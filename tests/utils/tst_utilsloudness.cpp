@@ -14,8 +14,8 @@
 using namespace Qt::StringLiterals;
 
 // The loudness `utils --measure` finds in MP3 files, held against ffmpeg's ebur128 filter measuring the same
-// files, the ReplayGain figures it reads from tags built byte by byte, and the gain `--gain` applies while
-// decoding, as sox and ffmpeg measure it.
+// files, the ReplayGain figures it reads from tags built byte by byte, and the gain `--gain` and
+// `--replaygain` apply while decoding, as sox and ffmpeg measure it.
 class TestUtilsLoudness : public QObject {
     Q_OBJECT
 private slots:
@@ -31,12 +31,15 @@ private slots:
     void appliesGain();
     void normalisesWithoutClipping_data();
     void normalisesWithoutClipping();
+    void appliesReplayGain_data();
+    void appliesReplayGain();
 
 private:
     QString makeMp3(const QString &name, const QString &source, const QStringList &lameOptions = {});
 
     QTemporaryDir folder_;
     QString shortMp3_;
+    QString halfScaleMp3_; // a tone peaking at half of full scale (-6.02 dBFS), without tags
 };
 
 namespace {
@@ -234,6 +237,9 @@ void TestUtilsLoudness::initTestCase() {
     QVERIFY(folder_.isValid());
     shortMp3_ = makeMp3(u"short"_s, u"sine=frequency=440:sample_rate=44100:duration=1"_s);
     QVERIFY(!shortMp3_.isEmpty());
+    halfScaleMp3_ =
+        makeMp3(u"half-scale"_s, u"aevalsrc=0.5*sin(2*PI*440*t)|0.5*sin(2*PI*440*t):s=44100:d=4"_s);
+    QVERIFY(!halfScaleMp3_.isEmpty());
 }
 
 // Signals of the kinds a loudness meter is tested with: a steady tone at the reference level, broadband
@@ -491,6 +497,79 @@ void TestUtilsLoudness::normalisesWithoutClipping() {
         QVERIFY(std::abs(result[u"integrated"_s] - Target) <= 0.5);
     else
         QVERIFY(result[u"integrated"_s] < Target);
+}
+
+void TestUtilsLoudness::appliesReplayGain_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("tag");
+    QTest::addColumn<QString>("source"); // as the replaygain line names it
+    QTest::addColumn<double>("gain");
+    const auto text = [](const char *name, const char *value) {
+        return UserText(4, QString::fromLatin1(name), QString::fromLatin1(value));
+    };
+    // The tagged peaks are the tone's own: 0.5 is -6.02 dBFS.
+    const QByteArray track = text("REPLAYGAIN_TRACK_GAIN", "-3.00 dB") + text("REPLAYGAIN_TRACK_PEAK", "0.5");
+    const QByteArray loudTrack =
+        text("REPLAYGAIN_TRACK_GAIN", "+2.50 dB") + text("REPLAYGAIN_TRACK_PEAK", "0.5");
+    const QByteArray album = text("REPLAYGAIN_ALBUM_GAIN", "+8.00 dB") + text("REPLAYGAIN_ALBUM_PEAK", "0.5");
+    const QStringList trackMode{u"--replaygain"_s, u"track"_s};
+    const QStringList albumMode{u"--replaygain"_s, u"album"_s};
+    QTest::newRow("track, below the ceiling") << trackMode << Tag(4, track + album) << u"track"_s << -3.0;
+    QTest::newRow("album, lowered to the default ceiling (-1 dBFS)")
+        << albumMode << Tag(4, track + album) << u"album"_s << 5.02;
+    QTest::newRow("album, lowered to -3 dBFS, 24 bits")
+        << albumMode + QStringList{u"--ceiling"_s, u"-3"_s, u"--pcm24"_s} << Tag(4, track + album)
+        << u"album"_s << 3.02;
+    QTest::newRow("album asked, only the track's in the tags")
+        << albumMode << Tag(3, loudTrack) << u"track"_s << 2.5;
+    QTest::newRow("track, lowered to -6 dBFS, float, resampled")
+        << trackMode + QStringList{u"--ceiling"_s, u"-6"_s, u"--float"_s, u"--rate"_s, u"48000"_s}
+        << Tag(4, loudTrack) << u"track"_s << 0.02;
+    QTest::newRow("a gain without its peak: not lowered")
+        << trackMode << Tag(4, text("REPLAYGAIN_TRACK_GAIN", "-7.5")) << u"track"_s << -7.5;
+    QTest::newRow("only a peak: unchanged")
+        << albumMode << Tag(4, text("REPLAYGAIN_TRACK_PEAK", "0.5")) << u"none"_s << 0.0;
+    QTest::newRow("no tag: unchanged") << trackMode << QByteArray() << u"none"_s << 0.0;
+}
+
+// The gain of the tags, lowered so that the tagged peak stays at the ceiling: sox measures the decode that
+// much louder than the plain one with the same other options, its peak there; the replaygain line tells
+// it, and the check takes the file for complete with the same options only. Without a gain in the tags the
+// samples are the plain decode's, byte for byte.
+void TestUtilsLoudness::appliesReplayGain() {
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, tag);
+    QFETCH(QString, source);
+    QFETCH(double, gain);
+    if (QStandardPaths::findExecutable(u"sox"_s).isEmpty())
+        QSKIP("sox is not installed");
+    QTemporaryDir folder;
+    const QString input = folder.filePath(u"tagged.mp3"_s);
+    QVERIFY(WriteFile(input, tag + ReadFile(halfScaleMp3_)));
+    QStringList otherOptions = options.mid(2);
+    if (const qsizetype ceiling = otherOptions.indexOf(u"--ceiling"_s); ceiling >= 0)
+        otherOptions.remove(ceiling, 2);
+    const QString plain = folder.filePath(u"plain.wav"_s);
+    const QString gained = folder.filePath(u"gained.wav"_s);
+    QCOMPARE(RunUtils(otherOptions + QStringList{u"--decode"_s, input, plain}).exitCode, 0);
+    const ProgramRun run = RunUtils(options + QStringList{u"--decode"_s, input, gained});
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = ConsoleLines(run.standardError).filter(u"replaygain "_s);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].startsWith(u"replaygain source="_s + source + u' ') &&
+                 lines[0].contains(u" gain="_s + QString::number(gain, 'f', 2) + u' '),
+             qPrintable(lines[0]));
+    const double difference = SoxStat(gained, u"RMS lev dB"_s) - SoxStat(plain, u"RMS lev dB"_s);
+    QVERIFY2(std::abs(difference - gain) < 0.02, qPrintable(QString::number(difference)));
+    const double peak = SoxStat(gained, u"Pk lev dB"_s);
+    QVERIFY2(std::abs(peak - (-6.02 + gain)) < 0.15, qPrintable(QString::number(peak)));
+    if (gain == 0)
+        QVERIFY(ReadWav(gained).samples == ReadWav(plain).samples);
+    const auto check = [&](const QStringList &checkOptions) {
+        return RunUtils(checkOptions + QStringList{u"--check"_s, input, gained}).exitCode;
+    };
+    QCOMPARE(check(options), 0);
+    QCOMPARE(check(otherOptions), gain == 0 ? 0 : 1);
 }
 
 QTEST_GUILESS_MAIN(TestUtilsLoudness)
