@@ -141,14 +141,31 @@ inline constexpr TUiText TrayProgressMany = QT_TRANSLATE_NOOP("ResStr", "Files a
 inline constexpr TUiText DecodingFinished = QT_TRANSLATE_NOOP("ResStr", "Decoding finished");
 inline constexpr TUiText FinishedDecode = QT_TRANSLATE_NOOP("ResStr", "Finished decode");
 inline constexpr TUiText MovedToTrash = QT_TRANSLATE_NOOP("ResStr", "Moved \"%1\" to the trash.");
-inline constexpr TUiText DeletedForGood = QT_TRANSLATE_NOOP(
-    "ResStr", "Deleted \"%1\" for good: its drive has no trash that could take it.");
+inline constexpr TUiText DeletedForGood =
+    QT_TRANSLATE_NOOP("ResStr", "Deleted \"%1\" for good: its drive has no trash that could take it.");
 inline constexpr TUiText SourceKept = QT_TRANSLATE_NOOP(
     "ResStr", "\"%1\" could neither be moved to the trash nor deleted; it stays where it is.");
 inline constexpr TUiText SourceKeptOutputNotOnDisk = QT_TRANSLATE_NOOP(
     "ResStr", "\"%1\" stays where it is: its WAV file \"%2\" could not be written to the disk.");
 inline constexpr TUiText DecodeError =
     QT_TRANSLATE_NOOP("ResStr", "An error occurred while trying to decode \"%1\"!");
+// The partial WAV file a failed run left: that it was kept (the file, its length), then why it is partial.
+inline constexpr TUiText PartialKept = QT_TRANSLATE_NOOP(
+    "ResStr", "A partial WAV file with the audio that could be decoded was kept: \"%1\", %2 long.");
+inline constexpr TUiText PartialKeptLengthUnknown = QT_TRANSLATE_NOOP(
+    "ResStr",
+    "A partial WAV file with the audio that could be decoded was kept: \"%1\" (its length cannot be read).");
+inline constexpr TUiText PartialTruncated = QT_TRANSLATE_NOOP(
+    "ResStr", "It is partial because the MP3 file is cut short: it holds %1 of the %2 frames it announces.");
+inline constexpr TUiText PartialDamaged = QT_TRANSLATE_NOOP(
+    "ResStr", "It is partial because the MP3 file is damaged: the parts that could not be read are missing.");
+inline constexpr TUiText PartialDamageStopped = QT_TRANSLATE_NOOP(
+    "ResStr", "It is partial because the MP3 file is damaged: decoding stopped at the first damaged part.");
+inline constexpr TUiText PartialFormatChanged = QT_TRANSLATE_NOOP(
+    "ResStr", "It is partial because the MP3 file changes its sample rate or channels after frame %1, and "
+              "the rest cannot go into the same WAV file.");
+inline constexpr TUiText PartialUnknownCause =
+    QT_TRANSLATE_NOOP("ResStr", "It is partial because the decoder did not decode the whole MP3 file.");
 // A run whose WAV file the output drive did not take: the file, a sentence about the drive, the decoder's
 // words.
 inline constexpr TUiText NotWrittenLine = QT_TRANSLATE_NOOP(

@@ -439,7 +439,7 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>Anhalten und b&amp;eenden</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+81"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -489,7 +489,7 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>&amp;Anzeigen</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-139"/>
         <source>Would you want to abort decoding and exit?</source>
         <translation>Möchten Sie das Dekodieren abbrechen und das Programm beenden?</translation>
     </message>
@@ -549,12 +549,12 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>&quot;%1&quot; wurde in den Papierkorb verschoben.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Deleted &quot;%1&quot; for good: its drive has no trash that could take it.</source>
         <translation>&quot;%1&quot; wurde endgültig gelöscht: sein Laufwerk hat keinen Papierkorb, der die Datei aufnehmen konnte.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&quot;%1&quot; could neither be moved to the trash nor deleted; it stays where it is.</source>
         <translation>Die Datei &quot;%1&quot; konnte weder in den Papierkorb verschoben noch gelöscht werden; sie bleibt, wo sie ist.</translation>
     </message>
@@ -567,6 +567,41 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <location line="+3"/>
         <source>An error occurred while trying to decode &quot;%1&quot;!</source>
         <translation>Beim Dekodieren von &quot;%1&quot; ist ein Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A partial WAV file with the audio that could be decoded was kept: &quot;%1&quot;, %2 long.</source>
+        <translation>Eine unvollständige WAV-Datei mit dem Ton, der dekodiert werden konnte, wurde behalten: &quot;%1&quot;, %2 lang.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A partial WAV file with the audio that could be decoded was kept: &quot;%1&quot; (its length cannot be read).</source>
+        <translation>Eine unvollständige WAV-Datei mit dem Ton, der dekodiert werden konnte, wurde behalten: &quot;%1&quot; (ihre Länge lässt sich nicht lesen).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is partial because the MP3 file is cut short: it holds %1 of the %2 frames it announces.</source>
+        <translation>Sie ist unvollständig, weil die MP3-Datei abgeschnitten ist: Sie enthält %1 der %2 Frames, die sie ankündigt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is partial because the MP3 file is damaged: the parts that could not be read are missing.</source>
+        <translation>Sie ist unvollständig, weil die MP3-Datei beschädigt ist: Die Teile, die nicht gelesen werden konnten, fehlen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is partial because the MP3 file is damaged: decoding stopped at the first damaged part.</source>
+        <translation>Sie ist unvollständig, weil die MP3-Datei beschädigt ist: Das Dekodieren endete an der ersten beschädigten Stelle.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is partial because the MP3 file changes its sample rate or channels after frame %1, and the rest cannot go into the same WAV file.</source>
+        <translation>Sie ist unvollständig, weil die MP3-Datei nach Frame %1 ihre Abtastrate oder ihre Kanäle wechselt und der Rest nicht in dieselbe WAV-Datei passt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>It is partial because the decoder did not decode the whole MP3 file.</source>
+        <translation>Sie ist unvollständig, weil der Decoder nicht die ganze MP3-Datei dekodiert hat.</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -436,7 +436,7 @@ Are you sure overwrite it?</source>
         <translation>Detener y sa&amp;lir</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+81"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -486,7 +486,7 @@ Are you sure overwrite it?</source>
         <translation>&amp;Mostrar</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-139"/>
         <source>Would you want to abort decoding and exit?</source>
         <translation>¿Desea interrumpir la decodificación y salir?</translation>
     </message>
@@ -546,12 +546,12 @@ Are you sure overwrite it?</source>
         <translation>Se movió &quot;%1&quot; a la papelera.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Deleted &quot;%1&quot; for good: its drive has no trash that could take it.</source>
         <translation>&quot;%1&quot; se ha eliminado definitivamente: su unidad no tiene una papelera que pudiera recibirlo.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&quot;%1&quot; could neither be moved to the trash nor deleted; it stays where it is.</source>
         <translation>No se pudo mover &quot;%1&quot; a la papelera ni eliminarlo; se queda donde está.</translation>
     </message>
@@ -564,6 +564,41 @@ Are you sure overwrite it?</source>
         <location line="+3"/>
         <source>An error occurred while trying to decode &quot;%1&quot;!</source>
         <translation>¡Se produjo un error al intentar decodificar &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A partial WAV file with the audio that could be decoded was kept: &quot;%1&quot;, %2 long.</source>
+        <translation>Se conservó un archivo WAV parcial con el audio que se pudo decodificar: &quot;%1&quot;, de %2 de duración.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A partial WAV file with the audio that could be decoded was kept: &quot;%1&quot; (its length cannot be read).</source>
+        <translation>Se conservó un archivo WAV parcial con el audio que se pudo decodificar: &quot;%1&quot; (no se puede leer su duración).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is partial because the MP3 file is cut short: it holds %1 of the %2 frames it announces.</source>
+        <translation>Es parcial porque el archivo MP3 está cortado: contiene %1 de las %2 tramas que anuncia.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is partial because the MP3 file is damaged: the parts that could not be read are missing.</source>
+        <translation>Es parcial porque el archivo MP3 está dañado: faltan las partes que no se pudieron leer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is partial because the MP3 file is damaged: decoding stopped at the first damaged part.</source>
+        <translation>Es parcial porque el archivo MP3 está dañado: la decodificación se detuvo en la primera parte dañada.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is partial because the MP3 file changes its sample rate or channels after frame %1, and the rest cannot go into the same WAV file.</source>
+        <translation>Es parcial porque el archivo MP3 cambia su frecuencia de muestreo o sus canales después de la trama %1, y el resto no cabe en el mismo archivo WAV.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>It is partial because the decoder did not decode the whole MP3 file.</source>
+        <translation>Es parcial porque el decodificador no decodificó todo el archivo MP3.</translation>
     </message>
     <message>
         <location line="+3"/>

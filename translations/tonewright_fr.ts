@@ -439,7 +439,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>Arrêter et &amp;quitter</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+81"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -489,7 +489,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>A&amp;fficher</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-139"/>
         <source>Would you want to abort decoding and exit?</source>
         <translation>Voulez-vous interrompre le décodage et quitter&#x202f;?</translation>
     </message>
@@ -549,12 +549,12 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>«&#xa0;%1&#xa0;» a été mis à la corbeille.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Deleted &quot;%1&quot; for good: its drive has no trash that could take it.</source>
         <translation>«&#xa0;%1&#xa0;» a été supprimé définitivement&#xa0;: son lecteur n&apos;a pas de corbeille qui puisse le recevoir.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&quot;%1&quot; could neither be moved to the trash nor deleted; it stays where it is.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;a pu être ni mis à la corbeille ni supprimé&#x202f;; il reste à sa place.</translation>
     </message>
@@ -567,6 +567,41 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <location line="+3"/>
         <source>An error occurred while trying to decode &quot;%1&quot;!</source>
         <translation>Une erreur s&apos;est produite lors du décodage de «&#xa0;%1&#xa0;»&#x202f;!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A partial WAV file with the audio that could be decoded was kept: &quot;%1&quot;, %2 long.</source>
+        <translation>Un fichier WAV partiel contenant le son qui a pu être décodé a été conservé&#xa0;: «&#xa0;%1&#xa0;», d&apos;une durée de %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A partial WAV file with the audio that could be decoded was kept: &quot;%1&quot; (its length cannot be read).</source>
+        <translation>Un fichier WAV partiel contenant le son qui a pu être décodé a été conservé&#xa0;: «&#xa0;%1&#xa0;» (sa durée ne peut pas être lue).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is partial because the MP3 file is cut short: it holds %1 of the %2 frames it announces.</source>
+        <translation>Il est partiel car le fichier MP3 est tronqué&#xa0;: il contient %1 des %2 trames qu&apos;il annonce.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is partial because the MP3 file is damaged: the parts that could not be read are missing.</source>
+        <translation>Il est partiel car le fichier MP3 est endommagé&#xa0;: les parties illisibles manquent.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is partial because the MP3 file is damaged: decoding stopped at the first damaged part.</source>
+        <translation>Il est partiel car le fichier MP3 est endommagé&#xa0;: le décodage s&apos;est arrêté à la première partie endommagée.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is partial because the MP3 file changes its sample rate or channels after frame %1, and the rest cannot go into the same WAV file.</source>
+        <translation>Il est partiel car le fichier MP3 change de fréquence d&apos;échantillonnage ou de canaux après la trame %1, et la suite ne peut pas aller dans le même fichier WAV.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>It is partial because the decoder did not decode the whole MP3 file.</source>
+        <translation>Il est partiel car le décodeur n&apos;a pas décodé tout le fichier MP3.</translation>
     </message>
     <message>
         <location line="+3"/>
