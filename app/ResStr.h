@@ -12,17 +12,14 @@ using namespace Qt::StringLiterals;
 inline const QString AppTitle = u"Tonewright 2.7"_s;
 inline const QString VersionText = u"Version 2.7"_s;
 
-// Maker's addresses (reserved domain until the real ones are known).
-inline const QString SupportEMail = u"support@example.org"_s;
-inline const QString HomePage = u"https://www.example.org/"_s;
-inline const QString SupportPage = u"https://www.example.org/Tonewright/support.htm"_s;
-inline const QString SiteName = u"example.org"_s;
-
 // Error report box.
 inline constexpr TUiText ErrorReportCaption = QT_TRANSLATE_NOOP("ResStr", "Error Report");
 inline constexpr TUiText ErrorReportLine1 =
     QT_TRANSLATE_NOOP("ResStr", "We are sorry that a problem has encounted:");
 inline constexpr TUiText ErrorReportLine2 = QT_TRANSLATE_NOOP("ResStr", "Please tell me the Error to %1:");
+// Line 2 where the build names no support address.
+inline constexpr TUiText ErrorReportLine2Help =
+    QT_TRANSLATE_NOOP("ResStr", "\"Technical Support\" in the Help menu says what to do about this error:");
 inline constexpr TUiText ErrorReportLine6 = QT_TRANSLATE_NOOP("ResStr", "Thank you.");
 
 // One running program per settings folder.

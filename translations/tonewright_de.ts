@@ -156,7 +156,7 @@ Programm ab. Als Paket installiert, legt es die Einstellungen in $XDG_CONFIG_HOM
 <context>
     <name>ResStr</name>
     <message>
-        <location filename="../app/ResStr.h" line="+22"/>
+        <location filename="../app/ResStr.h" line="+16"/>
         <source>Error Report</source>
         <translation>Fehlerbericht</translation>
     </message>
@@ -171,7 +171,7 @@ Programm ab. Als Paket installiert, legt es die Einstellungen in $XDG_CONFIG_HOM
         <translation>Bitte melden Sie den Fehler an %1:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Thank you.</source>
         <translation>Vielen Dank.</translation>
     </message>
@@ -494,7 +494,12 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>Möchten Sie das Dekodieren abbrechen und das Programm beenden?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-105"/>
+        <source>&quot;Technical Support&quot; in the Help menu says what to do about this error:</source>
+        <translation>&quot;Technischer Support&quot; im Menü Hilfe sagt, was bei diesem Fehler zu tun ist:</translation>
+    </message>
+    <message>
+        <location line="+106"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>

@@ -153,7 +153,7 @@ al programa. Instalado como paquete, guarda la configuración en $XDG_CONFIG_HOM
 <context>
     <name>ResStr</name>
     <message>
-        <location filename="../app/ResStr.h" line="+22"/>
+        <location filename="../app/ResStr.h" line="+16"/>
         <source>Error Report</source>
         <translation>Informe de error</translation>
     </message>
@@ -168,7 +168,7 @@ al programa. Instalado como paquete, guarda la configuración en $XDG_CONFIG_HOM
         <translation>Comunique este error a %1:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Thank you.</source>
         <translation>Gracias.</translation>
     </message>
@@ -491,7 +491,12 @@ Are you sure overwrite it?</source>
         <translation>¿Desea interrumpir la decodificación y salir?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-105"/>
+        <source>&quot;Technical Support&quot; in the Help menu says what to do about this error:</source>
+        <translation>&quot;Asistencia técnica&quot; en el menú Ayuda indica qué hacer con este error:</translation>
+    </message>
+    <message>
+        <location line="+106"/>
         <source>Warning</source>
         <translation>Advertencia</translation>
     </message>

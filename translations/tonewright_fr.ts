@@ -156,7 +156,7 @@ $XDG_STATE_HOME/tonewright/ (~/.local/state/tonewright/).
 <context>
     <name>ResStr</name>
     <message>
-        <location filename="../app/ResStr.h" line="+22"/>
+        <location filename="../app/ResStr.h" line="+16"/>
         <source>Error Report</source>
         <translation>Rapport d&apos;erreur</translation>
     </message>
@@ -171,7 +171,7 @@ $XDG_STATE_HOME/tonewright/ (~/.local/state/tonewright/).
         <translation>Veuillez signaler l&apos;erreur à %1&#xa0;:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Thank you.</source>
         <translation>Merci.</translation>
     </message>
@@ -494,7 +494,12 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>Voulez-vous interrompre le décodage et quitter&#x202f;?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-105"/>
+        <source>&quot;Technical Support&quot; in the Help menu says what to do about this error:</source>
+        <translation>«&#xa0;Assistance technique&#xa0;» dans le menu Aide indique que faire de cette erreur&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+106"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
