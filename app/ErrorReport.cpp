@@ -4,10 +4,11 @@
 
 #include <QStringList>
 
-QString ErrorReportText(const QString &message) {
+QString ErrorReportText(const QString &message, const QString &supportAddress) {
     const QStringList lines{
         ResStr::ErrorReportLine1,
-        ResStr::ErrorReportLine2.arg(ResStr::SupportEMail),
+        supportAddress.isEmpty() ? ResStr::ErrorReportLine2Help.text()
+                                 : ResStr::ErrorReportLine2.arg(supportAddress),
         QString(),
         message,
         QString(),

@@ -12,17 +12,14 @@ using namespace Qt::StringLiterals;
 inline const QString AppTitle = u"Tonewright 2.7"_s;
 inline const QString VersionText = u"Version 2.7"_s;
 
-// Maker's addresses (reserved domain until the real ones are known).
-inline const QString SupportEMail = u"support@example.org"_s;
-inline const QString HomePage = u"https://www.example.org/"_s;
-inline const QString SupportPage = u"https://www.example.org/Tonewright/support.htm"_s;
-inline const QString SiteName = u"example.org"_s;
-
 // Error report box.
 inline constexpr TUiText ErrorReportCaption = QT_TRANSLATE_NOOP("ResStr", "Error Report");
 inline constexpr TUiText ErrorReportLine1 =
     QT_TRANSLATE_NOOP("ResStr", "We are sorry that a problem has encounted:");
 inline constexpr TUiText ErrorReportLine2 = QT_TRANSLATE_NOOP("ResStr", "Please tell me the Error to %1:");
+// Line 2 where the build names no support address.
+inline constexpr TUiText ErrorReportLine2Help =
+    QT_TRANSLATE_NOOP("ResStr", "\"Technical Support\" in the Help menu says what to do about this error:");
 inline constexpr TUiText ErrorReportLine6 = QT_TRANSLATE_NOOP("ResStr", "Thank you.");
 
 // One running program per settings folder.
@@ -157,6 +154,23 @@ inline constexpr TUiText SourceKeptOutputNotOnDisk = QT_TRANSLATE_NOOP(
     "ResStr", "\"%1\" stays where it is: its WAV file \"%2\" could not be written to the disk.");
 inline constexpr TUiText DecodeError =
     QT_TRANSLATE_NOOP("ResStr", "An error occurred while trying to decode \"%1\"!");
+// The partial WAV file a failed run left: that it was kept (the file, its length), then why it is partial.
+inline constexpr TUiText PartialKept = QT_TRANSLATE_NOOP(
+    "ResStr", "A partial WAV file with the audio that could be decoded was kept: \"%1\", %2 long.");
+inline constexpr TUiText PartialKeptLengthUnknown = QT_TRANSLATE_NOOP(
+    "ResStr",
+    "A partial WAV file with the audio that could be decoded was kept: \"%1\" (its length cannot be read).");
+inline constexpr TUiText PartialTruncated = QT_TRANSLATE_NOOP(
+    "ResStr", "It is partial because the MP3 file is cut short: it holds %1 of the %2 frames it announces.");
+inline constexpr TUiText PartialDamaged = QT_TRANSLATE_NOOP(
+    "ResStr", "It is partial because the MP3 file is damaged: the parts that could not be read are missing.");
+inline constexpr TUiText PartialDamageStopped = QT_TRANSLATE_NOOP(
+    "ResStr", "It is partial because the MP3 file is damaged: decoding stopped at the first damaged part.");
+inline constexpr TUiText PartialFormatChanged = QT_TRANSLATE_NOOP(
+    "ResStr", "It is partial because the MP3 file changes its sample rate or channels after frame %1, and "
+              "the rest cannot go into the same WAV file.");
+inline constexpr TUiText PartialUnknownCause =
+    QT_TRANSLATE_NOOP("ResStr", "It is partial because the decoder did not decode the whole MP3 file.");
 // A run whose WAV file the output drive did not take: the file, a sentence about the drive, the decoder's
 // words.
 inline constexpr TUiText NotWrittenLine = QT_TRANSLATE_NOOP(

@@ -2,6 +2,7 @@
 
 #include "decode/ClipReport.h"
 #include "decode/OutputFailure.h"
+#include "decode/PartialOutput.h"
 #include "decode/RunVerdict.h"
 #include "filelist/FileItem.h"
 #include "process/Redirect.h"
@@ -37,6 +38,8 @@ public:
     std::optional<TClipReport> Clip;
     // The decoder's report of an output it could not write, when it gave one.
     TOutputReport Output;
+    // The decoder's first report of a fault in its input, when it gave one.
+    std::optional<TInputFault> InputFault;
 
 private:
     QString inputPath_;

@@ -8,6 +8,7 @@
 #include "decode/IBatchView.h"
 #include "decode/OutputKeys.h"
 #include "decode/OutputPaths.h"
+#include "decode/PartialOutput.h"
 #include "decode/TBatch.h"
 #include "filelist/FileQueue.h"
 #include "platform/AppError.h"
@@ -25,6 +26,27 @@
 
 #include <algorithm>
 #include <utility>
+
+namespace {
+
+// The log line of a run that could not be decoded.
+QString failedRunLine(const TDecoderRun &run) {
+    const QString error = ResStr::DecodeError.arg(run.InputPath());
+    const TRunFacts &facts = run.Facts;
+    if (facts.outputSize <= facts.headerSize) {
+        return error;
+    }
+    // A partial output stays for the user to judge: the line says so, as the entry's tooltip then does.
+    TInputFault fault;
+    if (run.InputFault) {
+        fault = *run.InputFault;
+    } else if (facts.bitstreamProblem) {
+        fault.Kind = TInputFaultKind::DamageStopped;
+    }
+    return error + u' ' + PartialOutputSentences(run.OutputPath(), fault);
+}
+
+} // namespace
 
 void TBatch::FinishRun(TDecoderRun &run) {
     if (run_.State == TBatchState::StopNow) {
@@ -79,7 +101,7 @@ void TBatch::FinishRun(TDecoderRun &run) {
                                                   run.InputPath(), OutputFailureSentence(facts.outputFailure),
                                                   run.Output.Reason));
         } else {
-            CountFailedEntry(run.InputPath(), ResStr::DecodeError.arg(run.InputPath()));
+            CountFailedEntry(run.InputPath(), failedRunLine(run));
         }
     }
     EndBatchOrGoOn();

@@ -6,6 +6,7 @@
 #include "decode/DecoderRun.h"
 #include "decode/IBatchView.h"
 #include "decode/OutputFailure.h"
+#include "decode/PartialOutput.h"
 #include "decode/TBatch.h"
 #include "filelist/FileQueue.h"
 #include "platform/DayTime.h"
@@ -59,6 +60,12 @@ void TBatch::ParseLine(TDecoderRun &run, QStringView line) {
         if (run.Output.Failure == TOutputFailure::None) {
             run.Facts.outputFailure = output->Failure;
             run.Output = std::move(*output);
+        }
+        return;
+    }
+    if (std::optional<TInputFault> fault = ReadInputFaultLine(line)) {
+        if (!run.InputFault) {
+            run.InputFault = std::move(fault);
         }
         return;
     }

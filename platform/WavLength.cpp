@@ -41,9 +41,17 @@ std::optional<int64_t> bytesPerSecond(QIODevice &file, uint32_t chunkSize) {
     return rate > 0 ? std::optional(rate) : std::nullopt;
 }
 
-} // namespace
+// The sound data's size as its header gives it, the bytes from its start to the end of the file, and its
+// bytes per second.
+struct TSoundData {
+    int64_t declared = 0;
+    int64_t available = 0;
+    int64_t rate = 0;
 
-std::optional<std::chrono::milliseconds> WavPlayingTime(QIODevice &file) {
+    int64_t present() const { return std::min(declared, available); }
+};
+
+std::optional<TSoundData> findSoundData(QIODevice &file) {
     if (!file.seek(0)) {
         return std::nullopt;
     }
@@ -67,11 +75,7 @@ std::optional<std::chrono::milliseconds> WavPlayingTime(QIODevice &file) {
             if (!rate) {
                 return std::nullopt;
             }
-            const int64_t present = std::min<int64_t>(header->size, file.size() - start);
-            if (present > largestSoundBytes) {
-                return std::nullopt;
-            }
-            return std::chrono::milliseconds{present * 1000 / *rate};
+            return TSoundData{header->size, file.size() - start, *rate};
         }
         // Chunks of odd size are followed by a pad byte.
         if (!file.seek(start + header->size + (header->size & 1))) {
@@ -79,4 +83,27 @@ std::optional<std::chrono::milliseconds> WavPlayingTime(QIODevice &file) {
         }
     }
     return std::nullopt;
+}
+
+std::chrono::milliseconds lengthOf(int64_t bytes, int64_t rate) {
+    return std::chrono::milliseconds{bytes * 1000 / rate};
+}
+
+} // namespace
+
+std::optional<std::chrono::milliseconds> WavSoundLength(QIODevice &file) {
+    const std::optional<TSoundData> data = findSoundData(file);
+    if (!data) {
+        return std::nullopt;
+    }
+    // A writer that never finished its file leaves the data size 0 in the header: the bytes written count.
+    return lengthOf(data->declared == 0 ? data->available : data->present(), data->rate);
+}
+
+std::optional<std::chrono::milliseconds> WavPlayingTime(QIODevice &file) {
+    const std::optional<TSoundData> data = findSoundData(file);
+    if (!data || data->present() > largestSoundBytes) {
+        return std::nullopt;
+    }
+    return lengthOf(data->present(), data->rate);
 }

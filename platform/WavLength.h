@@ -10,6 +10,10 @@
 // of CD sound).
 constexpr int64_t largestSoundBytes = int64_t{64} << 20;
 
-// The playing time of the sound data of a RIFF WAVE file, from its format chunk and the data bytes really
-// present; empty when the header is not one of a WAVE file or the data exceed largestSoundBytes.
+// The length of the sound data of a RIFF WAVE file, from its format chunk and the data bytes really present
+// (all bytes after the data chunk's header when that gives the size 0, as an unfinished file does); empty
+// when the header is not one of a WAVE file.
+std::optional<std::chrono::milliseconds> WavSoundLength(QIODevice &file);
+
+// The playing time of a sound to be played: its length, empty also when the data exceed largestSoundBytes.
 std::optional<std::chrono::milliseconds> WavPlayingTime(QIODevice &file);

@@ -156,7 +156,7 @@ Programm ab. Als Paket installiert, legt es die Einstellungen in $XDG_CONFIG_HOM
 <context>
     <name>ResStr</name>
     <message>
-        <location filename="../app/ResStr.h" line="+22"/>
+        <location filename="../app/ResStr.h" line="+16"/>
         <source>Error Report</source>
         <translation>Fehlerbericht</translation>
     </message>
@@ -171,7 +171,7 @@ Programm ab. Als Paket installiert, legt es die Einstellungen in $XDG_CONFIG_HOM
         <translation>Bitte melden Sie den Fehler an %1:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Thank you.</source>
         <translation>Vielen Dank.</translation>
     </message>
@@ -459,7 +459,7 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>Anhalten und b&amp;eenden</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+54"/>
         <location line="+45"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
@@ -510,7 +510,7 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>&amp;Anzeigen</translation>
     </message>
     <message>
-        <location line="-165"/>
+        <location line="-182"/>
         <source>Would you want to abort decoding and exit?</source>
         <translation>Möchten Sie das Dekodieren abbrechen und das Programm beenden?</translation>
     </message>
@@ -525,7 +525,12 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <translation>Broadcast-WAV-Angaben schreiben (bext)</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="-82"/>
+        <source>&quot;Technical Support&quot; in the Help menu says what to do about this error:</source>
+        <translation>&quot;Technischer Support&quot; im Menü Hilfe sagt, was bei diesem Fehler zu tun ist:</translation>
+    </message>
+    <message>
+        <location line="+114"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
@@ -598,6 +603,41 @@ Möchten Sie sie wirklich überschreiben?</translation>
         <location line="+3"/>
         <source>An error occurred while trying to decode &quot;%1&quot;!</source>
         <translation>Beim Dekodieren von &quot;%1&quot; ist ein Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A partial WAV file with the audio that could be decoded was kept: &quot;%1&quot;, %2 long.</source>
+        <translation>Eine unvollständige WAV-Datei mit dem Ton, der dekodiert werden konnte, wurde behalten: &quot;%1&quot;, %2 lang.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A partial WAV file with the audio that could be decoded was kept: &quot;%1&quot; (its length cannot be read).</source>
+        <translation>Eine unvollständige WAV-Datei mit dem Ton, der dekodiert werden konnte, wurde behalten: &quot;%1&quot; (ihre Länge lässt sich nicht lesen).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is partial because the MP3 file is cut short: it holds %1 of the %2 frames it announces.</source>
+        <translation>Sie ist unvollständig, weil die MP3-Datei abgeschnitten ist: Sie enthält %1 der %2 Frames, die sie ankündigt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is partial because the MP3 file is damaged: the parts that could not be read are missing.</source>
+        <translation>Sie ist unvollständig, weil die MP3-Datei beschädigt ist: Die Teile, die nicht gelesen werden konnten, fehlen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is partial because the MP3 file is damaged: decoding stopped at the first damaged part.</source>
+        <translation>Sie ist unvollständig, weil die MP3-Datei beschädigt ist: Das Dekodieren endete an der ersten beschädigten Stelle.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is partial because the MP3 file changes its sample rate or channels after frame %1, and the rest cannot go into the same WAV file.</source>
+        <translation>Sie ist unvollständig, weil die MP3-Datei nach Frame %1 ihre Abtastrate oder ihre Kanäle wechselt und der Rest nicht in dieselbe WAV-Datei passt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>It is partial because the decoder did not decode the whole MP3 file.</source>
+        <translation>Sie ist unvollständig, weil der Decoder nicht die ganze MP3-Datei dekodiert hat.</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -153,7 +153,7 @@ al programa. Instalado como paquete, guarda la configuración en $XDG_CONFIG_HOM
 <context>
     <name>ResStr</name>
     <message>
-        <location filename="../app/ResStr.h" line="+22"/>
+        <location filename="../app/ResStr.h" line="+16"/>
         <source>Error Report</source>
         <translation>Informe de error</translation>
     </message>
@@ -168,7 +168,7 @@ al programa. Instalado como paquete, guarda la configuración en $XDG_CONFIG_HOM
         <translation>Comunique este error a %1:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Thank you.</source>
         <translation>Gracias.</translation>
     </message>
@@ -456,7 +456,7 @@ Are you sure overwrite it?</source>
         <translation>Detener y sa&amp;lir</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+54"/>
         <location line="+45"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
@@ -507,7 +507,7 @@ Are you sure overwrite it?</source>
         <translation>&amp;Mostrar</translation>
     </message>
     <message>
-        <location line="-165"/>
+        <location line="-182"/>
         <source>Would you want to abort decoding and exit?</source>
         <translation>¿Desea interrumpir la decodificación y salir?</translation>
     </message>
@@ -522,7 +522,12 @@ Are you sure overwrite it?</source>
         <translation>escribir la información Broadcast WAV (bext)</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="-82"/>
+        <source>&quot;Technical Support&quot; in the Help menu says what to do about this error:</source>
+        <translation>&quot;Asistencia técnica&quot; en el menú Ayuda indica qué hacer con este error:</translation>
+    </message>
+    <message>
+        <location line="+114"/>
         <source>Warning</source>
         <translation>Advertencia</translation>
     </message>
@@ -595,6 +600,41 @@ Are you sure overwrite it?</source>
         <location line="+3"/>
         <source>An error occurred while trying to decode &quot;%1&quot;!</source>
         <translation>¡Se produjo un error al intentar decodificar &quot;%1&quot;!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A partial WAV file with the audio that could be decoded was kept: &quot;%1&quot;, %2 long.</source>
+        <translation>Se conservó un archivo WAV parcial con el audio que se pudo decodificar: &quot;%1&quot;, de %2 de duración.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A partial WAV file with the audio that could be decoded was kept: &quot;%1&quot; (its length cannot be read).</source>
+        <translation>Se conservó un archivo WAV parcial con el audio que se pudo decodificar: &quot;%1&quot; (no se puede leer su duración).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is partial because the MP3 file is cut short: it holds %1 of the %2 frames it announces.</source>
+        <translation>Es parcial porque el archivo MP3 está cortado: contiene %1 de las %2 tramas que anuncia.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is partial because the MP3 file is damaged: the parts that could not be read are missing.</source>
+        <translation>Es parcial porque el archivo MP3 está dañado: faltan las partes que no se pudieron leer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is partial because the MP3 file is damaged: decoding stopped at the first damaged part.</source>
+        <translation>Es parcial porque el archivo MP3 está dañado: la decodificación se detuvo en la primera parte dañada.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is partial because the MP3 file changes its sample rate or channels after frame %1, and the rest cannot go into the same WAV file.</source>
+        <translation>Es parcial porque el archivo MP3 cambia su frecuencia de muestreo o sus canales después de la trama %1, y el resto no cabe en el mismo archivo WAV.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>It is partial because the decoder did not decode the whole MP3 file.</source>
+        <translation>Es parcial porque el decodificador no decodificó todo el archivo MP3.</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -156,7 +156,7 @@ $XDG_STATE_HOME/tonewright/ (~/.local/state/tonewright/).
 <context>
     <name>ResStr</name>
     <message>
-        <location filename="../app/ResStr.h" line="+22"/>
+        <location filename="../app/ResStr.h" line="+16"/>
         <source>Error Report</source>
         <translation>Rapport d&apos;erreur</translation>
     </message>
@@ -171,7 +171,7 @@ $XDG_STATE_HOME/tonewright/ (~/.local/state/tonewright/).
         <translation>Veuillez signaler l&apos;erreur à %1&#xa0;:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Thank you.</source>
         <translation>Merci.</translation>
     </message>
@@ -459,7 +459,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>Arrêter et &amp;quitter</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+54"/>
         <location line="+45"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
@@ -510,7 +510,7 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>A&amp;fficher</translation>
     </message>
     <message>
-        <location line="-165"/>
+        <location line="-182"/>
         <source>Would you want to abort decoding and exit?</source>
         <translation>Voulez-vous interrompre le décodage et quitter&#x202f;?</translation>
     </message>
@@ -525,7 +525,12 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <translation>écrire les informations Broadcast WAV (bext)</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="-82"/>
+        <source>&quot;Technical Support&quot; in the Help menu says what to do about this error:</source>
+        <translation>«&#xa0;Assistance technique&#xa0;» dans le menu Aide indique que faire de cette erreur&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+114"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
@@ -598,6 +603,41 @@ Voulez-vous vraiment l&apos;écraser&#x202f;?</translation>
         <location line="+3"/>
         <source>An error occurred while trying to decode &quot;%1&quot;!</source>
         <translation>Une erreur s&apos;est produite lors du décodage de «&#xa0;%1&#xa0;»&#x202f;!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A partial WAV file with the audio that could be decoded was kept: &quot;%1&quot;, %2 long.</source>
+        <translation>Un fichier WAV partiel contenant le son qui a pu être décodé a été conservé&#xa0;: «&#xa0;%1&#xa0;», d&apos;une durée de %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A partial WAV file with the audio that could be decoded was kept: &quot;%1&quot; (its length cannot be read).</source>
+        <translation>Un fichier WAV partiel contenant le son qui a pu être décodé a été conservé&#xa0;: «&#xa0;%1&#xa0;» (sa durée ne peut pas être lue).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is partial because the MP3 file is cut short: it holds %1 of the %2 frames it announces.</source>
+        <translation>Il est partiel car le fichier MP3 est tronqué&#xa0;: il contient %1 des %2 trames qu&apos;il annonce.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is partial because the MP3 file is damaged: the parts that could not be read are missing.</source>
+        <translation>Il est partiel car le fichier MP3 est endommagé&#xa0;: les parties illisibles manquent.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is partial because the MP3 file is damaged: decoding stopped at the first damaged part.</source>
+        <translation>Il est partiel car le fichier MP3 est endommagé&#xa0;: le décodage s&apos;est arrêté à la première partie endommagée.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is partial because the MP3 file changes its sample rate or channels after frame %1, and the rest cannot go into the same WAV file.</source>
+        <translation>Il est partiel car le fichier MP3 change de fréquence d&apos;échantillonnage ou de canaux après la trame %1, et la suite ne peut pas aller dans le même fichier WAV.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>It is partial because the decoder did not decode the whole MP3 file.</source>
+        <translation>Il est partiel car le décodeur n&apos;a pas décodé tout le fichier MP3.</translation>
     </message>
     <message>
         <location line="+3"/>

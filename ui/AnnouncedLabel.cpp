@@ -1,12 +1,12 @@
 #include "ui/AnnouncedLabel.h"
 
-TAnnouncedLabel::TAnnouncedLabel(QWidget *parent) : QLabel(parent) {
+TAnnouncedLabel::TAnnouncedLabel(QWidget *parent) : TElidedLabel(parent) {
     pending_.setSingleShot(true);
     connect(&pending_, &QTimer::timeout, this, &TAnnouncedLabel::announce);
 }
 
 void TAnnouncedLabel::setText(const QString &text) {
-    QLabel::setText(text);
+    TElidedLabel::setText(text);
     if (pending_.isActive()) {
         return;
     }

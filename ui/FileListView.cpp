@@ -22,6 +22,8 @@
 namespace {
 
 constexpr int columnWidths[TFileListModel::ColumnCount] = {150, 150, 75, 100};
+// The name's share of the width that the name and the path columns have together, in fifths.
+constexpr int nameShareFifths = 2;
 
 // The width that shows the widest date text of the locale whole, with the margins the style puts around
 // an item's text; never less than the column's usual width.
@@ -103,8 +105,26 @@ void TFileListView::setFileModel(TFileListModel *model) {
     }
     header()->resizeSection(TFileListModel::ColumnDate, dateColumnWidth(*this, model->locale()));
     header()->setSectionResizeMode(TFileListModel::ColumnPath, QHeaderView::Stretch);
+    shareNameAndPathWidth();
     connect(model, &TFileListModel::sortArrowChanged, this, &TFileListView::showSortState);
     showSortState();
+}
+
+void TFileListView::resizeEvent(QResizeEvent *event) {
+    QTreeView::resizeEvent(event);
+    shareNameAndPathWidth();
+}
+
+// The path stretches over what the name leaves.
+void TFileListView::shareNameAndPathWidth() {
+    if (model() == nullptr) {
+        return;
+    }
+    const int shared = viewport()->width() - header()->sectionSize(TFileListModel::ColumnSize) -
+                       header()->sectionSize(TFileListModel::ColumnDate);
+    header()->resizeSection(
+        TFileListModel::ColumnFileName,
+        std::max(columnWidths[TFileListModel::ColumnFileName], shared * nameShareFifths / 5));
 }
 
 QList<int> TFileListView::selectedRows() const {

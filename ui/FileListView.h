@@ -6,7 +6,8 @@
 
 class TFileListModel;
 
-// The queue as a report-style list: columns "MP3 File" 150, "Path" taking the free width, "Size" 75
+// The queue as a report-style list: columns "MP3 File" and "Path" sharing the free width (the name two fifths
+// of it, never less than 150 pixels, so that a wide list shows long names whole), "Size" 75
 // (right-aligned) and "Date" 100 pixels or as wide as the locale's widest date text; several whole rows
 // selectable, no editing, the selection visible without focus. Texts too long for their column are shortened
 // in the middle, so that a path keeps its last folders; the tooltip shows a shortened text whole, and the
@@ -40,10 +41,12 @@ protected:
     void dropEvent(QDropEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool viewportEvent(QEvent *event) override;
 
 private:
     void showSortState();
+    void shareNameAndPathWidth();
     void endDrag();
     QString toolTipAt(const QModelIndex &index) const;
 

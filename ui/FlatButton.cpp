@@ -14,6 +14,14 @@ void TFlatButton::setPixmap(const QPixmap &pixmap) {
     update();
 }
 
+void TFlatButton::setLinkLook(bool on) {
+    linkLook_ = on;
+    QFont look = font();
+    look.setUnderline(on);
+    setFont(look);
+    update();
+}
+
 QSize TFlatButton::sizeHint() const {
     if (!pixmap_.isNull()) {
         return pixmap_.deviceIndependentSize().toSize();
@@ -27,7 +35,7 @@ void TFlatButton::paintEvent(QPaintEvent *) {
         painter.drawPixmap(0, 0, pixmap_);
     } else {
         painter.drawItemText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, palette(),
-                             isEnabled(), text(), QPalette::WindowText);
+                             isEnabled(), text(), linkLook_ ? QPalette::Link : QPalette::WindowText);
     }
     if (hasFocus()) {
         QStyleOptionFocusRect focus;

@@ -15,6 +15,11 @@ public:
     void setPixmap(const QPixmap &pixmap);
     const QPixmap &pixmap() const { return pixmap_; }
 
+    // Draws the text as a link: in the palette's link colour, underlined, so that it reads as something to
+    // click where it stands among plain texts (the status line's "Undo").
+    void setLinkLook(bool on);
+    bool linkLook() const { return linkLook_; }
+
     QSize sizeHint() const override;
 
 protected:
@@ -23,4 +28,5 @@ protected:
 
 private:
     QPixmap pixmap_;
+    bool linkLook_ = false;
 };

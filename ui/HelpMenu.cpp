@@ -20,7 +20,7 @@ void addQuietItem(QMenu &menu, const QString &caption, std::function<void()> com
 
 } // namespace
 
-QMenu *BuildHelpMenu(QWidget *owner, std::function<void()> showAbout) {
+QMenu *BuildHelpMenu(QWidget *owner, std::function<void()> showAbout, const TMakerAddresses &addresses) {
     auto *menu = new QMenu(owner);
     menu->setObjectName(QStringLiteral("PopupMenu2"));
     addQuietItem(*menu, ResStr::HelpContents, [] { ShowHelpTopic(HelpTopic::Introduction); });
@@ -28,8 +28,15 @@ QMenu *BuildHelpMenu(QWidget *owner, std::function<void()> showAbout) {
     menu->addSeparator();
     addQuietItem(*menu, ResStr::HelpFaq, [] { ShowHelpTopic(HelpTopic::Faq); });
     menu->addSeparator();
-    addQuietItem(*menu, ResStr::HelpSupport, [] { OpenInShell(ResStr::SupportPage); });
-    addQuietItem(*menu, ResStr::SiteOnTheWeb.arg(ResStr::SiteName), [] { OpenInShell(ResStr::HomePage); });
+    if (addresses.Support.isEmpty()) {
+        addQuietItem(*menu, ResStr::HelpSupport, [] { ShowHelpTopic(HelpTopic::Support); });
+    } else {
+        addQuietItem(*menu, ResStr::HelpSupport, [support = addresses.Support] { OpenInShell(support); });
+    }
+    if (!addresses.HomePage.isEmpty()) {
+        addQuietItem(*menu, ResStr::SiteOnTheWeb.arg(SiteNameOf(addresses.HomePage)),
+                     [home = addresses.HomePage] { OpenInShell(home); });
+    }
     addQuietItem(*menu, ResStr::HelpAbout, std::move(showAbout));
     return menu;
 }

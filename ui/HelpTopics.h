@@ -11,6 +11,8 @@ inline const QString Introduction = QStringLiteral("Introduction.htm");
 inline const QString Options = QStringLiteral("Options.htm");
 inline const QString Faq = QStringLiteral("Frequently Asked Questions.htm");
 inline const QString FailedFiles = QStringLiteral("Frequently Asked Questions.htm#failed");
+// What to do when something goes wrong, and where the log is.
+inline const QString Support = QStringLiteral("Technical Support.htm");
 // The help file's index, shown as a page of links.
 inline const QString Index = QStringLiteral("tonewright.hhk");
 } // namespace HelpTopic

@@ -5,6 +5,8 @@
 #include "filelist/PathParts.h"
 #include "platform/BlankText.h"
 
+#include <QFileInfo>
+
 QString OptionsRefusal(const TOutputFolderState &state) {
     if (state.ChooseDirectory && IsBlankText(state.FolderText)) {
         return ResStr::NoOutputFolder;
@@ -38,6 +40,12 @@ QString NormalisedFolderText(const QString &text) {
     return WithTrailingSeparator(TrimBlanks(text).toString());
 }
 
-QString BrowserStartFolder(const QString &boxText) {
-    return IsBlankText(boxText) ? QString() : boxText;
+QString BrowserStartFolder(const QString &boxText, const QString &musicFolder, const QString &homeFolder) {
+    const QString trimmed = TrimBlanks(boxText).toString();
+    for (const QString &folder : {boxText, trimmed, musicFolder}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+            return folder;
+        }
+    }
+    return homeFolder;
 }

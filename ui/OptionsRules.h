@@ -35,6 +35,6 @@ QString CoresHint(int cores);
 // The folder text trimmed and ending with the separator; an empty text gives the separator alone.
 QString NormalisedFolderText(const QString &text);
 
-// The folder the browser starts at: the box's text as typed when it holds more than blanks, else empty
-// (the browser keeps its own start).
-QString BrowserStartFolder(const QString &boxText);
+// The folder a folder browser opens at: the folder the box names (as typed, else trimmed) when it is one,
+// else the user's music folder when there is one, else the home folder.
+QString BrowserStartFolder(const QString &boxText, const QString &musicFolder, const QString &homeFolder);

@@ -173,6 +173,7 @@ void TFormMain::ConnectControls() {
         {ui->btnDecode, ClickOf(ActionDecode, &TFormMain::ActionDecodeExecute)},
         {ui->btnCancel, ClickOf(ActionCancel, &TFormMain::ActionCancelExecute)},
     };
+    ui->btnUndo->setLinkLook(true);
     connect(ui->btnUndo, &TFlatButton::clicked, this,
             ClickOf(ActionUndoRemove, &TFormMain::ActionUndoRemoveExecute));
     for (const auto &[button, onClick] : buttons) {

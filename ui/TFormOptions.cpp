@@ -14,11 +14,18 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
 #include <QStyle>
 
 namespace {
 
 constexpr QSize designSize(370, 575);
+
+// Where a folder browser opens for the folder the box names.
+QString browserStart(const QString &boxText) {
+    return BrowserStartFolder(boxText, QStandardPaths::writableLocation(QStandardPaths::MusicLocation),
+                              QDir::homePath());
+}
 
 } // namespace
 
@@ -162,7 +169,7 @@ void TFormOptions::EnableKeepFolders() {
 
 void TFormOptions::SpeedButtonKeepFoldersClick() {
     const QString chosen = QFileDialog::getExistingDirectory(this, ResStr::KeepFoldersBrowse,
-                                                             BrowserStartFolder(ui->EditKeepFolders->text()));
+                                                             browserStart(ui->EditKeepFolders->text()));
     if (!chosen.isEmpty()) {
         ui->EditKeepFolders->setText(WithTrailingSeparator(QDir::toNativeSeparators(chosen)));
     }
@@ -170,7 +177,7 @@ void TFormOptions::SpeedButtonKeepFoldersClick() {
 
 void TFormOptions::SpeedButtonOutputDirClick() {
     const QString chosen = QFileDialog::getExistingDirectory(this, ResStr::ChooseOutputFolder,
-                                                             BrowserStartFolder(ui->EditOutputDir->text()));
+                                                             browserStart(ui->EditOutputDir->text()));
     if (!chosen.isEmpty()) {
         ui->EditOutputDir->setText(WithTrailingSeparator(QDir::toNativeSeparators(chosen)));
     }

@@ -26,8 +26,9 @@ bool isLeftClick(const QObject *watched, const QEvent *event) {
 
 } // namespace
 
-TfrmAbout::TfrmAbout(const QWidget *centreOver)
-    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TfrmAbout>()) {
+TfrmAbout::TfrmAbout(const QWidget *centreOver, const TMakerAddresses &addresses)
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TfrmAbout>()),
+      homePage_(addresses.HomePage) {
     InitArtwork();
     ui->setupUi(this);
     // The box has no frame to show it, but the desktop's window list and task bar name it.
@@ -38,7 +39,8 @@ TfrmAbout::TfrmAbout(const QWidget *centreOver)
     Image1->setPixmap(QPixmap(QStringLiteral(":/artwork/about.png")));
     Image1->installEventFilter(this);
     ui->LabelNotice1->setText(ResStr::AboutNotice1);
-    LabelLink->setText(ResStr::HomePage);
+    LabelLink->setText(homePage_);
+    LabelLink->setVisible(!homePage_.isEmpty());
     ui->LabelNotice2->setText(ResStr::AboutNotice2);
     for (QLabel *label : {LabelVersion, ui->LabelNotice1, LabelLink, ui->LabelNotice2}) {
         label->setFont(QFont(QStringLiteral("Arial"), 8));
@@ -76,7 +78,7 @@ bool TfrmAbout::eventFilter(QObject *watched, QEvent *event) {
             return true;
         }
         if (watched == LabelLink) {
-            OpenInShell(ResStr::HomePage);
+            OpenInShell(homePage_);
             return true;
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/MakerAddresses.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -10,14 +12,14 @@ namespace Ui {
 class TfrmAbout;
 }
 
-// The About box: a borderless picture with the version, the maker's notice and a link to the home page, laid
-// out in its .ui file.
+// The About box: a borderless picture with the version, the maker's notice and a link to the home page (none
+// where the build names no home page), laid out in its .ui file.
 // Escape or a click on the picture closes it.
 class TfrmAbout : public QDialog {
     Q_OBJECT
 public:
     // Created without an owner, centred over centreOver (which may be nullptr).
-    explicit TfrmAbout(const QWidget *centreOver);
+    explicit TfrmAbout(const QWidget *centreOver, const TMakerAddresses &addresses = BuiltMakerAddresses());
     ~TfrmAbout() override;
 
 protected:
@@ -31,6 +33,7 @@ private:
     QLabel *Image1 = nullptr;
     QLabel *LabelVersion = nullptr;
     QLabel *LabelLink = nullptr;
+    QString homePage_;
 };
 
 // Shows the About box modally, centred over centreOver, and frees it when it closes.

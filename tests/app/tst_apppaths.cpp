@@ -132,12 +132,22 @@ private slots:
         }
     }
 
+    // The second line names the support address the build sets, else the help's topic on support.
+    void errorReportHasSixLines_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("address set") << u"mailto:help@tonewright.test"_s
+                                     << u"Please tell me the Error to mailto:help@tonewright.test:"_s;
+        QTest::newRow("none")
+            << QString() << u"\"Technical Support\" in the Help menu says what to do about this error:"_s;
+    }
+
     void errorReportHasSixLines() {
-        const QStringList lines = ErrorReportText(u"Disk is full"_s).split(u"\r\n"_s);
+        QFETCH(QString, address);
+        const QStringList lines = ErrorReportText(u"Disk is full"_s, address).split(u"\r\n"_s);
         QCOMPARE(lines.size(), 6);
         QCOMPARE(lines[0], u"We are sorry that a problem has encounted:"_s);
-        QVERIFY(lines[1].startsWith(u"Please tell me the Error to "_s));
-        QVERIFY(lines[1].endsWith(u':'));
+        QTEST(lines[1], "second");
         QCOMPARE(lines[2], QString());
         QCOMPARE(lines[3], u"Disk is full"_s);
         QCOMPARE(lines[4], QString());

@@ -3,6 +3,7 @@
 //   progress N      the decoder's header lines, then progress lines for frames 1..N (CR-ended), then LF
 //   out TEXT        TEXT on standard output; err TEXT on standard error (\r and \n are turned into CR, LF)
 //   wav BYTES       writes an output file of BYTES bytes
+//   wavpcm MS       writes a finished WAV file of MS milliseconds of 16-bit stereo silence at 44.1 kHz
 //   sleep MS        waits MS milliseconds
 //   hang            waits until killed
 //   touch PATH      creates the file PATH (a gate another decoder may wait for)
@@ -34,6 +35,30 @@ std::string unescape(const std::string &text) {
         }
     }
     return result;
+}
+
+void le(std::string &bytes, unsigned long value, int size) {
+    for (int i = 0; i < size; ++i) {
+        bytes += static_cast<char>((value >> (8 * i)) & 0xff);
+    }
+}
+
+void writeWav(const char *path, unsigned long ms) {
+    const unsigned long dataBytes = ms * 441 / 10 * 4;
+    std::string header = "RIFF";
+    le(header, 36 + dataBytes, 4);
+    header += "WAVEfmt ";
+    le(header, 16, 4);
+    le(header, 1, 2);
+    le(header, 2, 2);
+    le(header, 44100, 4);
+    le(header, 44100 * 4, 4);
+    le(header, 4, 2);
+    le(header, 16, 2);
+    header += "data";
+    le(header, dataBytes, 4);
+    std::ofstream output(path, std::ios::binary | std::ios::trunc);
+    output << header << std::string(dataBytes, '\0');
 }
 
 void progress(int total, const std::string &input) {
@@ -142,6 +167,8 @@ int main(int argc, char **argv) {
         } else if (command == "wav") {
             std::ofstream output(outputPath, std::ios::binary | std::ios::trunc);
             output << std::string(std::stoul(argument), 'w');
+        } else if (command == "wavpcm") {
+            writeWav(outputPath, std::stoul(argument));
         } else if (command == "sleep") {
             std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(argument)));
         } else if (command == "touch") {

@@ -414,19 +414,31 @@ private slots:
 
     void failedRuns_data() {
         QTest::addColumn<QString>("script");
-        QTest::newRow("non-zero exit") << u"progress 10\nwav 1000\nexit 1\n"_s;
+        // What the log line says after the error, about the output left.
+        QTest::addColumn<QString>("kept");
+        const QString unreadable = u" A partial WAV file with the audio that could be decoded was kept: "
+                                   u"\"BAD\" (its length cannot be "
+                                   "read)."_s;
+        const QString unknownCause =
+            u" It is partial because the decoder did not decode the whole MP3 file."_s;
+        QTest::newRow("non-zero exit") << u"progress 10\nwav 1000\nexit 1\n"_s << unreadable + unknownCause;
         QTest::newRow("bitstream problem")
-            << u"progress 4\nerr bitstream problem: resyncing...\\n\nwav 1000\nexit 0\n"_s;
-        QTest::newRow("progress never began") << u"err input:  x.mp3\\n\nwav 1000\nexit 0\n"_s;
+            << u"progress 4\nerr bitstream problem: resyncing...\\n\nwav 1000\nexit 0\n"_s
+            << unreadable +
+                   u" It is partial because the MP3 file is damaged: decoding stopped at the first damaged part."_s;
+        QTest::newRow("progress never began")
+            << u"err input:  x.mp3\\n\nwav 1000\nexit 0\n"_s << unreadable + unknownCause;
         QTest::newRow("stopped before the last frame")
-            << u"err Frame#     1/10     \\rFrame#     5/10     \\r\nwav 1000\nexit 0\n"_s;
-        QTest::newRow("header only") << u"progress 10\nwav 44\nexit 0\n"_s;
-        QTest::newRow("no output") << u"progress 10\nexit 0\n"_s;
-        QTest::newRow("not a decoder at all") << u"exit 0\n"_s;
+            << u"err Frame#     1/10     \\rFrame#     5/10     \\r\nwav 1000\nexit 0\n"_s
+            << unreadable + unknownCause;
+        QTest::newRow("header only") << u"progress 10\nwav 44\nexit 0\n"_s << QString();
+        QTest::newRow("no output") << u"progress 10\nexit 0\n"_s << QString();
+        QTest::newRow("not a decoder at all") << u"exit 0\n"_s << QString();
     }
 
     void failedRuns() {
         QFETCH(QString, script);
+        QFETCH(QString, kept);
         const QString bad = addSong(u"bad.mp3"_s, script);
         addSong(u"good.mp3"_s);
         settings_.DeleteSource = true;
@@ -441,7 +453,8 @@ private slots:
         QVERIFY(!QFile::exists(musicDir() + u"bad.wav"_s) ||
                 QFileInfo(musicDir() + u"bad.wav"_s).size() > 44);
         const QStringList expected{
-            u"An error occurred while trying to decode \""_s + bad + u"\"!"_s,
+            u"An error occurred while trying to decode \""_s + bad + u"\"!"_s +
+                QString(kept).replace(u"BAD"_s, musicDir() + u"bad.wav"_s),
             u""_s,
             u"Deleted \""_s + musicDir() +
                 u"good.mp3\" for good: its drive has no trash that could take it."_s,
@@ -477,7 +490,7 @@ private slots:
         QFETCH(QString, reason);
         QFETCH(QString, sentence);
         const QString notWritten = addSong(u"a.mp3"_s, u"progress 3\nerr "_s + reason + u"\\n\nexit 1\n"_s);
-        const QString broken = addSong(u"b.mp3"_s, u"progress 10\nwav 1000\nexit 1\n"_s);
+        const QString broken = addSong(u"b.mp3"_s, u"progress 10\nexit 1\n"_s);
         addSong(u"c.mp3"_s);
         batch_->ActionDecodeExecute();
         QCOMPARE(batch_->Run().FilesFailed, 2);
@@ -644,6 +657,55 @@ private slots:
         QCOMPARE(whileRunning.Kind, TEntryMark::State::Running);
         QCOMPARE(markOf(u"bad.mp3"_s).Kind, TEntryMark::State::None);
         QTRY_VERIFY(!batch_->DecoderActive());
+    }
+
+    // A failed run's partial WAV file stays; its log line, and so the entry's tooltip, says so, how long it
+    // is and why it is partial, in the decoder's report's terms.
+    void partialOutputIsTold_data() {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QString>("cause");
+        const QString kept = u"; the output file holds the audio that could be decoded"_s;
+        QTest::newRow("truncated")
+            << u"Input file 'x.mp3' is truncated: it holds 460 of the 1150 frames its LAME tag announces"_s +
+                   kept
+            << u"It is partial because the MP3 file is cut short: it holds 460 of the 1150 frames it announces."_s;
+        QTest::newRow("damaged, parts skipped")
+            << u"Input file 'x.mp3' is damaged: 3 damaged parts skipped"_s + kept
+            << u"It is partial because the MP3 file is damaged: the parts that could not be read are missing."_s;
+        QTest::newRow("format changed") << u"Input file 'x.mp3' changes to 22050 Hz mono after frame 77, "
+                                           u"which cannot go into the same WAV "
+                                           "file; decoding stopped there"_s
+                                        << u"It is partial because the MP3 file changes its sample rate or "
+                                           u"channels after frame 77, and the "
+                                           "rest cannot go into the same WAV file."_s;
+        QTest::newRow("a name that poses as a report")
+            << u"Input file 'is truncated: it holds 1 of the 9 frames its LAME tag announces"_s + kept +
+                   u"' changes to 22050 Hz mono after frame 5, which cannot go into the same WAV file; "
+                   u"decoding "
+                   "stopped there"_s
+            << u"It is partial because the MP3 file changes its sample rate or channels after frame 5, and "
+               u"the "
+               "rest cannot go into the same WAV file."_s;
+        QTest::newRow("no report")
+            << u"Cannot decode 'x.mp3': something else"_s
+            << u"It is partial because the decoder did not decode the whole MP3 file."_s;
+    }
+
+    void partialOutputIsTold() {
+        QFETCH(QString, report);
+        QFETCH(QString, cause);
+        const QString cut =
+            addSong(u"cut.mp3"_s, u"progress 10\nerr "_s + report + u"\\n\nwavpcm 12345\nexit 1\n"_s);
+        view_->answers = {TViewLogAnswer::DontView};
+        batch_->ActionDecodeExecute();
+        QCOMPARE(batch_->Run().FilesFailed, 1);
+        const QString output = musicDir() + u"cut.wav"_s;
+        QVERIFY(QFile::exists(output));
+        const QString line = u"An error occurred while trying to decode \""_s + cut +
+                             u"\"! A partial WAV file with the audio that could be decoded was kept: \""_s +
+                             output + u"\", 0:00:12 long. "_s + cause;
+        QCOMPARE(batch_->Run().LogLines.first(), line);
+        QCOMPARE(queue_->model().mark(queue_->FindFileEntry(u"cut.mp3"_s, musicDir())).Reason, line);
     }
 
     void lateAnswerLeavesTheBatchFinished() {
@@ -847,8 +909,7 @@ private slots:
     // A run that fails while another runs goes to the end of the queue; the next entry takes its place.
     void oneFailsWhileAnotherRuns() {
         settings_.Decoders = 2;
-        const QString bad =
-            addSong(u"a.mp3"_s, u"progress 10\nwav 1000\ntouch "_s + gate(u"a"_s) + u"\nexit 1\n"_s);
+        const QString bad = addSong(u"a.mp3"_s, u"progress 10\ntouch "_s + gate(u"a"_s) + u"\nexit 1\n"_s);
         addSong(u"b.mp3"_s, u"progress 10\nawait "_s + gate(u"a"_s) + u"\nawait "_s + gate(u"c"_s) +
                                 u"\nwav 1000\nexit 0\n"_s);
         addSong(u"c.mp3"_s, u"progress 10\nwav 1000\ntouch "_s + gate(u"c"_s) + u"\nexit 0\n"_s);

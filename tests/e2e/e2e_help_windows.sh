@@ -1,6 +1,7 @@
 # Help and the About box as a user meets them, on a desktop without a separate help viewer: F1 and the help
 # menu open the program's own help window at the topic of the window in front, titled and centred over the
-# main window; the About box has a title and opens centred over the main window too.
+# main window ("Technical Support" at the help's support topic); the About box has a title and opens centred
+# over the main window too.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/desktop.sh"
 
@@ -79,6 +80,12 @@ help_menu Up Return
 wait_window '^About Tonewright$'
 check_centred "the About box"
 answer '^About Tonewright$' Escape
+
+# This build names no support address: "Technical Support", the item above "About...", opens the help's own
+# support topic.
+help_menu Up Up Return
+wait_window '^Technical Support - Tonewright Help$'
+close_help '^Technical Support - Tonewright Help$' Escape
 
 press_in '^Tonewright 2\.7$' alt+o
 press_in '^Options$' F1

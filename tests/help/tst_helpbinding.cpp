@@ -117,34 +117,68 @@ private slots:
         QVERIFY(helpWindows().isEmpty());
     }
 
-    void helpMenuDiscardsBindingFailures() {
+    // The help menu: the help's entries in the program's own help window; "Technical Support" and the home
+    // page open the addresses the build names, and where it names none, "Technical Support" opens the help's
+    // support topic and no web entry is offered. A failing command shows nothing.
+    void helpMenuEntries_data() {
+        QTest::addColumn<QString>("homePage");
+        QTest::addColumn<QString>("support");
+        QTest::addColumn<QStringList>("webCaptions");
+        QTest::addColumn<QList<QUrl>>("opened");
+        QTest::newRow("addresses set")
+            << u"https://www.tonewright.test/"_s << u"https://www.tonewright.test/support"_s
+            << QStringList{u"Technical Support"_s, u"tonewright.test on the web"_s}
+            << QList<QUrl>{QUrl(u"https://www.tonewright.test/support"_s),
+                           QUrl(u"https://www.tonewright.test/"_s)};
+        QTest::newRow("none") << QString() << QString() << QStringList{u"Technical Support"_s}
+                              << QList<QUrl>{};
+    }
+
+    void helpMenuEntries() {
+        QFETCH(QString, homePage);
+        QFETCH(QString, support);
+        QFETCH(QStringList, webCaptions);
+        QFETCH(QList<QUrl>, opened);
         SetHelpLibraryName(QStringLiteral("libtonewright-no-such-library.so.1"));
+        catcher.urls.clear();
         QWidget owner;
         int aboutCalls = 0;
-        QMenu *menu = BuildHelpMenu(&owner, [&aboutCalls] { ++aboutCalls; });
+        QMenu *menu = BuildHelpMenu(
+            &owner, [&aboutCalls] { ++aboutCalls; }, TMakerAddresses{homePage, support});
         QCOMPARE(menu->parent(), &owner);
 
         QStringList captions;
         for (QAction *action : menu->actions()) {
             captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
         }
-        QCOMPARE(captions,
-                 QStringList({u"Contents..."_s, u"Index..."_s, u"-"_s, u"Frequently Asked Questions (FAQ)"_s,
-                              u"-"_s, u"Technical Support"_s, u"example.org on the web"_s, u"About..."_s}));
+        QCOMPARE(captions, QStringList({u"Contents..."_s, u"Index..."_s, u"-"_s,
+                                        u"Frequently Asked Questions (FAQ)"_s, u"-"_s}) +
+                               webCaptions + QStringList{u"About..."_s});
 
-        // The help entries use the program's own help window, never a viewer the desktop may lack.
-        for (const int help : {0, 1, 3, 3}) {
-            menu->actions().at(help)->trigger();
+        // The help entries use the program's own help window, never a viewer the desktop may lack; here its
+        // library is missing, which shows nothing.
+        for (QAction *action : menu->actions().mid(0, 5 + webCaptions.size())) {
+            action->trigger();
         }
         QVERIFY(helpWindows().isEmpty());
-        QVERIFY(catcher.urls.isEmpty());
-        menu->actions().at(5)->trigger();
-        menu->actions().at(6)->trigger();
-        QCOMPARE(catcher.urls,
-                 QList<QUrl>({QUrl(QStringLiteral("https://www.example.org/Tonewright/support.htm")),
-                              QUrl(QStringLiteral("https://www.example.org/"))}));
-        menu->actions().at(7)->trigger();
+        QCOMPARE(catcher.urls, opened);
+        menu->actions().last()->trigger();
         QCOMPARE(aboutCalls, 1);
+    }
+
+    // Without a support address, "Technical Support" shows the help's support topic: what to do, and where
+    // the log is.
+    void supportEntryOpensTheSupportTopic() {
+        SetHelpLibraryName(QStringLiteral("libchm.so.1"));
+        QWidget owner;
+        QMenu *menu = BuildHelpMenu(
+            &owner, [] {}, TMakerAddresses{});
+        menu->actions().at(5)->trigger();
+        const QList<QTextBrowser *> windows = helpWindows();
+        QCOMPARE(windows.size(), 1);
+        QCOMPARE(windows.first()->documentTitle(), u"Technical Support"_s);
+        QVERIFY(windows.first()->toPlainText().contains(u"Tonewright.log"_s));
+        QVERIFY(catcher.urls.isEmpty());
     }
 
     void bindsOnceTheLibraryIsThere() {

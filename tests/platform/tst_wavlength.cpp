@@ -109,6 +109,34 @@ private slots:
         const std::optional<std::chrono::milliseconds> time = WavPlayingTime(file);
         QCOMPARE(time ? static_cast<int>(time->count()) : -1, expectedMs);
     }
+
+    // A kept WAV file is measured whatever its size: only a sound to be played is held in memory.
+    void soundLengthHasNoMemoryLimit() {
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        const QByteArray header = riff(format(2, 44100, 16) + "data" + le32(0xffffffffLL));
+        QCOMPARE(file.write(header), header.size());
+        QVERIFY(file.resize(header.size() + int64_t{176400} * 3600));
+        QVERIFY(!WavPlayingTime(file));
+        const std::optional<std::chrono::milliseconds> length = WavSoundLength(file);
+        QVERIFY(length);
+        QCOMPARE(length->count(), 3600 * 1000);
+    }
+
+    // A decoder ended before it finished its file leaves the data size 0: the samples written count, but
+    // only for the length of a kept file, never for a sound to be played.
+    void unfinishedFileCountsItsSamples() {
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        const QByteArray content = riff(format(2, 44100, 16) + "data" + le32(0) + QByteArray(88200, 'x'));
+        QCOMPARE(file.write(content), content.size());
+        const std::optional<std::chrono::milliseconds> length = WavSoundLength(file);
+        QVERIFY(length);
+        QCOMPARE(length->count(), 500);
+        const std::optional<std::chrono::milliseconds> playing = WavPlayingTime(file);
+        QVERIFY(playing);
+        QCOMPARE(playing->count(), 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestWavLength)

@@ -8,6 +8,9 @@
 
 using namespace Qt::StringLiterals;
 
+// A build that names its home page.
+const TMakerAddresses site{u"https://www.tonewright.test/"_s, u"https://www.tonewright.test/support"_s};
+
 // Records the addresses handed to the desktop instead of opening them.
 class UrlCatcher : public QObject {
     Q_OBJECT
@@ -40,7 +43,7 @@ private slots:
         main.setGeometry(196, 109, 452, 261);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
-        TfrmAbout about(&main);
+        TfrmAbout about(&main, site);
         QVERIFY(about.parent() == nullptr);
         QVERIFY(about.windowFlags().testFlag(Qt::FramelessWindowHint));
         // No frame shows it, but the desktop's window list does.
@@ -56,11 +59,19 @@ private slots:
         QVERIFY(label(about, "LabelVersion")->text() != QStringLiteral("Version 2.7"));
         about.show();
         QCOMPARE(label(about, "LabelVersion")->text(), QStringLiteral("Version 2.7"));
-        QCOMPARE(label(about, "LabelLink")->text(), QStringLiteral("https://www.example.org/"));
+        QCOMPARE(label(about, "LabelLink")->text(), u"https://www.tonewright.test/"_s);
+    }
+
+    // A build without a home page shows no address at all.
+    void noHomePageNoLink() {
+        TfrmAbout about(nullptr, TMakerAddresses{});
+        about.show();
+        QVERIFY(!label(about, "LabelLink")->isVisible());
+        QVERIFY(label(about, "LabelNotice1")->isVisible());
     }
 
     void linkHoverStyle() {
-        TfrmAbout about(nullptr);
+        TfrmAbout about(nullptr, site);
         about.show();
         QLabel *link = label(about, "LabelLink");
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
@@ -106,10 +117,10 @@ private slots:
 
     void linkOpensTheHomePage() {
         catcher.urls.clear();
-        TfrmAbout about(nullptr);
+        TfrmAbout about(nullptr, site);
         about.show();
         QTest::mouseClick(label(about, "LabelLink"), Qt::LeftButton, {}, QPoint(2, 2));
-        QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("https://www.example.org/"))});
+        QCOMPARE(catcher.urls, QList<QUrl>{QUrl(u"https://www.tonewright.test/"_s)});
         // A right click is not a click on the link.
         QTest::mouseClick(label(about, "LabelLink"), Qt::RightButton, {}, QPoint(2, 2));
         QCOMPARE(catcher.urls.size(), 1);

@@ -41,7 +41,7 @@ private slots:
     void dragMovesTheFocusedEntry();
     void dropWithoutTargetDoesNothing();
     void filesFromOutsideAreLeftToTheWindow();
-    void pathTakesTheFreeWidth();
+    void nameAndPathShareTheFreeWidth();
     void cutTextsShowWholeAsTooltips_data();
     void cutTextsShowWholeAsTooltips();
 
@@ -240,18 +240,30 @@ void TestFileListView::filesFromOutsideAreLeftToTheWindow() {
     QVERIFY(!foreignEnter.isAccepted());
 }
 
-void TestFileListView::pathTakesTheFreeWidth() {
+// The name and the path share the free width: the name keeps its 150 pixels in a narrow list and takes two
+// fifths in a wide one, so that a maximised window shows long names whole.
+void TestFileListView::nameAndPathShareTheFreeWidth() {
     QHeaderView *header = view_->header();
-    const auto othersWidth = [&] {
+    const auto sharedWidth = [&] {
         return header->sectionSize(TFileListModel::ColumnFileName) +
-               header->sectionSize(TFileListModel::ColumnSize) +
+               header->sectionSize(TFileListModel::ColumnPath);
+    };
+    const auto othersWidth = [&] {
+        return header->sectionSize(TFileListModel::ColumnSize) +
                header->sectionSize(TFileListModel::ColumnDate);
     };
-    const int narrow = header->sectionSize(TFileListModel::ColumnPath);
-    QCOMPARE(narrow + othersWidth(), view_->viewport()->width());
-    view_->resize(900, 300);
-    QTRY_COMPARE(header->sectionSize(TFileListModel::ColumnPath) + othersWidth(), view_->viewport()->width());
-    QCOMPARE(header->sectionSize(TFileListModel::ColumnPath), narrow + 400);
+    QCOMPARE(sharedWidth() + othersWidth(), view_->viewport()->width());
+    QCOMPARE(header->sectionSize(TFileListModel::ColumnFileName), 150);
+    const QString longName = u"01 - An Artist With A Long Name - The First Song Of The Album (Live).mp3"_s;
+    QVERIFY(model_->append(TFileItem{longName, u"/m/"_s, 0, 0}));
+    view_->resize(1900, 300);
+    QTRY_COMPARE(sharedWidth() + othersWidth(), view_->viewport()->width());
+    const int name = header->sectionSize(TFileListModel::ColumnFileName);
+    QCOMPARE(name, sharedWidth() * 2 / 5);
+    QVERIFY(view_->fontMetrics().horizontalAdvance(longName) + 20 < name);
+    view_->resize(500, 300);
+    QTRY_COMPARE(header->sectionSize(TFileListModel::ColumnFileName), 150);
+    QCOMPARE(sharedWidth() + othersWidth(), view_->viewport()->width());
     // A long path keeps its end (artist and album) in view.
     QCOMPARE(view_->textElideMode(), Qt::ElideMiddle);
 }

@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -35,6 +36,22 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Whether the picture has a pixel of nearly the colour (text is drawn smoothed, its edges mixed with the
+// background).
+bool ShowsColour(const QImage &picture, const QColor &colour) {
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                    std::abs(pixel.blue() - colour.blue()) <
+                48) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 // Whether a control sits where the design placed it: the window's layout may differ by a few pixels from the
 // hand-placed design, as the style's sizes of buttons and check boxes do.
@@ -400,6 +417,9 @@ private slots:
         QTest::keySequence(&form, QKeySequence(command));
         QTEST(fixture.control<QLabel>("LabelWorking")->text(), "status");
         QVERIFY(undoButton->isVisible());
+        // The offer reads as a link: drawn in the palette's link colour and underlined.
+        QVERIFY(undoButton->font().underline());
+        QVERIFY(ShowsColour(undoButton->grab().toImage(), undoButton->palette().color(QPalette::Link)));
 
         if (undo == u"btnUndo") {
             undoButton->click();

@@ -10,12 +10,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -535,17 +538,60 @@ private slots:
         QCOMPARE(control<QLineEdit>(dialog, "EditOutputDir")->selectedText(), vars.TmpOutDir);
     }
 
+    // The browser opens at the folder the box names, else the music folder, else home; "<box>" stands for
+    // an existing folder, "<music>" for the music folder, which the row may leave missing.
     void browserStartFolder_data() {
         QTest::addColumn<QString>("boxText");
+        QTest::addColumn<bool>("musicExists");
         QTest::addColumn<QString>("start");
-        QTest::newRow("typed text as typed") << u" /music "_s << u" /music "_s;
-        QTest::newRow("blanks only") << u" \t "_s << u""_s;
-        QTest::newRow("empty") << u""_s << u""_s;
+        QTest::newRow("the folder typed") << u"<box>"_s << true << u"<box>"_s;
+        QTest::newRow("the folder typed, with blanks around") << u"  <box> "_s << true << u"<box>"_s;
+        QTest::newRow("a folder not made yet") << u"<box>/new"_s << true << u"<music>"_s;
+        QTest::newRow("a file, not a folder") << u"<box>/file"_s << true << u"<music>"_s;
+        QTest::newRow("blanks only") << u" \t "_s << true << u"<music>"_s;
+        QTest::newRow("empty, no music folder") << u""_s << false << u"<home>"_s;
     }
 
     void browserStartFolder() {
         QFETCH(QString, boxText);
-        QTEST(BrowserStartFolder(boxText), "start");
+        QFETCH(bool, musicExists);
+        QFETCH(QString, start);
+        QTemporaryDir base;
+        const QString box = base.filePath(u"chosen"_s);
+        const QString music = base.filePath(u"Music"_s);
+        QVERIFY(QDir().mkpath(box));
+        QVERIFY(QFile(box + u"/file"_s).open(QIODevice::WriteOnly));
+        if (musicExists) {
+            QVERIFY(QDir().mkpath(music));
+        }
+        const auto real = [&](QString text) {
+            return text.replace(u"<box>"_s, box)
+                .replace(u"<music>"_s, music)
+                .replace(u"<home>"_s, u"/home/x"_s);
+        };
+        QCOMPARE(BrowserStartFolder(real(boxText), music, u"/home/x"_s), real(start));
+    }
+
+    // The output folder's button opens the browser at the folder in the box.
+    void outputFolderBrowserOpensAtTheChosenFolder() {
+        QTemporaryDir chosen;
+        TSettings vars;
+        vars.OutDir = chosen.path() + u'/';
+        vars.TmpOutDir = vars.OutDir;
+        TFormOptions dialog(nullptr);
+        dialog.LoadOptions(vars);
+        dialog.show();
+        QString openedAt;
+        QTimer::singleShot(0, &dialog, [&openedAt] {
+            auto *browser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (browser != nullptr) {
+                openedAt = browser->directory().absolutePath();
+                browser->reject();
+            }
+        });
+        control<QToolButton>(dialog, "SpeedButtonOutputDir")->click();
+        QCOMPARE(openedAt, QDir(chosen.path()).absolutePath());
+        QCOMPARE(control<QLineEdit>(dialog, "EditOutputDir")->text(), vars.OutDir);
     }
 };
 

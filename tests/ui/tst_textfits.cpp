@@ -1,6 +1,7 @@
 #include "program/Program.h"
 #include "program/Translations.h"
 #include "tests/TestProgramFolder.h"
+#include "ui/ElidedLabel.h"
 #include "ui/TFormLog.h"
 #include "ui/TFormMain.h"
 #include "ui/TFormOptions.h"
@@ -109,6 +110,29 @@ private slots:
             }
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
+
+    // A status text longer than the status line at the window's design size keeps both its ends in view,
+    // and its tooltip shows it whole; a text that fits has no tooltip.
+    void statusLineShortensInTheMiddle() {
+        const TestProgramFolder folder;
+        const auto program = std::make_unique<TProgram>(QStringList{});
+        TFormMain &main = program->Window();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        auto *status = main.findChild<TElidedLabel *>(u"LabelWorking"_s);
+        QVERIFY(status != nullptr);
+        const QString longText = u"Nach 10 von 41 Dateien in 0:03:12 angehalten (10 dekodiert, 0 "
+                                 "fehlgeschlagen, 3 übersprungen). 31 Dateien zu dekodieren..."_s;
+        main.SetStatusText(longText);
+        const QString shown = status->shownText();
+        QVERIFY2(shown.startsWith(u"Nach 10"_s) && shown.endsWith(u"dekodieren..."_s) &&
+                     shown.contains(QChar(0x2026)),
+                 qPrintable(shown));
+        QCOMPARE(status->toolTip(), longText);
+        main.SetStatusText(u"Decoded 3 files"_s);
+        QCOMPARE(status->shownText(), u"Decoded 3 files"_s);
+        QVERIFY(status->toolTip().isEmpty());
     }
 };
 
