@@ -18,11 +18,11 @@ QString boolText(bool value) {
 
 // Writes the row's key unless it is one added later that the file lacks and whose value is its default: a
 // file that never had another value stays as it was, and one that had is told of the return to the default.
-void saveRow(const ProfileDocument &before, const TSettings &settings, const TSettingRow &row) {
+void saveRow(TProfileEdit &file, const TSettings &settings, const TSettingRow &row) {
     const QString value = row.StoredText(settings);
     if (row.Write == TSettingWrite::Always || value != row.StoredText(TSettings()) ||
-        before.hasKey(row.Section, row.Key)) {
-        WriteIniString(row.Section, row.Key, value);
+        file.original().hasKey(row.Section, row.Key)) {
+        file.writeString(row.Section, row.Key, value);
     }
 }
 
@@ -65,14 +65,17 @@ void LoadSettings(TSettings &settings) {
 }
 
 void SaveSettings(const TSettings &settings) {
-    const ProfileDocument before = ProfileDocument::load(ProgramPaths().settingsFile());
+    TProfileEdit file(ProgramPaths().settingsFile());
     for (const TSettingRow &row : SettingsTable()) {
-        saveRow(before, settings, row);
+        saveRow(file, settings, row);
     }
+    file.save();
 }
 
 void SaveSetting(const TSettings &settings, const TSettingRow &row) {
-    saveRow(ProfileDocument::load(ProgramPaths().settingsFile()), settings, row);
+    TProfileEdit file(ProgramPaths().settingsFile());
+    saveRow(file, settings, row);
+    file.save();
 }
 
 void WriteIniString(const QString &section, const QString &key, const QString &value) {
@@ -92,12 +95,13 @@ TWindowPlacement ReadPlacement(const QString &section, const TWindowPlacement &c
 }
 
 void WritePlacement(const QString &section, const TWindowPlacement &placement, const QString &iniPath) {
-    const QString path = placementFile(iniPath);
+    TProfileEdit file(placementFile(iniPath));
     if (!placement.maximized) {
-        WriteProfileString(path, section, QStringLiteral("x"), QString::number(placement.x));
-        WriteProfileString(path, section, QStringLiteral("y"), QString::number(placement.y));
-        WriteProfileString(path, section, QStringLiteral("height"), QString::number(placement.height));
-        WriteProfileString(path, section, QStringLiteral("width"), QString::number(placement.width));
+        file.writeString(section, QStringLiteral("x"), QString::number(placement.x));
+        file.writeString(section, QStringLiteral("y"), QString::number(placement.y));
+        file.writeString(section, QStringLiteral("height"), QString::number(placement.height));
+        file.writeString(section, QStringLiteral("width"), QString::number(placement.width));
     }
-    WriteProfileString(path, section, QStringLiteral("maximized"), boolText(placement.maximized));
+    file.writeString(section, QStringLiteral("maximized"), boolText(placement.maximized));
+    file.save();
 }

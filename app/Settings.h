@@ -18,7 +18,7 @@ enum class TLoudness { AsIs, ReplayGainTrack, ReplayGainAlbum };
 struct TSettingRow;
 
 // The settings file beside the program: the settings, the folder of the add-files dialog and window
-// placements. Every routine opens the file afresh; nothing is cached.
+// placements. Every routine reads the file afresh, once, and replaces it at most once; nothing is cached.
 
 // What the settings file stores. The program owns the current settings and hands them to who needs them;
 // these are the values at the program's start.
@@ -54,9 +54,9 @@ struct TSettings {
 // it cannot be created; settings then keeps the given values.
 void LoadSettings(TSettings &settings);
 
-// Writes every key of the settings table, one at a time; a key added later (TSettingWrite::UnlessDefault)
-// only when its value differs from its default or the file has the key already, so that a file that never
-// had it stays as it was. Throws AppError "Unable to write to <path>".
+// Writes every key of the settings table in one change of the file (read once, replaced once); a key added
+// later (TSettingWrite::UnlessDefault) only when its value differs from its default or the file has the key
+// already, so that a file that never had it stays as it was. Throws AppError "Unable to write to <path>".
 void SaveSettings(const TSettings &settings);
 
 // Writes one key of the settings table (SettingRow<&TSettings::Member>()) by the same rule as SaveSettings.

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <memory>
 
 // What the list shows of an entry's last run: nothing, a run going on, or a failure with its reason (the
 // line the log holds for it). Kept while the program runs, never saved.
@@ -23,10 +24,11 @@ struct TRemovedEntry {
 };
 
 // A queue entry as the model stores it: the record, its mark, the hash of its look-up key and its row, which
-// the model renumbers lazily after rows moved or left.
+// the model renumbers lazily after rows moved or left. Few entries are ever marked: the mark is held apart,
+// so that an unmarked entry of a list of a million costs no room for one.
 struct TFileEntry {
     TFileItem item;
-    TEntryMark mark;
+    std::unique_ptr<TEntryMark> mark; // none: not marked
     std::size_t keyHash = 0;
     int row = 0;
 };

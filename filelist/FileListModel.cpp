@@ -379,17 +379,24 @@ void TFileListModel::renumber() const {
     rowsDirty_ = false;
 }
 
+const TEntryMark &TFileListModel::mark(int row) const {
+    static const TEntryMark unmarked;
+    const std::unique_ptr<TEntryMark> &held = entries_[std::size_t(row)]->mark;
+    return held ? *held : unmarked;
+}
+
 void TFileListModel::setMark(int row, TEntryMark mark) {
     if (row < 0 || row >= count()) {
         return;
     }
-    entries_[std::size_t(row)]->mark = std::move(mark);
+    std::unique_ptr<TEntryMark> &held = entries_[std::size_t(row)]->mark;
+    held = mark.Kind == TEntryMark::State::None ? nullptr : std::make_unique<TEntryMark>(std::move(mark));
     markChanged(row);
 }
 
 void TFileListModel::clearRunningMarks() {
     for (int row = 0; row < count(); ++row) {
-        if (entries_[std::size_t(row)]->mark.Kind == TEntryMark::State::Running) {
+        if (mark(row).Kind == TEntryMark::State::Running) {
             setMark(row, {});
         }
     }

@@ -44,7 +44,7 @@ public:
 
     int count() const { return static_cast<int>(entries_.size()); }
     const TFileItem &item(int row) const { return entries_[static_cast<std::size_t>(row)]->item; }
-    const TEntryMark &mark(int row) const { return entries_[static_cast<std::size_t>(row)]->mark; }
+    const TEntryMark &mark(int row) const;
     // Sets the mark of the row's entry; the mark goes with the entry wherever it moves.
     void setMark(int row, TEntryMark mark);
     // Every entry marked as running loses its mark: the batch has no run any more.

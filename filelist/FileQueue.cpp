@@ -85,10 +85,12 @@ void TFileQueue::AddFile(const QString &path) {
     }
     // Only regular files: a pipe or device would block the decoder. One look at the file gives its type,
     // size (the size GetFileSize gives for a regular file) and date.
-    const std::optional<TRegularFileFacts> facts = RegularFileFacts(fullPath);
-    if (!facts) {
-        return;
+    if (const std::optional<TRegularFileFacts> facts = RegularFileFacts(fullPath)) {
+        addRegularFile(fullPath, *facts);
     }
+}
+
+void TFileQueue::addRegularFile(const QString &fullPath, const TRegularFileFacts &facts) {
     // The saved list holds one path per line: such an entry would vanish at the next start.
     if (holdsLineBreak(fullPath)) {
         if (lineBreakRefusals_++ == 0) {
@@ -103,13 +105,11 @@ void TFileQueue::AddFile(const QString &path) {
     } else {
         lastFolder_ = folder;
     }
-    const QString name = ExtractFileName(fullPath);
-    if (model_.FindFileEntry(name, folder) >= 0) {
-        return;
+    // The model refuses a file it lists already, with the one look-up that also indexes a new entry.
+    if (model_.append(TFileItem{ExtractFileName(fullPath), folder, facts.size, facts.date})) {
+        ListChanged = true;
+        model_.hideSortArrow();
     }
-    model_.append(TFileItem{name, folder, facts->size, facts->date});
-    ListChanged = true;
-    model_.hideSortArrow();
 }
 
 int TFileQueue::FindFileEntry(const QString &name, const QString &folder) const {
@@ -148,10 +148,12 @@ void TFileQueue::AddFiles(const QStringList &paths) {
 void TFileQueue::AddFolder(const QString &folder) {
     const WaitCursorScope waitCursor;
     const AddingScope adding(model_);
-    // A playlist beside its files names files that the scan lists anyway.
-    WalkFolder(folder, [this](const QString &path) {
-        if (playlistKindOf(path) == PlaylistKind::None) {
-            AddFile(path);
+    // The walk's paths are absolute and clean when its folder is; each file was looked at by the walk.
+    WalkFolder(AbsoluteCleanPath(folder), [this](const QString &path,
+                                                 const std::optional<TRegularFileFacts> &facts) {
+        // A playlist beside its files names files that the scan lists anyway.
+        if (facts && IsAcceptedExt(ExtractFileExt(path)) && playlistKindOf(path) == PlaylistKind::None) {
+            addRegularFile(path, *facts);
         }
     });
 }
@@ -197,8 +199,17 @@ void TFileQueue::reportRefusals() {
 
 void TFileQueue::SaveFileList() {
     QByteArray lines;
+    // Entries of one folder share its text, which is encoded once for all of them.
+    const QChar *folderEncoded = nullptr;
+    QByteArray folderBytes;
     for (int row = 0; row < model_.count(); ++row) {
-        lines += model_.item(row).FullPath().toUtf8();
+        const TFileItem &item = model_.item(row);
+        if (item.FilePath.constData() != folderEncoded) {
+            folderEncoded = item.FilePath.constData();
+            folderBytes = item.FilePath.toUtf8();
+        }
+        lines += folderBytes;
+        lines += item.FileName.toUtf8();
         lines += "\r\n";
     }
     ReplaceFileAtomically(ProgramPaths().listFile(), lines);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "filelist/FileListModel.h"
+#include "platform/FileFacts.h"
 
 #include <QList>
 #include <QObject>
@@ -94,6 +95,8 @@ signals:
 
 private:
     int findByFullPath(const QString &fullPath) const;
+    // AddFile for an absolute, clean path whose facts are known.
+    void addRegularFile(const QString &fullPath, const TRegularFileFacts &facts);
     void addFileOrPlaylist(const QString &path);
     void startAdding();
     void reportRefusals();

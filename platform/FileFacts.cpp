@@ -34,7 +34,14 @@ double GetFileDate(const QString &path) {
 
 std::optional<TRegularFileFacts> RegularFileFacts(const QString &path) {
     struct stat info {};
-    if (!statPath(path, info) || !S_ISREG(info.st_mode)) {
+    if (!statPath(path, info)) {
+        return std::nullopt;
+    }
+    return RegularFileFactsOf(info);
+}
+
+std::optional<TRegularFileFacts> RegularFileFactsOf(const struct stat &info) {
+    if (!S_ISREG(info.st_mode)) {
         return std::nullopt;
     }
     return TRegularFileFacts{static_cast<int64_t>(info.st_size), fileDate(info)};

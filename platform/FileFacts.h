@@ -9,6 +9,8 @@
 // 1899-12-30. Throws AppError "Invalid argument to date encode" for a missing path or a folder.
 double GetFileDate(const QString &path);
 
+struct stat;
+
 // What a listed file needs to know of itself.
 struct TRegularFileFacts {
     int64_t size;
@@ -18,6 +20,8 @@ struct TRegularFileFacts {
 // Size and date of a regular file (links followed) from a single look at it; nothing for a folder, pipe,
 // device or missing path. Dates use the zone last read (RefreshLocalZone).
 std::optional<TRegularFileFacts> RegularFileFacts(const QString &path);
+// The same from a look already taken.
+std::optional<TRegularFileFacts> RegularFileFactsOf(const struct stat &info);
 
 // The size in bytes of whatever the path names (a folder counts 0), or -1 when nothing is there.
 // The path is taken literally and the size is the true 64-bit one.

@@ -5,6 +5,7 @@
 #include "platform/ProfileStorage.h"
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -75,6 +76,33 @@ QByteArray storableValue(const QString &value) {
     return value.left(end).toUtf8();
 }
 
+// The data with the key set to the value, or nothing when the key holds that value already.
+std::optional<QByteArray> withValue(const QByteArray &data, const QString &section, const QString &key,
+                                    const QString &value) {
+    const QString sectionName = TrimProfileBlanks(section);
+    const QString keyName = TrimProfileBlanks(key);
+    const QByteArray valueBytes = storableValue(value);
+    const KeyLines lines = findKeyLines(data, sectionName, keyName);
+    if (lines.key) {
+        const ProfileLine &line = *lines.key;
+        if (bytesOf(data, line.valueBegin, line.valueEnd) == valueBytes) {
+            return std::nullopt;
+        }
+        return data.left(line.begin) + bytesOf(data, line.nameBegin, line.nameEnd) + '=' + valueBytes +
+               data.mid(line.contentEnd);
+    }
+    if (lines.header) {
+        // A new key goes directly after the section's last key line.
+        const ProfileLine &previous = lines.lastKey ? *lines.lastKey : *lines.header;
+        return data.left(previous.end) + (previous.hasLineEnd() ? QByteArray() : LineEnd) +
+               keyLine(keyName, valueBytes) + data.mid(previous.end);
+    }
+    const bool lastLineOpen =
+        data.size() > ProfileDataStart(data) && !data.endsWith('\n') && !data.endsWith('\r');
+    return data + (lastLineOpen ? LineEnd : QByteArray()) + '[' + sectionName.toUtf8() + ']' + LineEnd +
+           keyLine(keyName, valueBytes);
+}
+
 } // namespace
 
 QString ReadProfileString(const QString &path, const QString &section, const QString &key,
@@ -84,32 +112,27 @@ QString ReadProfileString(const QString &path, const QString &section, const QSt
 
 void WriteProfileString(const QString &path, const QString &section, const QString &key,
                         const QString &value) {
-    const QString sectionName = TrimProfileBlanks(section);
-    const QString keyName = TrimProfileBlanks(key);
-    const QByteArray valueBytes = storableValue(value);
-    const QByteArray data = fileToChange(path).bytes;
-    const KeyLines lines = findKeyLines(data, sectionName, keyName);
+    TProfileEdit edit(path);
+    edit.writeString(section, key, value);
+    edit.save();
+}
 
-    QByteArray result;
-    if (lines.key) {
-        const ProfileLine &line = *lines.key;
-        if (bytesOf(data, line.valueBegin, line.valueEnd) == valueBytes) {
-            return;
-        }
-        result = data.left(line.begin) + bytesOf(data, line.nameBegin, line.nameEnd) + '=' + valueBytes +
-                 data.mid(line.contentEnd);
-    } else if (lines.header) {
-        // A new key goes directly after the section's last key line.
-        const ProfileLine &previous = lines.lastKey ? *lines.lastKey : *lines.header;
-        result = data.left(previous.end) + (previous.hasLineEnd() ? QByteArray() : LineEnd) +
-                 keyLine(keyName, valueBytes) + data.mid(previous.end);
-    } else {
-        const bool lastLineOpen =
-            data.size() > ProfileDataStart(data) && !data.endsWith('\n') && !data.endsWith('\r');
-        result = data + (lastLineOpen ? LineEnd : QByteArray()) + '[' + sectionName.toUtf8() + ']' + LineEnd +
-                 keyLine(keyName, valueBytes);
+TProfileEdit::TProfileEdit(QString path)
+    : path_(std::move(path)), bytes_(fileToChange(path_).bytes),
+      original_(ProfileDocument::fromBytes(bytes_)) {}
+
+void TProfileEdit::writeString(const QString &section, const QString &key, const QString &value) {
+    if (std::optional<QByteArray> changed = withValue(bytes_, section, key, value)) {
+        bytes_ = std::move(*changed);
+        changed_ = true;
     }
-    ReplaceFileAtomically(path, result);
+}
+
+void TProfileEdit::save() {
+    if (changed_) {
+        ReplaceFileAtomically(path_, bytes_);
+        changed_ = false;
+    }
 }
 
 void EraseProfileKey(const QString &path, const QString &section, const QString &key) {

@@ -22,6 +22,27 @@ QString ReadProfileString(const QString &path, const QString &section, const QSt
 void WriteProfileString(const QString &path, const QString &section, const QString &key,
                         const QString &value);
 
+// A profile file changed in memory and written back with one atomic replace: the file is read once however
+// many keys change, and the result has the bytes that as many WriteProfileString calls would give.
+class TProfileEdit {
+public:
+    // Reads the file. Throws AppError "Unable to write to <path>" when it exists but cannot be read.
+    explicit TProfileEdit(QString path);
+
+    // The file as it was read.
+    const ProfileDocument &original() const { return original_; }
+    // WriteProfileString, in memory.
+    void writeString(const QString &section, const QString &key, const QString &value);
+    // Replaces the file when a write changed it. Throws AppError "Unable to write to <path>".
+    void save();
+
+private:
+    QString path_;
+    QByteArray bytes_;
+    ProfileDocument original_;
+    bool changed_ = false;
+};
+
 // Removes the key's line; the section header stays. A missing file, section or key is no error.
 void EraseProfileKey(const QString &path, const QString &section, const QString &key);
 

@@ -39,6 +39,15 @@ QString environment(const char *name) {
     return qEnvironmentVariable(name);
 }
 
+// Without a session bus the first look for one (Qt's accessibility bridge looks as the first widget is
+// built) would have the D-Bus library start a bus daemon of its own, which nothing else could reach. An
+// address that names no bus stops that: the program needs no bus, and what it starts inherits the address.
+void disableBusAutolaunch() {
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -50,6 +59,7 @@ int main(int argc, char *argv[]) {
         std::fputs(CommandLineHelpText(argv[1])->c_str(), stdout);
         return 0;
     }
+    disableBusAutolaunch();
     TApplication app(argc, argv);
     const TTranslations translations(UiLanguages(environment));
     SetProgramPaths(AppPaths::forProgram(QCoreApplication::applicationFilePath()));

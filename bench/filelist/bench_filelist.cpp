@@ -43,8 +43,11 @@ bool makeCorpus(const QString &root, int count) {
         if (i % filesPerFolder == 0 && !QDir().mkpath(folder)) {
             return false;
         }
-        QFile file(folder + QStringLiteral("/Track %1.mp3").arg((i * 7919) % count, 6, 10, QLatin1Char('0')));
-        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(1 + (i * 31) % 2000, 'x')) < 0) {
+        // Adding a file reads only its facts, never its content: a sparse file of the size will do, and a
+        // million of them take no room on the disk.
+        QFile file(folder +
+                   QStringLiteral("/Track %1.mp3").arg((qint64(i) * 7919) % count, 7, 10, QLatin1Char('0')));
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(1 + (i * 31) % 2000)) {
             return false;
         }
         file.setFileTime(start.addSecs(qint64(i) * 97), QFileDevice::FileModificationTime);
@@ -185,8 +188,8 @@ int main(int argc, char **argv) {
         std::printf("  entries listed: %d, saved: %lld\n", queue.model().count(), qlonglong(savedLines()));
     };
     listing("drop the folder (incl. save)", [&] { queue.AddDropped({corpus}); });
-    std::printf("  resident memory: %ld MB (%ld MB before the drop)\n", statusKilobytes("VmRSS:") / 1024,
-                baseRss / 1024);
+    std::printf("  resident memory: %ld MB (%ld MB before the drop), peak so far %ld MB\n",
+                statusKilobytes("VmRSS:") / 1024, baseRss / 1024, statusKilobytes("VmHWM:") / 1024);
 
     const QString clipboardText = corpusPaths(corpus);
     const QString playlist = program.filePath(QStringLiteral("all.m3u"));

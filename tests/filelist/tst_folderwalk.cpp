@@ -1,8 +1,12 @@
 #include "TestFiles.h"
 #include "filelist/FolderWalk.h"
 
+#include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -15,13 +19,14 @@ private slots:
     void linkLoopIsScannedOnce();
     void folderReachedTwiceIsScannedOnce();
     void linksToFilesAreFiles();
+    void regularFilesComeWithTheirSize();
     void missingFolderGivesNothing();
 
 private:
     QString path(const QString &relative) const { return dir_->filePath(relative); }
     QStringList walk(const QString &relative) const {
         QStringList files;
-        WalkFolder(path(relative), [&](const QString &file) { files.append(file); });
+        WalkFolder(path(relative), [&](const QString &file, const auto &) { files.append(file); });
         return files;
     }
 
@@ -89,6 +94,22 @@ void TestFolderWalk::linksToFilesAreFiles() {
     const QStringList files = walk(u"root"_s);
     QVERIFY(files.contains(path(u"root/link.mp3"_s)));
     QVERIFY(files.contains(path(u"root/broken.mp3"_s)));
+}
+
+// The walk's one look at each name gives the size of a regular file, also through a link, and nothing for
+// a broken link or a pipe.
+void TestFolderWalk::regularFilesComeWithTheirSize() {
+    writeFile(path(u"facts/five.mp3"_s), "12345");
+    QVERIFY(QFile::link(path(u"facts/five.mp3"_s), path(u"facts/link.mp3"_s)));
+    QVERIFY(QFile::link(path(u"nowhere"_s), path(u"facts/broken.mp3"_s)));
+    QCOMPARE(::mkfifo(QFile::encodeName(path(u"facts/pipe.mp3"_s)).constData(), 0600), 0);
+    QMap<QString, int64_t> sizes;
+    WalkFolder(path(u"facts"_s), [&](const QString &file, const std::optional<TRegularFileFacts> &facts) {
+        sizes.insert(file.mid(file.lastIndexOf(u'/') + 1), facts ? facts->size : -1);
+    });
+    const QMap<QString, int64_t> expected{
+        {u"broken.mp3"_s, -1}, {u"five.mp3"_s, 5}, {u"link.mp3"_s, 5}, {u"pipe.mp3"_s, -1}};
+    QCOMPARE(sizes, expected);
 }
 
 void TestFolderWalk::missingFolderGivesNothing() {

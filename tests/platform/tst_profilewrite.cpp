@@ -168,6 +168,38 @@ private slots:
         QCOMPARE(inodeOf(path), inode);
     }
 
+    // Several writes in one edit give the bytes that as many single writes give; the edit's document is the
+    // file as it was read, and a file the writes leave as it was is not replaced.
+    void editOfManyKeys() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString single = dir.filePath(QStringLiteral("single.ini"));
+        const QString edited = dir.filePath(QStringLiteral("edited.ini"));
+        const QByteArray before = "; note\r\n[a]\r\nx=1\r\n[c]\r\nw=0";
+        writeBytes(single, before);
+        writeBytes(edited, before);
+        const QStringList writes[] = {{u"a"_s, u"x"_s, u"1"_s},
+                                      {u"a"_s, u"y"_s, u"2"_s},
+                                      {u"b"_s, u"z"_s, u"3"_s},
+                                      {u" A "_s, u"X"_s, u"5"_s},
+                                      {u"c"_s, u"w"_s, u"line\nbreak"_s}};
+        TProfileEdit edit(edited);
+        for (const QStringList &write : writes) {
+            WriteProfileString(single, write[0], write[1], write[2]);
+            edit.writeString(write[0], write[1], write[2]);
+        }
+        QVERIFY(!edit.original().hasKey(u"a"_s, u"y"_s));
+        QCOMPARE(readBytes(edited), before);
+        edit.save();
+        QCOMPARE(readBytes(edited), readBytes(single));
+
+        const ino_t inode = inodeOf(edited);
+        TProfileEdit unchanged(edited);
+        unchanged.writeString(u"a"_s, u"x"_s, u"5"_s);
+        unchanged.save();
+        QCOMPARE(inodeOf(edited), inode);
+    }
+
     void replacedFileKeepsPermissions() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
