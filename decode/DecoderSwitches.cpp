@@ -14,6 +14,15 @@ const QString Pcm24 = u"pcm24"_s;
 const QString Float = u"float"_s;
 const QString Tags = u"tags"_s;
 const QString Check = u"check"_s;
+const QString CheckList = u"check-list"_s;
+
+QStringList offeredCapabilities(const QString &answer) {
+    QStringList offered = answer.split(QRegularExpression(u"[\r\n]"_s), Qt::SkipEmptyParts);
+    for (QString &name : offered) {
+        name = name.trimmed();
+    }
+    return offered;
+}
 
 } // namespace
 
@@ -28,6 +37,14 @@ QStringList DecoderSwitches(const TSettings &settings) {
         switches << u"--tags"_s;
     }
     return switches;
+}
+
+QStringList CheckSwitches(const TSettings &settings) {
+    return DecoderSwitches(settings);
+}
+
+bool OffersCheckList(const QString &answer) {
+    return offeredCapabilities(answer).contains(CheckList);
 }
 
 int64_t WavHeaderSizeOf(const TSettings &settings) {
@@ -51,10 +68,7 @@ QStringList NeededCapabilities(const TSettings &settings) {
 }
 
 QStringList LackingCapabilities(const QStringList &needed, const QString &answer) {
-    QStringList offered = answer.split(QRegularExpression(u"[\r\n]"_s), Qt::SkipEmptyParts);
-    for (QString &name : offered) {
-        name = name.trimmed();
-    }
+    const QStringList offered = offeredCapabilities(answer);
     QStringList lacking;
     for (const QString &name : needed) {
         if (!offered.contains(name)) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 class IBatchView;
+class TCheckListChild;
 class TDecoderRun;
 class TOutputKeys;
 struct TSettings;
@@ -82,6 +83,13 @@ private:
     // Throws TOutputFolderError when its output folder cannot take the WAV file or cannot be created,
     // AppError when the output belongs to another input or the decoder cannot be started.
     void StartRun(int row, bool checking);
+    // Starts the run's own child: the decoder, or its check of the existing output ("--check").
+    void StartDecoder(TDecoderRun &run);
+    // Sends the run's check to a check-list child that holds no other pair, started when none is free.
+    void StartListedCheck(TDecoderRun &run);
+    TCheckListChild &FreeChecker();
+    // A check-list child has answered the check of a run (which may have been given up meanwhile).
+    void AnswerListedCheck(TDecoderRun *checked, bool complete);
     // The folder whose tree is kept below the output folder, or empty.
     QString KeepBelow() const;
     // The file the entry's run will write, also when its folder does not exist yet.
@@ -214,6 +222,10 @@ private:
     QSet<QString> keptAtStart_;
     // Entries whose existing outputs a check of this batch found incomplete: they are decoded again.
     QSet<QString> checkedIncomplete_;
+    // The decoder checks pairs sent to one long-lived child ("--check-list") rather than one child a check.
+    bool checkListOffered_ = false;
+    // This batch's check-list children, at most one for each run; they end with the batch.
+    std::vector<std::unique_ptr<TCheckListChild>> checkers_;
     // The window was asked to close while the batch's loop ran.
     bool closeWhenOver_ = false;
     // The batch neither ends nor leaves its loop while one of these is pending.
