@@ -34,6 +34,18 @@ public:
     bool EndedByBatch = false;
     // The run only checks whether the existing output is complete for the input; it decodes nothing.
     bool Checking = false;
+    // The check was sent to the batch's check-list child, whose answer has not come yet.
+    bool CheckPending = false;
+    // That child's answer: the output is complete.
+    bool ListedComplete = false;
+
+    // The child still works on this run's file: its own decoder, or the check-list child on its check.
+    bool Active() const { return Runner.Active() || CheckPending; }
+    // A check run has ended and found the output complete: the check-list child said so, or the decoder's
+    // own check exited with 0.
+    bool CheckFoundComplete() const {
+        return ListedComplete || (Runner.ChildExit().Exited && Runner.ChildExit().Code == 0);
+    }
     // The decoder's report of clipped samples, when it gave one.
     std::optional<TClipReport> Clip;
     // The decoder's report of an output it could not write, when it gave one.

@@ -16,6 +16,7 @@ const QString Pcm24 = u"pcm24"_s;
 const QString Float = u"float"_s;
 const QString Tags = u"tags"_s;
 const QString Check = u"check"_s;
+const QString CheckList = u"check-list"_s;
 const QString Rate = u"rate"_s;
 const QString Mono = u"mono"_s;
 const QString Stereo = u"stereo"_s;
@@ -76,6 +77,15 @@ QList<TAsked> askedOf(const TSettings &settings) {
     return asked;
 }
 
+// The names the decoder's answer to "--capabilities" lists, one a line.
+QStringList offeredCapabilities(const QString &answer) {
+    QStringList offered = answer.split(QRegularExpression(u"[\r\n]"_s), Qt::SkipEmptyParts);
+    for (QString &name : offered) {
+        name = name.trimmed();
+    }
+    return offered;
+}
+
 } // namespace
 
 QStringList DecoderSwitches(const TSettings &settings) {
@@ -84,6 +94,14 @@ QStringList DecoderSwitches(const TSettings &settings) {
         switches << asked.Switches;
     }
     return switches;
+}
+
+QStringList CheckSwitches(const TSettings &settings) {
+    return DecoderSwitches(settings);
+}
+
+bool OffersCheckList(const QString &answer) {
+    return offeredCapabilities(answer).contains(CheckList);
 }
 
 int64_t WavHeaderSizeOf(const TSettings &settings) {
@@ -103,10 +121,7 @@ QStringList NeededCapabilities(const TSettings &settings) {
 }
 
 QStringList LackingCapabilities(const QStringList &needed, const QString &answer) {
-    QStringList offered = answer.split(QRegularExpression(u"[\r\n]"_s), Qt::SkipEmptyParts);
-    for (QString &name : offered) {
-        name = name.trimmed();
-    }
+    const QStringList offered = offeredCapabilities(answer);
     QStringList lacking;
     for (const QString &name : needed) {
         if (!offered.contains(name)) {

@@ -16,6 +16,13 @@ struct TSettings;
 // the WAV file). None for the settings a decoder has always been run with.
 QStringList DecoderSwitches(const TSettings &settings);
 
+// The switches that go before "--check" or "--check-list": the decoder's, and "--full" when every file is to
+// be verified completely.
+QStringList CheckSwitches(const TSettings &settings);
+
+// Whether the decoder's answer to "--capabilities" offers "check-list": several checks by one child.
+bool OffersCheckList(const QString &answer);
+
 // The size of the header of the WAV files the decoder writes in the chosen format: 44 bytes for PCM, 58 for
 // floating point, and with broadcast WAV information the smallest bext chunk more (its coding history names
 // the input, so a longer name makes it larger).

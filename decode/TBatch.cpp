@@ -4,6 +4,7 @@
 #include "app/ResStr.h"
 #include "app/Settings.h"
 #include "decode/BatchDecisions.h"
+#include "decode/CheckListChild.h"
 #include "decode/DecoderRun.h"
 #include "decode/IBatchView.h"
 #include "decode/OutputKeys.h"
@@ -65,6 +66,7 @@ void TBatch::ActionDecodeExecute() {
     overwriteAll_ = false;
     keepAll_ = false;
     checkedIncomplete_.clear();
+    checkListOffered_ = false;
     if (!CheckDecoder() || !CheckDecoderCapabilities() || !CheckInputOutputDiffer(WavExtension) ||
         !CheckDistinctOutputs(WavExtension) || !CheckOutputFolders() || !CheckOutputNames() ||
         !ConfirmOverwrite(WavExtension)) {
@@ -163,8 +165,10 @@ void TBatch::RecountTotals() {
 
 void TBatch::EndRunsNow() {
     for (const auto &run : runs_) {
+        // A check is given up; the output it looked at is the user's and stays.
+        run->CheckPending = false;
         if (run->Runner.Active()) {
-            run->EndedByBatch = true;
+            run->EndedByBatch = !run->Checking;
             run->Runner.Terminate(0);
         }
     }
@@ -186,6 +190,7 @@ void TBatch::AbandonRuns() {
         }
     }
     runs_.clear();
+    checkers_.clear();
     queue_.ClearRunningMarks();
 }
 
@@ -214,13 +219,13 @@ bool TBatch::WriteLogFile() {
 }
 
 bool TBatch::DecoderActive() const {
-    return std::any_of(runs_.cbegin(), runs_.cend(), [](const auto &run) { return run->Runner.Active(); });
+    return std::any_of(runs_.cbegin(), runs_.cend(), [](const auto &run) { return run->Active(); });
 }
 
 QStringList TBatch::FilesBeingDecoded() const {
     QStringList paths;
     for (const auto &run : runs_) {
-        if (run->Runner.Active()) {
+        if (run->Active()) {
             paths.append(run->InputPath());
         }
     }

@@ -17,6 +17,7 @@
 #include <vector>
 
 class IBatchView;
+class TCheckListChild;
 class TDecoderRun;
 class TOutputKeys;
 class TOutputNames;
@@ -87,6 +88,13 @@ private:
     // Throws TOutputFolderError when its output folder cannot take the WAV file or cannot be created,
     // AppError when the output belongs to another input or the decoder cannot be started.
     void StartRun(int row, bool checking);
+    // Starts the run's own child: the decoder, or its check of the existing output ("--check").
+    void StartDecoder(TDecoderRun &run);
+    // Sends the run's check to a check-list child that holds no other pair, started when none is free.
+    void StartListedCheck(TDecoderRun &run);
+    TCheckListChild &FreeChecker();
+    // A check-list child has answered the check of a run (which may have been given up meanwhile).
+    void AnswerListedCheck(TDecoderRun *checked, bool complete);
     // The folder whose tree is kept below the output folder, or empty.
     QString KeepBelow() const;
     // Where an entry's output goes: the folder the names below it start from (the output folder, or the
@@ -241,6 +249,10 @@ private:
     QSet<QString> checkedIncomplete_;
     // A run of this batch found the output drive full.
     bool driveFull_ = false;
+    // The decoder checks pairs sent to one long-lived child ("--check-list") rather than one child a check.
+    bool checkListOffered_ = false;
+    // This batch's check-list children, at most one for each run; they end with the batch.
+    std::vector<std::unique_ptr<TCheckListChild>> checkers_;
     // The window was asked to close while the batch's loop ran.
     bool closeWhenOver_ = false;
     // The batch neither ends nor leaves its loop while one of these is pending.

@@ -1,16 +1,56 @@
 // Whole libraries: checks of existing outputs, skipped entries and clipped samples.
+#include "app/AppPaths.h"
 #include "app/ResStr.h"
 #include "decode/BatchDecisions.h"
+#include "decode/CheckListChild.h"
 #include "decode/DecoderRun.h"
+#include "decode/DecoderSwitches.h"
 #include "decode/IBatchView.h"
 #include "decode/TBatch.h"
 #include "filelist/FileQueue.h"
+#include "platform/AppError.h"
 
 #include <QMetaObject>
 
+#include <algorithm>
+
+TCheckListChild &TBatch::FreeChecker() {
+    for (const auto &checker : checkers_) {
+        if (!checker->Busy()) {
+            return *checker;
+        }
+    }
+    checkers_.push_back(
+        std::make_unique<TCheckListChild>(ProgramPaths().decoderFile(), CheckSwitches(settings_)));
+    return *checkers_.back();
+}
+
+void TBatch::StartListedCheck(TDecoderRun &run) {
+    run.CheckPending = true;
+    FreeChecker().Check(run.InputPath(), run.OutputPath(),
+                        [this, checked = &run](bool complete) { AnswerListedCheck(checked, complete); });
+}
+
+void TBatch::AnswerListedCheck(TDecoderRun *checked, bool complete) {
+    // A run given up meanwhile (Stop now, a close) has left the batch or waits to.
+    const bool waiting = std::any_of(runs_.cbegin(), runs_.cend(),
+                                     [checked](const auto &run) { return run.get() == checked; }) &&
+                         checked->CheckPending;
+    if (!waiting) {
+        return;
+    }
+    checked->CheckPending = false;
+    checked->ListedComplete = complete;
+    // As at the end of a decoder: an error here (the list cannot be saved) ends the batch with its reason.
+    try {
+        FinishRun(*checked);
+    } catch (const AppError &error) {
+        StopAfterError(ResStr::BatchStopped.arg(error.message()), error.message());
+    }
+}
+
 void TBatch::FinishCheck(TDecoderRun &run) {
-    const TChildExit &exit = run.Runner.ChildExit();
-    if (exit.Exited && exit.Code == 0) {
+    if (run.CheckFoundComplete()) {
         run_.BytesCompleted += run.FileSize();
         FinishSkippedEntry(run.InputPath());
         EndBatchOrGoOn();

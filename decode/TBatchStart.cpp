@@ -91,7 +91,9 @@ bool TBatch::CheckDecoderCapabilities() {
         view_.NoticeDecoderLacks(decoder, CapabilityTexts(needed) << ResStr::DecoderDidNotAnswer);
         return false;
     }
-    const QStringList lacking = LackingCapabilities(needed, QString::fromLocal8Bit(answer->Output));
+    const QString offered = QString::fromLocal8Bit(answer->Output);
+    checkListOffered_ = OffersCheckList(offered);
+    const QStringList lacking = LackingCapabilities(needed, offered);
     if (lacking.isEmpty()) {
         return true;
     }
@@ -378,28 +380,11 @@ void TBatch::StartRun(int row, bool checking) {
     TDecoderRun *started = run.get();
     started->Checking = checking;
     started->Facts.headerSize = WavHeaderSizeOf(settings_);
-    QString commandLine = QuoteArgument(ProgramPaths().decoderFile());
-    for (const QString &option : DecoderSwitches(settings_)) {
-        commandLine += u' ' + option;
+    if (checking && checkListOffered_) {
+        StartListedCheck(*started);
+    } else {
+        StartDecoder(*started);
     }
-    commandLine += checking ? QStringLiteral(" --check ") : QStringLiteral(" --decode ");
-    run->Runner.SetCommandLine(commandLine + QuoteArgument(item.FullPath()) + u' ' + QuoteArgument(output));
-    // A check's output tells nothing: only its exit code counts.
-    if (!checking) {
-        run->Runner.OnData = [this, started](TRedirector *, const char *data, int size) {
-            ParseDecoderOutput(*started, data, size);
-        };
-        run->Runner.OnErrorData = run->Runner.OnData;
-    }
-    run->Runner.OnTerminated = [this, started](TRedirector *) {
-        // An error here (the list cannot be saved) would leave nothing to end the loop once no decoder runs.
-        try {
-            FinishRun(*started);
-        } catch (const AppError &error) {
-            StopAfterError(ResStr::BatchStopped.arg(error.message()), error.message());
-        }
-    };
-    run->Runner.Execute();
     runs_.push_back(std::move(run));
     ranThisBatch_.insert(item.FullPath());
     queue_.MarkRunning(item.FullPath());
@@ -407,4 +392,31 @@ void TBatch::StartRun(int row, bool checking) {
     if (checking) {
         ShowWorkingOnFile();
     }
+}
+
+void TBatch::StartDecoder(TDecoderRun &run) {
+    TDecoderRun *started = &run;
+    QString commandLine = QuoteArgument(ProgramPaths().decoderFile());
+    for (const QString &option : run.Checking ? CheckSwitches(settings_) : DecoderSwitches(settings_)) {
+        commandLine += u' ' + option;
+    }
+    commandLine += run.Checking ? QStringLiteral(" --check ") : QStringLiteral(" --decode ");
+    run.Runner.SetCommandLine(commandLine + QuoteArgument(run.InputPath()) + u' ' +
+                              QuoteArgument(run.OutputPath()));
+    // A check's output tells nothing: only its exit code counts.
+    if (!run.Checking) {
+        run.Runner.OnData = [this, started](TRedirector *, const char *data, int size) {
+            ParseDecoderOutput(*started, data, size);
+        };
+        run.Runner.OnErrorData = run.Runner.OnData;
+    }
+    run.Runner.OnTerminated = [this, started](TRedirector *) {
+        // An error here (the list cannot be saved) would leave nothing to end the loop once no decoder runs.
+        try {
+            FinishRun(*started);
+        } catch (const AppError &error) {
+            StopAfterError(ResStr::BatchStopped.arg(error.message()), error.message());
+        }
+    };
+    run.Runner.Execute();
 }

@@ -20,7 +20,7 @@ struct TEntryMark {
 struct TRemovedEntry {
     int Row = 0;
     TFileItem Item;
-    TEntryMark Mark;
+    std::unique_ptr<TEntryMark> Mark; // none: not marked
 };
 
 // A queue entry as the model stores it: the record, its mark, the hash of its look-up key and its row, which

@@ -232,7 +232,7 @@ std::vector<TRemovedEntry> TFileListModel::takeEntries(const QList<int> &sortedR
     taken.reserve(std::size_t(sortedRows.size()));
     for (const int row : sortedRows) {
         const TFileEntry &entry = *entries_[std::size_t(row)];
-        taken.push_back({row, entry.item, entry.mark});
+        taken.push_back({row, entry.item, entry.mark ? std::make_unique<TEntryMark>(*entry.mark) : nullptr});
     }
     return taken;
 }

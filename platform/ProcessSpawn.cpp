@@ -272,6 +272,13 @@ int SpawnProcess(const QStringList &arguments, int stdIn, int stdOut, int stdErr
     return 0;
 }
 
+void SetUpChildOfThisProgram(TProcessPriority priority, pid_t parent) {
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) {
+        ::_exit(127);
+    }
+    setPriority(priority);
+}
+
 bool WaitForProcessEnd(int processFd, int timeoutMs, std::initializer_list<int> wakeOnInput) {
     std::vector<pollfd> entries{{processFd, POLLIN, 0}};
     for (const int fd : wakeOnInput) {

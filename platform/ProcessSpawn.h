@@ -33,6 +33,11 @@ struct TChildExit {
 int SpawnProcess(const QStringList &arguments, int stdIn, int stdOut, int stdErr, TProcessPriority priority,
                  TProcessInfo &process);
 
+// The same setup for a child that QProcess starts, called in the child before its exec (through
+// QProcess::setChildProcessModifier): it ends with this program, as one SpawnProcess starts, and runs at the
+// given priority. parent is this program's process id, read before the start. Only system calls.
+void SetUpChildOfThisProgram(TProcessPriority priority, pid_t parent);
+
 // Waits at most timeoutMs for the child to end, or less when input arrives on one of wakeOnInput; true once
 // the child has ended.
 bool WaitForProcessEnd(int processFd, int timeoutMs, std::initializer_list<int> wakeOnInput = {});

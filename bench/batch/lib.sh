@@ -1,16 +1,19 @@
 # Shared by the batch benchmarks (sourced): the build, the work folder, the CPU group, and one run of
 # Tonewright under an X server of its own with its own, its decoders' and the X server's processor time.
 #
-# Reads BUILD_DIR, BUILD_TYPE (default build-bench, Release), BENCH_DIR (where corpora are kept, default the
-# build folder), WORK_DIR (default /dev/shm) and SHIELD (see below). Sets repo, build, bench_dir, work, prog
-# (the portable program folder the runs use) and out (its output folder).
+# Reads BUILD_DIR, BUILD_TYPE (default build-bench, Release), BUILD (0: no build), BENCH_DIR (where corpora
+# are kept, default the build folder), WORK_DIR (default /dev/shm) and SHIELD (see below). Sets repo, build,
+# bench_dir, work, prog (the portable program folder the runs use) and out (its output folder).
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=${BUILD_DIR:-$repo/build-bench}
 bench_dir=${BENCH_DIR:-$build}
 
-cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" -DTONEWRIGHT_TESTS=OFF \
-    -DTONEWRIGHT_WERROR=ON >/dev/null
-cmake --build "$build" --target tonewright utils >/dev/null
+# BUILD=0 takes the program and utils as they are in the build folder, built before.
+if [ "${BUILD:-1}" != 0 ]; then
+    cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" -DTONEWRIGHT_TESTS=OFF \
+        -DTONEWRIGHT_WERROR=ON >/dev/null
+    cmake --build "$build" --target tonewright utils >/dev/null
+fi
 cc -O2 -Wall -Wextra -Werror -o "$build/cputimes" "$repo/bench/batch/cputimes.c"
 
 source "$repo/bench/corpus.sh"

@@ -1,21 +1,30 @@
 // A stand-in for the decoder in tests: "fake_decoder [--pcm24|--float] [--rate HZ] [--mono|--stereo]
-// [--no-dither] [--tags] --decode INPUT OUTPUT" runs the script found in INPUT, one command per line:
+// [--no-dither] [--tags] [--full] --decode INPUT OUTPUT" runs the script found in INPUT, one command per
+// line:
 //   progress N      the decoder's header lines, then progress lines for frames 1..N (CR-ended), then LF
 //   out TEXT        TEXT on standard output; err TEXT on standard error (\r and \n are turned into CR, LF)
 //   wav BYTES       writes an output file of BYTES bytes
 //   wavpcm MS       writes a finished WAV file of MS milliseconds of 16-bit stereo silence at 44.1 kHz
 //   sleep MS        waits MS milliseconds
 //   hang            waits until killed
+//   abort           ends through SIGABRT
 //   touch PATH      creates the file PATH (a gate another decoder may wait for)
 //   await PATH      waits until the file PATH exists; after 60 s ends with exit code 3
 //   exit CODE       ends with CODE
-//   check CODE      with --check in place of --decode: ends with CODE (without such a line: 1, incomplete)
-// An empty input behaves like "progress 10", "wav 1000", "exit 0".
+//   check CODE      the answer of a check (without such a line: 1, incomplete)
+//   check COMMAND   one of the commands above, run by a check: "check await PATH", "check exit 3", ...
+// "--check INPUT OUTPUT" runs the check lines of INPUT and ends with the answer. "--check-list" reads pairs
+// of NUL-ended paths from standard input and runs the check lines of each INPUT, answering each pair with a
+// line "CODE reason"; "check exit CODE" there ends it without an answer. An empty input behaves like
+// "progress 10", "wav 1000", "exit 0".
 // "--capabilities" prints the file PROGRAM.capabilities beside the program and ends with 0; without that file
 // it refuses the option as LAME does (exit 2). When PROGRAM.calls exists, each start appends its arguments
-// to it, one line per start, INPUT and OUTPUT as "IN" and "OUT" and the other arguments as they are.
+// to it, one line per start, INPUT and OUTPUT as "IN" and "OUT" and the other arguments as they are;
+// "--check-list" appends "pair IN OUT" for each pair it reads.
+#include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -35,6 +44,26 @@ std::string unescape(const std::string &text) {
         }
     }
     return result;
+}
+
+void progress(int total, const std::string &input) {
+    std::fprintf(stderr, "input:  %s  (44.1 kHz, 2 channels, MPEG-1 Layer III)\n", input.c_str());
+    std::fprintf(stderr, "output: out.wav  (16 bit, Microsoft WAVE)\n");
+    for (int frame = 1; frame <= total; ++frame) {
+        std::fprintf(stderr, "Frame#%6d/%-6d 128 kbps\r", frame, total);
+        std::fflush(stderr);
+    }
+    std::fprintf(stderr, "\n");
+}
+
+bool awaitFile(const std::string &path) {
+    for (int waited = 0; waited < 60000; waited += 5) {
+        if (std::ifstream(path).good()) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
 }
 
 void le(std::string &bytes, unsigned long value, int size) {
@@ -61,31 +90,14 @@ void writeWav(const char *path, unsigned long ms) {
     output << header << std::string(dataBytes, '\0');
 }
 
-void progress(int total, const std::string &input) {
-    std::fprintf(stderr, "input:  %s  (44.1 kHz, 2 channels, MPEG-1 Layer III)\n", input.c_str());
-    std::fprintf(stderr, "output: out.wav  (16 bit, Microsoft WAVE)\n");
-    for (int frame = 1; frame <= total; ++frame) {
-        std::fprintf(stderr, "Frame#%6d/%-6d 128 kbps\r", frame, total);
-        std::fflush(stderr);
+void recordLine(const std::string &program, const std::string &line) {
+    const std::string calls = program + ".calls";
+    if (std::ifstream(calls).good()) {
+        std::ofstream(calls, std::ios::app) << line << '\n';
     }
-    std::fprintf(stderr, "\n");
-}
-
-bool awaitFile(const std::string &path) {
-    for (int waited = 0; waited < 60000; waited += 5) {
-        if (std::ifstream(path).good()) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
 }
 
 void recordCall(const std::string &program, int argc, char **argv) {
-    const std::string calls = program + ".calls";
-    if (!std::ifstream(calls).good()) {
-        return;
-    }
     std::string line;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -93,13 +105,98 @@ void recordCall(const std::string &program, int argc, char **argv) {
         const bool path = argument.rfind("--", 0) != 0 && i >= argc - 2;
         line += (i > 1 ? " " : "") + (path ? (i == argc - 1 ? "OUT" : "IN") : argument);
     }
-    std::ofstream(calls, std::ios::app) << line << '\n';
+    recordLine(program, line);
+}
+
+std::string readScript(const std::string &path) {
+    std::ifstream input(path);
+    std::stringstream script;
+    script << input.rdbuf();
+    const std::string text = script.str();
+    return text.empty() ? "progress 10\nwav 1000\nexit 0\n" : text;
+}
+
+// Runs one command of a script; returns true when it ends the program, with its exit code.
+bool runCommand(const std::string &line, const std::string &inputPath, const std::string &outputPath,
+                int &exitCode) {
+    const std::size_t space = line.find(' ');
+    const std::string command = line.substr(0, space);
+    const std::string argument = space == std::string::npos ? std::string() : line.substr(space + 1);
+    if (command == "progress") {
+        progress(std::stoi(argument), inputPath);
+    } else if (command == "out") {
+        std::fputs(unescape(argument).c_str(), stdout);
+        std::fflush(stdout);
+    } else if (command == "err") {
+        std::fputs(unescape(argument).c_str(), stderr);
+        std::fflush(stderr);
+    } else if (command == "wav") {
+        std::ofstream output(outputPath, std::ios::binary | std::ios::trunc);
+        output << std::string(std::stoul(argument), 'w');
+    } else if (command == "wavpcm") {
+        writeWav(outputPath.c_str(), std::stoul(argument));
+    } else if (command == "sleep") {
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(argument)));
+    } else if (command == "touch") {
+        std::ofstream gate(argument);
+    } else if (command == "await") {
+        if (!awaitFile(argument)) {
+            exitCode = 3;
+            return true;
+        }
+    } else if (command == "abort") {
+        std::abort();
+    } else if (command == "hang") {
+        std::this_thread::sleep_for(std::chrono::hours(1));
+    } else if (command == "exit") {
+        exitCode = std::stoi(argument);
+        return true;
+    }
+    return false;
+}
+
+// Runs the check lines of the script in inputPath; returns true when one ends the program (exitCode), else
+// gives the answer.
+bool runCheck(const std::string &inputPath, const std::string &outputPath, int &exitCode, int &answer) {
+    std::istringstream lines(readScript(inputPath));
+    std::string line;
+    answer = 1;
+    while (std::getline(lines, line)) {
+        if (line.rfind("check ", 0) != 0) {
+            continue;
+        }
+        const std::string argument = line.substr(6);
+        if (!argument.empty() && std::isdigit(static_cast<unsigned char>(argument[0]))) {
+            answer = std::stoi(argument);
+            return false;
+        }
+        if (runCommand(argument, inputPath, outputPath, exitCode)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int checkList(const std::string &program) {
+    std::string input;
+    std::string output;
+    while (std::getline(std::cin, input, '\0') && std::getline(std::cin, output, '\0')) {
+        recordLine(program, "pair IN OUT");
+        int exitCode = 0;
+        int answer = 1;
+        if (runCheck(input, output, exitCode, answer)) {
+            return exitCode;
+        }
+        std::cout << answer << (answer == 0 ? " " : " not complete") << std::endl;
+    }
+    return 0;
 }
 
 int usage() {
-    std::fprintf(stderr,
-                 "usage: utils [--pcm24|--float] [--rate HZ] [--mono|--stereo] [--no-dither] [--tags] "
-                 "--decode INPUT OUTPUT\n");
+    std::fprintf(
+        stderr,
+        "usage: utils [--pcm24|--float] [--rate HZ] [--mono|--stereo] [--no-dither] [--tags] [--full] "
+        "--decode INPUT OUTPUT\n");
     return 2;
 }
 
@@ -122,9 +219,12 @@ int main(int argc, char **argv) {
         if (option == "--rate" && next + 1 < argc) {
             ++next;
         } else if (option != "--pcm24" && option != "--float" && option != "--mono" && option != "--stereo" &&
-                   option != "--no-dither" && option != "--tags") {
+                   option != "--no-dither" && option != "--tags" && option != "--full") {
             break;
         }
+    }
+    if (argc - next == 1 && std::string(argv[next]) == "--check-list") {
+        return checkList(program);
     }
     if (argc - next != 3) {
         return usage();
@@ -133,54 +233,18 @@ int main(int argc, char **argv) {
     if (mode != "--decode" && mode != "--check") {
         return usage();
     }
-    const char *inputPath = argv[next + 1];
-    const char *outputPath = argv[next + 2];
-    std::ifstream input(inputPath);
-    std::stringstream script;
-    script << input.rdbuf();
-    std::string text = script.str();
-    if (text.empty()) {
-        text = "progress 10\nwav 1000\nexit 0\n";
-    }
-    std::istringstream lines(text);
-    std::string line;
+    const std::string inputPath = argv[next + 1];
+    const std::string outputPath = argv[next + 2];
+    int exitCode = 0;
     if (mode == "--check") {
-        while (std::getline(lines, line)) {
-            if (line.rfind("check ", 0) == 0) {
-                return std::stoi(line.substr(6));
-            }
-        }
-        return 1;
+        int answer = 1;
+        return runCheck(inputPath, outputPath, exitCode, answer) ? exitCode : answer;
     }
+    std::istringstream lines(readScript(inputPath));
+    std::string line;
     while (std::getline(lines, line)) {
-        const std::size_t space = line.find(' ');
-        const std::string command = line.substr(0, space);
-        const std::string argument = space == std::string::npos ? std::string() : line.substr(space + 1);
-        if (command == "progress") {
-            progress(std::stoi(argument), inputPath);
-        } else if (command == "out") {
-            std::fputs(unescape(argument).c_str(), stdout);
-            std::fflush(stdout);
-        } else if (command == "err") {
-            std::fputs(unescape(argument).c_str(), stderr);
-            std::fflush(stderr);
-        } else if (command == "wav") {
-            std::ofstream output(outputPath, std::ios::binary | std::ios::trunc);
-            output << std::string(std::stoul(argument), 'w');
-        } else if (command == "wavpcm") {
-            writeWav(outputPath, std::stoul(argument));
-        } else if (command == "sleep") {
-            std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(argument)));
-        } else if (command == "touch") {
-            std::ofstream gate(argument);
-        } else if (command == "await") {
-            if (!awaitFile(argument)) {
-                return 3;
-            }
-        } else if (command == "hang") {
-            std::this_thread::sleep_for(std::chrono::hours(1));
-        } else if (command == "exit") {
-            return std::stoi(argument);
+        if (runCommand(line, inputPath, outputPath, exitCode)) {
+            return exitCode;
         }
     }
     return 0;

@@ -1442,15 +1442,41 @@ private slots:
     }
 
     // "Skip it if it is complete": an existing output is checked by the decoder in a decoder slot; a complete
-    // one skips its entry (which leaves the queue, its source kept), any other answer has it decoded again.
+    // one skips its entry (which leaves the queue, its source kept), any other answer has it decoded again. A
+    // decoder that offers "check-list" gets the pairs on the standard input of one child, another one child
+    // per check.
+    void skipWhatIsComplete_data() {
+        QTest::addColumn<QByteArray>("capabilities");
+        QTest::addColumn<QStringList>("calls");
+        // The check is told the rate, channels and tags wanted, as a WAV file without them is not complete.
+        const QString check = u"--float --rate 44100 --stereo --tags --check IN OUT"_s;
+        const QString decode = u"--float --rate 44100 --stereo --tags --decode IN OUT"_s;
+        const QString pair = u"pair IN OUT"_s;
+        QTest::newRow("one child a check")
+            << QByteArray("pcm24\nfloat\nrate\nstereo\ntags\ncheck\n")
+            << QStringList{u"--capabilities"_s, check, check, decode, check, decode, decode};
+        QTest::newRow("pairs to one child")
+            << QByteArray("pcm24\nfloat\nrate\nstereo\ntags\ncheck\ncheck-list\n")
+            << QStringList{u"--capabilities"_s,
+                           u"--float --rate 44100 --stereo --tags --check-list"_s,
+                           pair,
+                           pair,
+                           decode,
+                           pair,
+                           decode,
+                           decode};
+    }
+
     void skipWhatIsComplete() {
+        QFETCH(QByteArray, capabilities);
+        QFETCH(QStringList, calls);
         settings_.IfWavExists = TIfWavExists::Skip;
         settings_.WavFormat = TWavFormat::Float;
         settings_.CopyTags = true;
         settings_.SampleRate = 44100;
         settings_.Channels = TChannels::Stereo;
         settings_.DeleteSource = true;
-        offerCapabilities("pcm24\nfloat\nrate\nstereo\ntags\ncheck\n");
+        offerCapabilities(capabilities);
         recordDecoderCalls();
         const QString complete = addSong(u"a.mp3"_s, u"check 0\n"_s + defaultScript);
         const QString incomplete = addSong(u"b.mp3"_s, u"check 1\n"_s + defaultScript);
@@ -1470,11 +1496,7 @@ private slots:
         QVERIFY(QFile::exists(complete));
         QVERIFY(!QFile::exists(incomplete));
         QVERIFY(!QFile::exists(problem));
-        // The check is told the rate, channels and tags wanted, as a WAV file without them is not complete.
-        const QString check = u"--float --rate 44100 --stereo --tags --check IN OUT"_s;
-        const QString decode = u"--float --rate 44100 --stereo --tags --decode IN OUT"_s;
-        QCOMPARE(decoderCalls(),
-                 (QStringList{u"--capabilities"_s, check, check, decode, check, decode, decode}));
+        QCOMPARE(decoderCalls(), calls);
         // The decoded sources are deleted for good (the test has no trash), each with its line: not this
         // test's concern.
         QStringList log = withoutDuration(batch_->Run().LogLines);
@@ -1482,6 +1504,64 @@ private slots:
         QCOMPARE(log,
                  (QStringList{u"\""_s + complete + u"\": skipped (already complete)"_s, u""_s, u""_s, u""_s,
                               u""_s, u"Decoded 3 files in T"_s, u"One file skipped (already complete)."_s}));
+    }
+
+    // A check-list child that dies on a check, or ends before its answer line does, never makes a file
+    // complete: that entry is decoded again, and the next check goes to a new child. Several decoders check
+    // at once, each pair in a child of its own.
+    void checkListChildThatFailsDecodesAgain_data() {
+        QTest::addColumn<QString>("failingCheck");
+        QTest::addColumn<int>("decoders");
+        QTest::newRow("dies") << u"check exit 3\n"_s << 1;
+        QTest::newRow("crashes") << u"check abort\n"_s << 1;
+        QTest::newRow("no end of line") << u"check out 0 \ncheck exit 0\n"_s << 1;
+        QTest::newRow("dies, two at once") << u"check exit 3\n"_s << 2;
+    }
+
+    void checkListChildThatFailsDecodesAgain() {
+        QFETCH(QString, failingCheck);
+        QFETCH(int, decoders);
+        settings_.IfWavExists = TIfWavExists::Skip;
+        settings_.Decoders = decoders;
+        offerCapabilities("check\ncheck-list\n");
+        const QString first = addSong(u"a.mp3"_s, u"check 0\n"_s);
+        addSong(u"b.mp3"_s, failingCheck + defaultScript);
+        const QString last = addSong(u"c.mp3"_s, u"check 0\n"_s);
+        writeExisting({u"music/a.wav"_s, u"music/b.wav"_s, u"music/c.wav"_s});
+        batch_->ActionDecodeExecute();
+        QCOMPARE(batch_->Run().State, TBatchState::Finished);
+        QCOMPARE(listed(), QStringList{});
+        QCOMPARE(batch_->Run().FilesSkipped, 2);
+        QCOMPARE(batch_->Run().FilesDecoded, 1);
+        QCOMPARE(sizeOf(u"music/b.wav"_s), 1000);
+        QCOMPARE(sizeOf(u"music/a.wav"_s), 4);
+        QCOMPARE(sizeOf(u"music/c.wav"_s), 4);
+        QVERIFY(QFile::exists(first));
+        QVERIFY(QFile::exists(last));
+    }
+
+    // "Stop now" while a check runs gives the check up: the WAV file it looked at is the user's and stays.
+    void stopNowDuringCheckKeepsOutput_data() {
+        QTest::addColumn<QByteArray>("capabilities");
+        QTest::newRow("one child a check") << QByteArray("check\n");
+        QTest::newRow("pairs to one child") << QByteArray("check\ncheck-list\n");
+    }
+
+    void stopNowDuringCheckKeepsOutput() {
+        QFETCH(QByteArray, capabilities);
+        settings_.IfWavExists = TIfWavExists::Skip;
+        offerCapabilities(capabilities);
+        addSong(u"a.mp3"_s, u"check hang\n"_s);
+        writeExisting({u"music/a.wav"_s});
+        whenStatusFirstStarts(u"Working on file 1"_s, [&] {
+            view_->answers = {TStopAnswer::StopNow};
+            QTimer::singleShot(0, batch_.get(), [this] { batch_->ActionCancelExecute(); });
+        });
+        batch_->ActionDecodeExecute();
+        QCOMPARE(batch_->Run().State, TBatchState::StopNow);
+        QCOMPARE(listed(), QStringList{u"a.mp3"_s});
+        QCOMPARE(sizeOf(u"music/a.wav"_s), 4);
+        QVERIFY(!batch_->DecoderActive());
     }
 
     // A second run over a library done already skips every file, the window's status following.
