@@ -439,9 +439,9 @@ private slots:
         TFormOptions dialog(nullptr);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        const QStringList order{u"CheckBoxCopyTags"_s,   u"ComboBoxWavPreset"_s, u"ComboBoxSampleRate"_s,
-                                u"ComboBoxChannels"_s,   u"ComboBoxWavFormat"_s, u"CheckBoxDither"_s,
-                                u"ComboBoxIfWavExists"_s};
+        const QStringList order{u"CheckBoxCopyTags"_s,   u"CheckBoxSafeNames"_s,  u"ComboBoxWavPreset"_s,
+                                u"ComboBoxSampleRate"_s, u"ComboBoxChannels"_s,   u"ComboBoxWavFormat"_s,
+                                u"CheckBoxDither"_s,     u"ComboBoxIfWavExists"_s};
         QWidget *widget = control<QWidget>(dialog, "CheckBoxCopyTags");
         QStringList reached{widget->objectName()};
         for (int step = 1; step < order.size(); ++step) {
