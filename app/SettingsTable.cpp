@@ -12,6 +12,8 @@ namespace {
 
 // Overloaded lambdas for std::visit.
 template <class... Visitors> struct overloaded : Visitors... { using Visitors::operator()...; };
+// Spelled out for compilers that do not deduce an aggregate's template arguments (clang before 17).
+template <class... Visitors> overloaded(Visitors...) -> overloaded<Visitors...>;
 
 // A row of the table; with an UnlessDefault write, a row of a key added later.
 template <auto Member>

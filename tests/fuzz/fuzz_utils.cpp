@@ -78,12 +78,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         DecodeConsole console(out);
         exitCode = DecodeFile(input, output, console, options);
         if (exitCode == 0) {
-            checkCode = CheckOutput(input, output, options, console);
+            std::string why;
+            checkCode = CheckOutput(input, output, options, SampleCoverage::Spots, why);
             const std::string wav = fileBytes(output);
             const std::string shorter =
                 Scratch().write("shorter.wav", reinterpret_cast<const uint8_t *>(wav.data()),
                                 wav.size() > 0 ? wav.size() - 1 : 0);
-            if (wav.size() > 0 && CheckOutput(input, shorter, options, console) == 0) {
+            if (wav.size() > 0 && CheckOutput(input, shorter, options, SampleCoverage::Spots, why) == 0) {
                 std::abort();
             }
         }
