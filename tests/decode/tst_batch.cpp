@@ -422,8 +422,9 @@ private slots:
         const QString unknownCause =
             u" It is partial because the decoder did not decode the whole MP3 file."_s;
         QTest::newRow("non-zero exit") << u"progress 10\nwav 1000\nexit 1\n"_s << unreadable + unknownCause;
+        // The WAV file is written before the bitstream line, at which the batch ends the decoder at once.
         QTest::newRow("bitstream problem")
-            << u"progress 4\nerr bitstream problem: resyncing...\\n\nwav 1000\nexit 0\n"_s
+            << u"progress 4\nwav 1000\nerr bitstream problem: resyncing...\\n\nexit 0\n"_s
             << unreadable +
                    u" It is partial because the MP3 file is damaged: decoding stopped at the first damaged part."_s;
         QTest::newRow("progress never began")
