@@ -336,7 +336,9 @@ private slots:
     // The time left is shown on every 101st progress line that allows an estimate (at most once per block of
     // output), not on every line.
     void remainingTimeIsThrottled() {
-        addSong(u"long.mp3"_s, u"progress 350\nwav 1000\nexit 0\n"_s);
+        // A pause after the first due line lets the display, shown at most four times a second, come due
+        // again.
+        addSong(u"long.mp3"_s, u"progress 120\nsleep 300\nprogress 230\nwav 1000\nexit 0\n"_s);
         batch_->ActionDecodeExecute();
         QCOMPARE(batch_->Run().FilesDecoded, 1);
         QStringList duringFile = view_->remainingTexts;
